@@ -1,0 +1,72 @@
+// The seam between the game and whatever shows it. The core calls only these
+// primitives; the logic behind every wait, sight and sound stays in the core.
+// Two implementations: PlataformaSinVentanas (virtual time, used by tests and
+// the simulator) and PlataformaQt (real windows and sound).
+#pragma once
+
+#include <functional>
+#include <string>
+
+// A local wall-clock reading, as the user's clock shows it.
+struct MomentoLocal {
+    int anio = 2025;
+    int mes = 1;  // 1..12
+    int dia = 1;  // 1..31
+    int hora = 0;
+    int minuto = 0;
+    int segundo = 0;
+    int milisegundo = 0;
+
+    // Seconds since midnight, with fractions: the clock the logs count with.
+    double SegundosDesdeMedianoche() const
+    {
+        return hora * 3600.0 + minuto * 60.0 + segundo + milisegundo / 1000.0;
+    }
+};
+
+// Kinds of the mouse pointer, as the game names them.
+enum TipoPuntero : int {
+    PunteroFlecha = 0,
+    PunteroFlechaReloj = 2,
+    PunteroReloj = 3,
+    PunteroInterrogacion = 4,
+    PunteroReloj2 = 5,
+};
+
+// Thrown by a platform to end the program at once (after a critical error):
+// no exit routine runs. Deliberately not a std::exception, so that the error
+// traps of the game let it through.
+struct ProgramaTerminado {
+    int codigo = 1;
+};
+
+class Plataforma {
+public:
+    virtual ~Plataforma() = default;
+
+    // Time. ProcesaEventos runs what is pending (window events, due timers);
+    // Duerme blocks the calling routine for ms while the program stays alive.
+    virtual MomentoLocal Ahora() const = 0;
+    virtual void ProcesaEventos() = 0;
+    virtual void Duerme(int ms) = 0;
+
+    // A periodic timer whose callback runs from ProcesaEventos. Returns its id.
+    virtual int CreaTemporizador(int periodoMs, std::function<void()> alVencer) = 0;
+    virtual void ParaTemporizador(int id) = 0;
+
+    virtual void PonPuntero(TipoPuntero tipo) = 0;
+
+    // Folder the desktop's shell knows under a standard identifier, without a
+    // trailing "/"; empty when the system has none.
+    virtual std::string CarpetaDelSistema(int identificador) const = 0;
+
+    // Message windows. Aviso: modal box of a kind (0 information, 1 attention,
+    // 2 question, 3 cross); blocks until closed. MensajeCritico: the modal box
+    // with the critical-error icon. OcultaMensaje hides the floating message.
+    virtual void Aviso(int tipo, const std::string& texto) = 0;
+    virtual void MensajeCritico(const std::string& texto) = 0;
+    virtual void OcultaMensaje() = 0;
+
+    // Ends the process at once; never returns.
+    [[noreturn]] virtual void TerminaPrograma(int codigo) = 0;
+};

@@ -1,0 +1,94 @@
+#include "presentation/PlataformaSinVentanas.h"
+
+#include <chrono>
+
+namespace {
+
+using namespace std::chrono;
+
+std::int64_t MsDesdeEpoca(const MomentoLocal& m)
+{
+    const sys_days dias{year{m.anio} / month{static_cast<unsigned>(m.mes)} /
+                        day{static_cast<unsigned>(m.dia)}};
+    return dias.time_since_epoch().count() * 86400000LL + m.hora * 3600000LL +
+           m.minuto * 60000LL + m.segundo * 1000LL + m.milisegundo;
+}
+
+}  // namespace
+
+PlataformaSinVentanas::PlataformaSinVentanas(MomentoLocal inicio) : origenMs_(MsDesdeEpoca(inicio))
+{
+}
+
+MomentoLocal PlataformaSinVentanas::Ahora() const
+{
+    const std::int64_t total = origenMs_ + ms_;
+    const std::int64_t dias = total / 86400000LL;
+    std::int64_t resto = total % 86400000LL;
+    const year_month_day fecha{sys_days{days{dias}}};
+    MomentoLocal m;
+    m.anio = static_cast<int>(fecha.year());
+    m.mes = static_cast<int>(static_cast<unsigned>(fecha.month()));
+    m.dia = static_cast<int>(static_cast<unsigned>(fecha.day()));
+    m.hora = static_cast<int>(resto / 3600000);
+    resto %= 3600000;
+    m.minuto = static_cast<int>(resto / 60000);
+    resto %= 60000;
+    m.segundo = static_cast<int>(resto / 1000);
+    m.milisegundo = static_cast<int>(resto % 1000);
+    return m;
+}
+
+void PlataformaSinVentanas::ProcesaEventos()
+{
+    ++vecesProcesado_;
+    // A timer callback that waits runs ProcesaEventos again; like a real event
+    // loop, the timer that is already running is not re-entered.
+    if (enTemporizador_ || temporizadores_.empty()) return;
+    enTemporizador_ = true;
+    for (auto it = temporizadores_.begin(); it != temporizadores_.end();) {
+        const int id = it->first;
+        if (it->second.vence <= ms_) {
+            it->second.vence = ms_ + it->second.periodoMs;
+            auto alVencer = it->second.alVencer;  // the callback may stop its own timer
+            alVencer();
+        }
+        it = temporizadores_.upper_bound(id);
+    }
+    enTemporizador_ = false;
+}
+
+void PlataformaSinVentanas::Duerme(int ms)
+{
+    ++vecesDormido_;
+    if (ms > 0) ms_ += ms;
+}
+
+int PlataformaSinVentanas::CreaTemporizador(int periodoMs, std::function<void()> alVencer)
+{
+    const int id = siguienteId_++;
+    temporizadores_[id] = {periodoMs, ms_ + periodoMs, std::move(alVencer)};
+    return id;
+}
+
+void PlataformaSinVentanas::ParaTemporizador(int id) { temporizadores_.erase(id); }
+
+std::string PlataformaSinVentanas::CarpetaDelSistema(int identificador) const
+{
+    const auto it = carpetas_.find(identificador);
+    return it == carpetas_.end() ? std::string() : it->second;
+}
+
+void PlataformaSinVentanas::PonCarpetaDelSistema(int identificador, std::string ruta)
+{
+    carpetas_[identificador] = std::move(ruta);
+}
+
+void PlataformaSinVentanas::Aviso(int tipo, const std::string& texto)
+{
+    avisos_.push_back({tipo, texto});
+}
+
+void PlataformaSinVentanas::MensajeCritico(const std::string& texto) { criticos_.push_back(texto); }
+
+void PlataformaSinVentanas::TerminaPrograma(int codigo) { throw ProgramaTerminado{codigo}; }

@@ -1,0 +1,61 @@
+// Headless platform: no windows, a virtual clock that only Duerme advances,
+// timers fired by ProcesaEventos when due, message boxes recorded and closed
+// at once. Deterministic, and a long wait costs no real time.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "presentation/Plataforma.h"
+
+class PlataformaSinVentanas : public Plataforma {
+public:
+    struct AvisoMostrado {
+        int tipo;
+        std::string texto;
+    };
+
+    explicit PlataformaSinVentanas(MomentoLocal inicio = {2025, 1, 5, 12, 0, 0, 0});
+
+    MomentoLocal Ahora() const override;
+    void ProcesaEventos() override;
+    void Duerme(int ms) override;
+    int CreaTemporizador(int periodoMs, std::function<void()> alVencer) override;
+    void ParaTemporizador(int id) override;
+    void PonPuntero(TipoPuntero tipo) override { puntero_ = tipo; }
+    std::string CarpetaDelSistema(int identificador) const override;
+    void Aviso(int tipo, const std::string& texto) override;
+    void MensajeCritico(const std::string& texto) override;
+    void OcultaMensaje() override {}
+    [[noreturn]] void TerminaPrograma(int codigo) override;
+
+    // Set-up and inspection, for tests and the simulator.
+    void PonCarpetaDelSistema(int identificador, std::string ruta);
+    std::int64_t MilisegundosVirtuales() const { return ms_; }
+    int VecesDormido() const { return vecesDormido_; }
+    int VecesProcesado() const { return vecesProcesado_; }
+    TipoPuntero Puntero() const { return puntero_; }
+    const std::vector<AvisoMostrado>& Avisos() const { return avisos_; }
+    const std::vector<std::string>& MensajesCriticos() const { return criticos_; }
+
+private:
+    struct Temporizador {
+        int periodoMs;
+        std::int64_t vence;
+        std::function<void()> alVencer;
+    };
+
+    std::int64_t origenMs_;  // ms since 1970-01-01 of the starting moment
+    std::int64_t ms_ = 0;    // virtual ms since start
+    int vecesDormido_ = 0;
+    int vecesProcesado_ = 0;
+    int siguienteId_ = 1;
+    bool enTemporizador_ = false;
+    TipoPuntero puntero_ = PunteroFlecha;
+    std::map<int, Temporizador> temporizadores_;
+    std::map<int, std::string> carpetas_;
+    std::vector<AvisoMostrado> avisos_;
+    std::vector<std::string> criticos_;
+};

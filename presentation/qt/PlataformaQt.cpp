@@ -1,0 +1,89 @@
+#include "presentation/qt/PlataformaQt.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QTimer>
+#include <cstdlib>
+
+#include "storage/CarpetasSistema.h"
+
+PlataformaQt::PlataformaQt() = default;
+
+PlataformaQt::~PlataformaQt()
+{
+    for (auto& [id, temporizador] : temporizadores_) delete temporizador;
+}
+
+MomentoLocal PlataformaQt::Ahora() const
+{
+    const QDateTime ahora = QDateTime::currentDateTime();
+    const QDate d = ahora.date();
+    const QTime t = ahora.time();
+    return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec()};
+}
+
+void PlataformaQt::ProcesaEventos() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void PlataformaQt::Duerme(int ms)
+{
+    if (ms <= 0) return;
+    // A nested loop rather than a sleep keeps the windows alive during the wait.
+    QEventLoop bucle;
+    QTimer::singleShot(ms, &bucle, &QEventLoop::quit);
+    bucle.exec();
+}
+
+int PlataformaQt::CreaTemporizador(int periodoMs, std::function<void()> alVencer)
+{
+    const int id = siguienteId_++;
+    auto* temporizador = new QTimer(&contexto_);
+    QObject::connect(temporizador, &QTimer::timeout, &contexto_, std::move(alVencer));
+    temporizador->start(periodoMs);
+    temporizadores_[id] = temporizador;
+    return id;
+}
+
+void PlataformaQt::ParaTemporizador(int id)
+{
+    const auto it = temporizadores_.find(id);
+    if (it == temporizadores_.end()) return;
+    it->second->stop();
+    it->second->deleteLater();
+    temporizadores_.erase(it);
+}
+
+void PlataformaQt::PonPuntero(TipoPuntero tipo)
+{
+    if (punteroCambiado_) QApplication::restoreOverrideCursor();
+    punteroCambiado_ = tipo != PunteroFlecha;
+    switch (tipo) {
+        case PunteroFlechaReloj: QApplication::setOverrideCursor(Qt::BusyCursor); break;
+        case PunteroReloj:
+        case PunteroReloj2: QApplication::setOverrideCursor(Qt::WaitCursor); break;
+        case PunteroInterrogacion: QApplication::setOverrideCursor(Qt::WhatsThisCursor); break;
+        case PunteroFlecha: break;
+    }
+}
+
+std::string PlataformaQt::CarpetaDelSistema(int identificador) const
+{
+    return CarpetaXdg(identificador);
+}
+
+void PlataformaQt::Aviso(int tipo, const std::string& texto)
+{
+    const QMessageBox::Icon iconos[] = {QMessageBox::Information, QMessageBox::Warning,
+                                        QMessageBox::Question, QMessageBox::Critical};
+    QMessageBox caja(iconos[tipo >= 0 && tipo <= 3 ? tipo : 0], QStringLiteral("Borinda"),
+                     QString::fromStdString(texto), QMessageBox::Ok);
+    caja.exec();
+}
+
+void PlataformaQt::MensajeCritico(const std::string& texto)
+{
+    QMessageBox::critical(nullptr, QStringLiteral("Borinda"), QString::fromStdString(texto));
+}
+
+void PlataformaQt::TerminaPrograma(int codigo) { std::_Exit(codigo); }

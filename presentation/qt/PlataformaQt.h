@@ -1,0 +1,33 @@
+// The desktop platform: Qt's event loop, real time, real message boxes.
+#pragma once
+
+#include <QObject>
+#include <map>
+
+#include "presentation/Plataforma.h"
+
+class QTimer;
+
+class PlataformaQt : public Plataforma {
+public:
+    PlataformaQt();
+    ~PlataformaQt() override;
+
+    MomentoLocal Ahora() const override;
+    void ProcesaEventos() override;
+    void Duerme(int ms) override;
+    int CreaTemporizador(int periodoMs, std::function<void()> alVencer) override;
+    void ParaTemporizador(int id) override;
+    void PonPuntero(TipoPuntero tipo) override;
+    std::string CarpetaDelSistema(int identificador) const override;
+    void Aviso(int tipo, const std::string& texto) override;
+    void MensajeCritico(const std::string& texto) override;
+    void OcultaMensaje() override {}
+    [[noreturn]] void TerminaPrograma(int codigo) override;
+
+private:
+    QObject contexto_;
+    std::map<int, QTimer*> temporizadores_;
+    int siguienteId_ = 1;
+    bool punteroCambiado_ = false;
+};

@@ -1,0 +1,35 @@
+// The one state object of the game. Every record a module keeps for the whole
+// run is defined in that module's header and aggregated here; routines take
+// Juego& first. A test builds a fresh Juego, so nothing leaks between tests.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "presentation/Plataforma.h"
+#include "shell/Azar.h"
+#include "shell/EstadoPrograma.h"
+#include "storage/Carpetas.h"
+#include "storage/Errores.h"
+#include "storage/OpcionesPartida.h"
+#include "storage/Registro.h"
+
+struct Juego {
+    explicit Juego(Plataforma& plataforma, std::optional<std::uint64_t> semilla = std::nullopt)
+        : plataforma(plataforma), semillaFija(semilla)
+    {
+        if (semilla) azar.Siembra(*semilla);
+    }
+    Juego(const Juego&) = delete;
+    Juego& operator=(const Juego&) = delete;
+
+    Plataforma& plataforma;
+    GeneradorAzar azar;
+    std::optional<std::uint64_t> semillaFija;  // tests and the simulator; none: the clock
+
+    EstadoPrograma programa;
+    Carpetas carpetas;
+    Registro registro;
+    ErrorPendiente error;
+    OpcionesPartida opciones;
+};

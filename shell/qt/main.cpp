@@ -1,0 +1,23 @@
+// The desktop program: Qt platform, then the startup sequence.
+#include <QApplication>
+
+#include "presentation/qt/PlataformaQt.h"
+#include "shell/Arranque.h"
+#include "shell/Juego.h"
+#include "storage/Carpetas.h"
+#include "storage/Instalacion.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication aplicacion(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Borinda"));
+    PlataformaQt plataforma;
+    Juego juego(plataforma);
+    juego.carpetas.instalacionElegida = BuscaCarpetaInstalacion("/proc/self/exe");
+    IniciaVariables(juego);
+    CompruebaInstalacion(juego);
+    plataforma.Aviso(0,
+                     "El Borinda ha arrancado: carpetas, registros e instalación en orden.\n"
+                     "La mesa de juego todavía no está disponible en esta versión.");
+    return 0;
+}

@@ -1,0 +1,41 @@
+// The two logs of the data folder: the event log traces one run, the history
+// accumulates a readable account of every match across runs. Each write opens
+// the file, appends one line and closes it, so a crash loses nothing written.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+struct Juego;
+
+inline constexpr const char* kFicheroEventos = "Borinda_v2025_Eventos.txt";
+inline constexpr const char* kFicheroEventosAnterior = "Borinda_v2025_Eventos_anterior.txt";
+inline constexpr const char* kFicheroHistorial = "Borinda_v2025_Historial.txt";
+inline constexpr const char* kFicheroHistorialObsoleto = "Borinda_v2025Historial_obsoleto.txt";
+inline constexpr long long kTopeHistorial = 10'000'000;
+inline constexpr std::string_view kEvento = "--- Evento ---  ";
+
+struct Registro {
+    double inicioPrograma = 0;  // seconds since midnight; event-log times count from it
+    // The simulator switches the file off for speed and watches every line
+    // through the spy (its signature, its own transcript).
+    bool historialEnFichero = true;
+    std::function<void(std::string_view)> espiaHistorial;
+};
+
+// Event-log line for an elapsed time: the time truncated to hundredths in
+// formatted-print style, " -> ", and the text from character column 16 on.
+std::string LineaEventos(double transcurrido, std::string_view texto);
+
+// Appends one line to the event log; never fails.
+void RegistroEventos(Juego& juego, std::string_view texto);
+// Appends one line to the history; never fails.
+void Historial(Juego& juego, std::string_view texto);
+
+// Startup: keeps the previous run's event log as the "anterior" file.
+void RotaEventos(Juego& juego);
+// Startup: replaces a history grown past kTopeHistorial bytes.
+void RotaHistorial(Juego& juego);
+// Copies the logs to the desktop and tells the user what was copied.
+void CopiaLogsEscritorio(Juego& juego);

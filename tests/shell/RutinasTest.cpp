@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "ComunPruebas.h"
+#include "shell/Azar.h"
+#include "shell/Formato.h"
+#include "shell/Pausa.h"
+
+TEST(FormatoNumero, MilesConPuntoDecimalesConComaYRedondeo)
+{
+    MesaDePrueba mesa;
+    const struct {
+        double valor;
+        int decimales;
+        const char* esperado;
+    } casos[] = {
+        {465.84, 1, "465,8"},   {-0.5, 0, "-1"},         {1.05, 2, "1,05"},
+        {1000000, 2, "1.000.000,00"}, {999.96, 1, "1.000,0"}, {0.5, 0, "1"},
+        {1234.5678, 7, "1.234,5678"}, {12.3, -2, "12"},  {-1234567.891, 2, "-1.234.567,89"},
+        {0.004, 2, "0,00"},     {100, 0, "100"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(FormatoNumero(mesa.juego, c.valor, c.decimales), c.esperado)
+            << c.valor << " con " << c.decimales;
+    }
+}
+
+TEST(TextoFecha, LosTresEstilos)
+{
+    MesaDePrueba enero({2025, 1, 5, 9, 0, 0, 0});
+    EXPECT_EQ(TextoFecha(enero.juego, 0), "5-Ene-2025");
+    EXPECT_EQ(TextoFecha(enero.juego, 1), "05-01-2025");
+    EXPECT_EQ(TextoFecha(enero.juego, 2), "2025-01-05");
+    MesaDePrueba nochevieja({2026, 12, 31, 23, 59, 59, 990});
+    EXPECT_EQ(TextoFecha(nochevieja.juego, 0), "31-Dic-2026");
+    nochevieja.plataforma.Duerme(20);
+    EXPECT_EQ(TextoFecha(nochevieja.juego, 0), "1-Ene-2027");
+    EXPECT_EQ(TextoVersion(enero.juego), "Versión 2025-01. Enero 2025");
+}
+
+TEST(Pausa, DuermeEnPasosDe50msYProcesaEventosAntesDeCadaUno)
+{
+    const struct {
+        int ms;
+        int dormidas;
+        int procesados;
+    } casos[] = {{120, 3, 3}, {0, 0, 1}, {-5, 0, 1}, {50, 2, 2}, {49, 1, 1}, {8000, 161, 161}};
+    for (const auto& c : casos) {
+        MesaDePrueba mesa;
+        Pausa(mesa.juego, c.ms);
+        EXPECT_EQ(mesa.plataforma.VecesDormido(), c.dormidas) << c.ms;
+        EXPECT_EQ(mesa.plataforma.VecesProcesado(), c.procesados) << c.ms;
+        EXPECT_EQ(mesa.plataforma.MilisegundosVirtuales(), 50 * c.dormidas) << c.ms;
+    }
+}
+
+TEST(Pausa, LosTemporizadoresVencenDuranteLaEsperaSinReentrar)
+{
+    MesaDePrueba mesa;
+    int ticks = 0;
+    int anidados = 0;
+    const int id = mesa.plataforma.CreaTemporizador(100, [&] {
+        ++ticks;
+        Pausa(mesa.juego, 200);  // a tick that waits does not re-enter itself
+        ++anidados;
+    });
+    Pausa(mesa.juego, 1000);
+    EXPECT_EQ(ticks, anidados);
+    EXPECT_GE(ticks, 3);
+    mesa.plataforma.ParaTemporizador(id);
+    const int antes = ticks;
+    Pausa(mesa.juego, 1000);
+    EXPECT_EQ(ticks, antes);
+}
+
+TEST(Aleatorio, MismaSemillaMismaSerieDentroDelRangoYProcesandoEventos)
+{
+    MesaDePrueba a({2025, 1, 5, 12, 0, 0, 0}, 42);
+    MesaDePrueba b({2025, 1, 5, 12, 0, 0, 0}, 42);
+    std::vector<int> cuenta(10, 0);
+    for (int i = 0; i < 5000; ++i) {
+        const int x = Aleatorio(a.juego, 10);
+        ASSERT_EQ(x, Aleatorio(b.juego, 10));
+        ASSERT_GE(x, 0);
+        ASSERT_LT(x, 10);
+        ++cuenta[x];
+    }
+    for (const int c : cuenta) EXPECT_GT(c, 400);
+    EXPECT_EQ(a.plataforma.VecesProcesado(), 5000);
+    EXPECT_EQ(Aleatorio(a.juego, 0), 0);
+    EXPECT_EQ(Aleatorio(a.juego, 1), 0);
+
+    MesaDePrueba c({2025, 1, 5, 12, 0, 0, 0}, 43);
+    int iguales = 0;
+    for (int i = 0; i < 100; ++i) iguales += Aleatorio(a.juego, 1000) == Aleatorio(c.juego, 1000);
+    EXPECT_LT(iguales, 10);
+}
+
+TEST(PunteroRaton, SoloCambiaCuandoEsDistinto)
+{
+    MesaDePrueba mesa;
+    PunteroRaton(mesa.juego, PunteroReloj);
+    EXPECT_EQ(mesa.plataforma.Puntero(), PunteroReloj);
+    mesa.plataforma.PonPuntero(PunteroInterrogacion);  // changed behind the game's back
+    PunteroRaton(mesa.juego, PunteroReloj);
+    EXPECT_EQ(mesa.plataforma.Puntero(), PunteroInterrogacion);
+    PunteroRaton(mesa.juego, PunteroFlecha);
+    EXPECT_EQ(mesa.plataforma.Puntero(), PunteroFlecha);
+}
