@@ -12,7 +12,8 @@ static void BM_Aleatorio2002(benchmark::State& estado)
     Juego juego(plataforma, 7);
     for (auto _ : estado) {
         int suma = 0;
-        for (int i = 0; i < 2002; ++i) suma += Aleatorio(juego, 40);
+        for (int i = 0; i < 2002; ++i)
+            suma += Aleatorio(juego, 40);
         benchmark::DoNotOptimize(suma);
     }
 }

@@ -41,7 +41,7 @@ struct ProgramaTerminado {
 };
 
 class Plataforma {
-public:
+  public:
     virtual ~Plataforma() = default;
 
     // Time. ProcesaEventos runs what is pending (window events, due timers);

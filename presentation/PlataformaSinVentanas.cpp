@@ -10,8 +10,8 @@ std::int64_t MsDesdeEpoca(const MomentoLocal& m)
 {
     const sys_days dias{year{m.anio} / month{static_cast<unsigned>(m.mes)} /
                         day{static_cast<unsigned>(m.dia)}};
-    return dias.time_since_epoch().count() * 86400000LL + m.hora * 3600000LL +
-           m.minuto * 60000LL + m.segundo * 1000LL + m.milisegundo;
+    return dias.time_since_epoch().count() * 86400000LL + m.hora * 3600000LL + m.minuto * 60000LL +
+           m.segundo * 1000LL + m.milisegundo;
 }
 
 }  // namespace
@@ -71,7 +71,10 @@ int PlataformaSinVentanas::CreaTemporizador(int periodoMs, std::function<void()>
     return id;
 }
 
-void PlataformaSinVentanas::ParaTemporizador(int id) { temporizadores_.erase(id); }
+void PlataformaSinVentanas::ParaTemporizador(int id)
+{
+    temporizadores_.erase(id);
+}
 
 std::string PlataformaSinVentanas::CarpetaDelSistema(int identificador) const
 {
@@ -89,6 +92,12 @@ void PlataformaSinVentanas::Aviso(int tipo, const std::string& texto)
     avisos_.push_back({tipo, texto});
 }
 
-void PlataformaSinVentanas::MensajeCritico(const std::string& texto) { criticos_.push_back(texto); }
+void PlataformaSinVentanas::MensajeCritico(const std::string& texto)
+{
+    criticos_.push_back(texto);
+}
 
-void PlataformaSinVentanas::TerminaPrograma(int codigo) { throw ProgramaTerminado{codigo}; }
+void PlataformaSinVentanas::TerminaPrograma(int codigo)
+{
+    throw ProgramaTerminado{codigo};
+}

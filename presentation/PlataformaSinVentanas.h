@@ -11,7 +11,7 @@
 #include "presentation/Plataforma.h"
 
 class PlataformaSinVentanas : public Plataforma {
-public:
+  public:
     struct AvisoMostrado {
         int tipo;
         std::string texto;
@@ -40,7 +40,7 @@ public:
     const std::vector<AvisoMostrado>& Avisos() const { return avisos_; }
     const std::vector<std::string>& MensajesCriticos() const { return criticos_; }
 
-private:
+  private:
     struct Temporizador {
         int periodoMs;
         std::int64_t vence;

@@ -8,7 +8,8 @@
 void SorteaPersonajes(Juego& juego)
 {
     auto& asientos = juego.opciones.JugadorGlobalQueJuega;
-    for (int k = 1; k <= 3; ++k) asientos[k] = static_cast<std::int16_t>(k + 3 * Aleatorio(juego, 4));
+    for (int k = 1; k <= 3; ++k)
+        asientos[k] = static_cast<std::int16_t>(k + 3 * Aleatorio(juego, 4));
     asientos[0] = 0;
 }
 

@@ -7,12 +7,12 @@
 struct Juego;
 
 class GeneradorAzar {
-public:
+  public:
     void Siembra(std::uint64_t semilla) { motor_.seed(semilla); }
     // Uniform in [0, 1), from 53 bits of the engine; the same on every compiler.
     double Fraccion() { return static_cast<double>(motor_() >> 11) * 0x1.0p-53; }
 
-private:
+  private:
     std::mt19937_64 motor_{1};
 };
 

@@ -14,7 +14,8 @@ constexpr const char* kMeses[] = {"Ene", "Feb", "Mar", "Abr", "May", "Jun",
 std::string ConMiles(long long entero)
 {
     std::string digitos = std::to_string(entero);
-    for (int i = static_cast<int>(digitos.size()) - 3; i > 0; i -= 3) digitos.insert(i, ".");
+    for (int i = static_cast<int>(digitos.size()) - 3; i > 0; i -= 3)
+        digitos.insert(i, ".");
     return digitos;
 }
 
@@ -29,7 +30,8 @@ std::string FormatoNumero(Juego& juego, double valor, int decimales)
         long long entero = 0;
         long long fraccion = 0;
         long long escala = 1;
-        for (int i = 0; i < decimales; ++i) escala *= 10;
+        for (int i = 0; i < decimales; ++i)
+            escala *= 10;
         if (decimales == 0) {
             entero = static_cast<long long>(absoluto + 0.5);
         } else {

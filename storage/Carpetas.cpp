@@ -26,7 +26,8 @@ void CabeceraDeRegistros(Juego& juego)
     const std::string version =
         std::string("BORINDA. (") + kNombreAplicacion + "). Versión 2025-01 de Enero 2025";
     const std::string fecha = "Fecha: " + TextoFecha(juego, 0) + ", hora:  " + hora;
-    for (const std::string& linea : {kIgual55, version, fecha, kGuion35}) Historial(juego, linea);
+    for (const std::string& linea : {kIgual55, version, fecha, kGuion35})
+        Historial(juego, linea);
     for (const std::string& linea : {kIgual55, version, fecha, kGuion35}) {
         RegistroEventos(juego, linea);
     }
@@ -112,7 +113,8 @@ bool ExisteFichero(Juego& juego, const std::string& ruta)
 
 bool ExisteCarpeta(Juego& juego, const std::string& ruta)
 {
-    return Protegido(juego, "EC", [&] { return !ruta.empty() && fs::exists(ruta); }, false);
+    return Protegido(
+        juego, "EC", [&] { return !ruta.empty() && fs::exists(ruta); }, false);
 }
 
 bool CreaCarpeta(Juego& juego, const std::string& ruta)
@@ -144,8 +146,7 @@ bool BorraFichero(Juego& juego, const std::string& ruta)
 std::string CarpetaEspecial(Juego& juego, int identificador)
 {
     return Protegido(
-        juego, "DCE",
-        [&] { return juego.plataforma.CarpetaDelSistema(identificador) + "/"; },
+        juego, "DCE", [&] { return juego.plataforma.CarpetaDelSistema(identificador) + "/"; },
         std::string("/"));
 }
 

@@ -14,7 +14,10 @@ std::string Entorno(const char* nombre)
     return valor ? std::string(valor) : std::string();
 }
 
-std::string Casa() { return Entorno("HOME"); }
+std::string Casa()
+{
+    return Entorno("HOME");
+}
 
 std::string DatosUsuario()
 {
@@ -48,11 +51,14 @@ std::string Escritorio()
 std::string CarpetaXdg(int identificador)
 {
     switch (identificador) {
-        case kCarpetaEscritorio: return Escritorio();
-        case kCarpetaAplicaciones: return DatosUsuario();
+        case kCarpetaEscritorio:
+            return Escritorio();
+        case kCarpetaAplicaciones:
+            return DatosUsuario();
         case kCarpetaMenuInicio:
         case kCarpetaProgramas:
             return DatosUsuario().empty() ? std::string() : DatosUsuario() + "/applications";
-        default: return {};
+        default:
+            return {};
     }
 }

@@ -26,7 +26,7 @@ struct ErrorPendiente {
 
 // A failure of our own, with the number and source its report shows.
 class ErrorBorinda : public std::runtime_error {
-public:
+  public:
     ErrorBorinda(std::int32_t numero, std::string origen, const std::string& descripcion)
         : std::runtime_error(descripcion), numero_(numero), origen_(std::move(origen))
     {
@@ -34,7 +34,7 @@ public:
     std::int32_t Numero() const { return numero_; }
     const std::string& Origen() const { return origen_; }
 
-private:
+  private:
     std::int32_t numero_;
     std::string origen_;
 };
@@ -73,7 +73,7 @@ Resultado Protegido(Juego& juego, std::string_view etiqueta, Cuerpo&& cuerpo,
 }
 
 template <class Cuerpo>
-    requires std::is_void_v<std::invoke_result_t<Cuerpo&>>
+requires std::is_void_v<std::invoke_result_t<Cuerpo&>>
 void Protegido(Juego& juego, std::string_view etiqueta, Cuerpo&& cuerpo)
 {
     try {

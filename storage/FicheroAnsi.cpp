@@ -113,7 +113,8 @@ bool AnadeLineaAnsi(const std::string& ruta, std::string_view lineaUtf8)
 void EscribeFicheroAnsi(const std::string& ruta, const std::vector<std::string>& lineasUtf8)
 {
     std::string datos;
-    for (const auto& linea : lineasUtf8) datos += Utf8ACp1252(linea) + "\r\n";
+    for (const auto& linea : lineasUtf8)
+        datos += Utf8ACp1252(linea) + "\r\n";
     const std::string temporal = ruta + ".tmp";
     const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) throw ErrorBorinda(75, "Fichero", "No se puede crear " + temporal);

@@ -73,13 +73,15 @@ std::optional<CifrasInstalacion> LeeManifiesto(const std::string& carpetaInstala
 
 void CompruebaInstalacion(Juego& juego)
 {
-    const std::string carpeta = juego.carpetas.instalacion.empty() ? "./" : juego.carpetas.instalacion;
-    const auto esperadas = Protegido(juego, "VFIBDA", [&] { return LeeManifiesto(carpeta); },
-                                     std::optional<CifrasInstalacion>{});
+    const std::string carpeta =
+        juego.carpetas.instalacion.empty() ? "./" : juego.carpetas.instalacion;
+    const auto esperadas = Protegido(
+        juego, "VFIBDA", [&] { return LeeManifiesto(carpeta); },
+        std::optional<CifrasInstalacion>{});
     for (std::size_t i = 0; i < kGruposInstalacion.size(); ++i) {
         const GrupoInstalacion& grupo = kGruposInstalacion[i];
-        const CifrasGrupo halladas =
-            Protegido(juego, "VNYTF", [&] { return CuentaGrupo(carpeta, grupo); }, CifrasGrupo{});
+        const CifrasGrupo halladas = Protegido(
+            juego, "VNYTF", [&] { return CuentaGrupo(carpeta, grupo); }, CifrasGrupo{});
         const bool pasa = esperadas && halladas.ficheros > 0 &&
                           halladas.ficheros == (*esperadas)[i].ficheros &&
                           std::llabs(halladas.bytes - (*esperadas)[i].bytes) <= 1024;

@@ -12,4 +12,7 @@ std::string NumeroImpreso(std::int64_t valor);
 std::string NumeroImpreso(double valor, int cifras = 15);
 
 // Booleans are stored as -1 and 0: "-1 " and " 0 ".
-inline std::string BooleanoImpreso(bool valor) { return NumeroImpreso(std::int64_t{valor ? -1 : 0}); }
+inline std::string BooleanoImpreso(bool valor)
+{
+    return NumeroImpreso(std::int64_t{valor ? -1 : 0});
+}

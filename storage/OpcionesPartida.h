@@ -11,8 +11,9 @@ inline constexpr int kNumeroEscenarios = 23;
 struct OpcionesPartida {
     std::int16_t LugarDeLaPartida = 0;  // scene 0..22; startup draws one
     std::int16_t PiedrasPorJuego = 30;  // 30 or 40
-    std::int16_t VacasPorPartida = 1;   // 0 one game, 1 one cow, 3 three cows (2 read, never offered)
-    bool ReyesPitos4 = false;           // true: 4 kings and 4 aces; false: 8 and 8
+    std::int16_t VacasPorPartida =
+        1;                     // 0 one game, 1 one cow, 3 three cows (2 read, never offered)
+    bool ReyesPitos4 = false;  // true: 4 kings and 4 aces; false: 8 and 8
     bool TreintaYUnaReal = true;
     std::int16_t NivelJuego = 2;  // 0 Novato, 1 Principiante, 2 Avanzado, 3 Profesional
     bool VocesActivadas = true;

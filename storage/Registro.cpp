@@ -111,7 +111,8 @@ void CopiaLogsEscritorio(Juego& juego)
             return true;
         };
         const bool historial = copia(kFicheroHistorial);
-        if (!historial) juego.plataforma.Aviso(3, "\r\nFiicheros de Historial no copiado al escritorio.");
+        if (!historial)
+            juego.plataforma.Aviso(3, "\r\nFiicheros de Historial no copiado al escritorio.");
         const bool eventos = copia(kFicheroEventos);
         if (!eventos) juego.plataforma.Aviso(3, "\r\nFichero de eventos no copiado al escritorio.");
         if (!copia(kFicheroEventosAnterior)) {

@@ -14,7 +14,7 @@
 
 // A fresh folder under the system's temporary folder, removed with its content.
 class CarpetaTemporal {
-public:
+  public:
     CarpetaTemporal()
     {
         std::string plantilla =
@@ -35,13 +35,14 @@ public:
     // The folder's path, ending in "/".
     const std::string& Ruta() const { return ruta_; }
 
-private:
+  private:
     std::string ruta_;
 };
 
 // A game with a fixed seed on the headless platform, its data folder ready.
 struct MesaDePrueba {
-    explicit MesaDePrueba(MomentoLocal inicio = {2025, 1, 5, 12, 0, 0, 0}, std::uint64_t semilla = 1)
+    explicit MesaDePrueba(MomentoLocal inicio = {2025, 1, 5, 12, 0, 0, 0},
+                          std::uint64_t semilla = 1)
         : plataforma(inicio), juego(plataforma, semilla)
     {
         std::filesystem::create_directories(carpeta.Ruta() + "Datos");

@@ -13,7 +13,8 @@ PlataformaQt::PlataformaQt() = default;
 
 PlataformaQt::~PlataformaQt()
 {
-    for (auto& [id, temporizador] : temporizadores_) delete temporizador;
+    for (auto& [id, temporizador] : temporizadores_)
+        delete temporizador;
 }
 
 MomentoLocal PlataformaQt::Ahora() const
@@ -24,7 +25,10 @@ MomentoLocal PlataformaQt::Ahora() const
     return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec()};
 }
 
-void PlataformaQt::ProcesaEventos() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void PlataformaQt::ProcesaEventos()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 void PlataformaQt::Duerme(int ms)
 {
@@ -59,11 +63,18 @@ void PlataformaQt::PonPuntero(TipoPuntero tipo)
     if (punteroCambiado_) QApplication::restoreOverrideCursor();
     punteroCambiado_ = tipo != PunteroFlecha;
     switch (tipo) {
-        case PunteroFlechaReloj: QApplication::setOverrideCursor(Qt::BusyCursor); break;
+        case PunteroFlechaReloj:
+            QApplication::setOverrideCursor(Qt::BusyCursor);
+            break;
         case PunteroReloj:
-        case PunteroReloj2: QApplication::setOverrideCursor(Qt::WaitCursor); break;
-        case PunteroInterrogacion: QApplication::setOverrideCursor(Qt::WhatsThisCursor); break;
-        case PunteroFlecha: break;
+        case PunteroReloj2:
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            break;
+        case PunteroInterrogacion:
+            QApplication::setOverrideCursor(Qt::WhatsThisCursor);
+            break;
+        case PunteroFlecha:
+            break;
     }
 }
 
@@ -86,4 +97,7 @@ void PlataformaQt::MensajeCritico(const std::string& texto)
     QMessageBox::critical(nullptr, QStringLiteral("Borinda"), QString::fromStdString(texto));
 }
 
-void PlataformaQt::TerminaPrograma(int codigo) { std::_Exit(codigo); }
+void PlataformaQt::TerminaPrograma(int codigo)
+{
+    std::_Exit(codigo);
+}

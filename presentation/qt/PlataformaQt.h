@@ -9,7 +9,7 @@
 class QTimer;
 
 class PlataformaQt : public Plataforma {
-public:
+  public:
     PlataformaQt();
     ~PlataformaQt() override;
 
@@ -25,7 +25,7 @@ public:
     void OcultaMensaje() override {}
     [[noreturn]] void TerminaPrograma(int codigo) override;
 
-private:
+  private:
     QObject contexto_;
     std::map<int, QTimer*> temporizadores_;
     int siguienteId_ = 1;

@@ -13,10 +13,10 @@ TEST(FormatoNumero, MilesConPuntoDecimalesConComaYRedondeo)
         int decimales;
         const char* esperado;
     } casos[] = {
-        {465.84, 1, "465,8"},   {-0.5, 0, "-1"},         {1.05, 2, "1,05"},
+        {465.84, 1, "465,8"},         {-0.5, 0, "-1"},        {1.05, 2, "1,05"},
         {1000000, 2, "1.000.000,00"}, {999.96, 1, "1.000,0"}, {0.5, 0, "1"},
-        {1234.5678, 7, "1.234,5678"}, {12.3, -2, "12"},  {-1234567.891, 2, "-1.234.567,89"},
-        {0.004, 2, "0,00"},     {100, 0, "100"},
+        {1234.5678, 7, "1.234,5678"}, {12.3, -2, "12"},       {-1234567.891, 2, "-1.234.567,89"},
+        {0.004, 2, "0,00"},           {100, 0, "100"},
     };
     for (const auto& c : casos) {
         EXPECT_EQ(FormatoNumero(mesa.juego, c.valor, c.decimales), c.esperado)
@@ -84,14 +84,16 @@ TEST(Aleatorio, MismaSemillaMismaSerieDentroDelRangoYProcesandoEventos)
         ASSERT_LT(x, 10);
         ++cuenta[x];
     }
-    for (const int c : cuenta) EXPECT_GT(c, 400);
+    for (const int c : cuenta)
+        EXPECT_GT(c, 400);
     EXPECT_EQ(a.plataforma.VecesProcesado(), 5000);
     EXPECT_EQ(Aleatorio(a.juego, 0), 0);
     EXPECT_EQ(Aleatorio(a.juego, 1), 0);
 
     MesaDePrueba c({2025, 1, 5, 12, 0, 0, 0}, 43);
     int iguales = 0;
-    for (int i = 0; i < 100; ++i) iguales += Aleatorio(a.juego, 1000) == Aleatorio(c.juego, 1000);
+    for (int i = 0; i < 100; ++i)
+        iguales += Aleatorio(a.juego, 1000) == Aleatorio(c.juego, 1000);
     EXPECT_LT(iguales, 10);
 }
 

@@ -22,11 +22,11 @@ void Fichero(const std::string& ruta, std::size_t bytes)
 
 // Restores the current folder that PreparaCarpetas changes.
 class ConservaCarpetaActual {
-public:
+  public:
     ConservaCarpetaActual() : carpeta_(fs::current_path()) {}
     ~ConservaCarpetaActual() { fs::current_path(carpeta_); }
 
-private:
+  private:
     fs::path carpeta_;
 };
 
@@ -66,10 +66,9 @@ TEST_F(Arranque, PrimeraVezCreaLasCarpetasYEscribeLasCabeceras)
     EXPECT_FALSE(fs::exists(app + "Datos/Borinda_test.txt"));
 
     EXPECT_EQ(mesa.Lineas(kFicheroHistorial),
-              (std::vector<std::string>{std::string(55, '='),
-                                        "BORINDA. (Borinda_v2025). Versión 2025-01 de Enero 2025",
-                                        "Fecha: 5-Ene-2025, hora:  12:00:00",
-                                        std::string(35, '-')}));
+              (std::vector<std::string>{
+                  std::string(55, '='), "BORINDA. (Borinda_v2025). Versión 2025-01 de Enero 2025",
+                  "Fecha: 5-Ene-2025, hora:  12:00:00", std::string(35, '-')}));
     const auto eventos = mesa.Lineas(kFicheroEventos);
     ASSERT_EQ(eventos.size(), 9u);
     EXPECT_EQ(eventos[4].substr(16), "--- Evento ---  Carpeta Instalación = ./");
@@ -102,8 +101,9 @@ TEST_F(Arranque, SinSonidosOImagenesOSinPoderEscribirTerminaConSuMensaje)
     fs::create_directories(instalacion.Ruta() + "Imagenes");
     mesa.juego.carpetas.aplicacionElegida = "/proc/Borinda_v2025";
     EXPECT_THROW(PreparaCarpetas(mesa.juego), ProgramaTerminado);
-    EXPECT_NE(Critico().find(" Crítico. DCAR:  No se puede guardar la información del Borinda.. #0."),
-              std::string::npos);
+    EXPECT_NE(
+        Critico().find(" Crítico. DCAR:  No se puede guardar la información del Borinda.. #0."),
+        std::string::npos);
     EXPECT_TRUE(mesa.juego.carpetas.trabajo.empty());
 }
 
@@ -195,9 +195,10 @@ TEST_F(Instalacion, PasaConElMismoNumeroYHasta1024BytesDeDiferencia)
     EXPECT_TRUE(Pasa());
     Fichero(carpeta.Ruta() + "Imagenes/a.jpg", 6025);
     EXPECT_FALSE(Pasa());
-    EXPECT_EQ(mesa.plataforma.MensajesCriticos().back().substr(0, 150),
-              "*** ERROR ***   Crítico. Ha ocurrido un problema con los ficheros de instalación del "
-              "Borinda. Borre esta instalación y reinstale el Borinda. - Los ");
+    EXPECT_EQ(
+        mesa.plataforma.MensajesCriticos().back().substr(0, 150),
+        "*** ERROR ***   Crítico. Ha ocurrido un problema con los ficheros de instalación del "
+        "Borinda. Borre esta instalación y reinstale el Borinda. - Los ");
     EXPECT_NE(mesa.plataforma.MensajesCriticos().back().find("imágenes están corruptos"),
               std::string::npos);
 }

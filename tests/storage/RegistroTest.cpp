@@ -17,12 +17,9 @@ TEST(LineaEventos, ElTextoEmpiezaEnLaColumna16YElTiempoSeTruncaACentesimas)
         double transcurrido;
         const char* esperada;
     } casos[] = {
-        {0.0009, " 0  ->          Hola"},
-        {0.07, " 0,07  ->       Hola"},
-        {12.5, " 12,5  ->       Hola"},
-        {12.509, " 12,5  ->       Hola"},
-        {3599.999, " 3599,99  ->    Hola"},
-        {123456.78, " 123456,78  ->  Hola"},
+        {0.0009, " 0  ->          Hola"},   {0.07, " 0,07  ->       Hola"},
+        {12.5, " 12,5  ->       Hola"},     {12.509, " 12,5  ->       Hola"},
+        {3599.999, " 3599,99  ->    Hola"}, {123456.78, " 123456,78  ->  Hola"},
     };
     for (const auto& c : casos) {
         EXPECT_EQ(LineaEventos(c.transcurrido, "Hola"), c.esperada) << c.transcurrido;
@@ -73,7 +70,8 @@ TEST(InformeDeError, NoCriticoSoloConErrorPendienteYConSusValoresPorDefecto)
     EXPECT_TRUE(mesa.Lineas(kFicheroEventos).empty());
 
     const int r1 = Protegido(
-        mesa.juego, "RP", []() -> int { throw ErrorBorinda(53, "Fichero", "No existe x.ini"); }, -7);
+        mesa.juego, "RP", []() -> int { throw ErrorBorinda(53, "Fichero", "No existe x.ini"); },
+        -7);
     Protegido(mesa.juego, "PAUSA", [] { throw std::runtime_error(""); });
     EXPECT_EQ(r1, -7);
     EXPECT_FALSE(mesa.juego.error.activo);
@@ -107,7 +105,8 @@ TEST(InformeDeError, CriticoEscribeAmbosRegistrosAvisaYTerminaElPrograma)
     } catch (...) {
         AnotaExcepcionActual(mesa.juego);
     }
-    EXPECT_THROW(Protegido(mesa.juego, "X", [&] { ErrorCritico(mesa.juego, "Y"); }), ProgramaTerminado);
+    EXPECT_THROW(Protegido(mesa.juego, "X", [&] { ErrorCritico(mesa.juego, "Y"); }),
+                 ProgramaTerminado);
     EXPECT_EQ(mesa.plataforma.MensajesCriticos().back(),
               "*** ERROR ***   Crítico. Y. #76. Error generado por  Disco. Descripción: Ruta no "
               "encontrada");
@@ -138,7 +137,8 @@ TEST(RotaHistorial, DiezMillonesDeBytesSeQuedanUnoMasRota)
     RotaHistorial(mesa.juego);
     EXPECT_FALSE(fs::exists(historial));
     const std::string aviso = "FicheroHistorial muy grande. Se crea nuevo Historial.";
-    EXPECT_EQ(fs::file_size(obsoleto), 10'000'001u + std::string("!!! AVISO !!! " + aviso).size() + 2);
+    EXPECT_EQ(fs::file_size(obsoleto),
+              10'000'001u + std::string("!!! AVISO !!! " + aviso).size() + 2);
     ASSERT_EQ(mesa.plataforma.Avisos().size(), 1u);
     EXPECT_EQ(mesa.plataforma.Avisos()[0].tipo, 1);
     EXPECT_EQ(mesa.plataforma.Avisos()[0].texto, aviso);
@@ -147,8 +147,11 @@ TEST(RotaHistorial, DiezMillonesDeBytesSeQuedanUnoMasRota)
     FicheroDeTamano(historial, 10'000'500);
     RotaHistorial(mesa.juego);
     EXPECT_FALSE(fs::exists(historial));
-    EXPECT_EQ(fs::file_size(obsoleto), 10'000'500u + std::string("!!! AVISO !!! " + aviso).size() + 2);
-    EXPECT_EQ(std::distance(fs::directory_iterator(mesa.juego.carpetas.datos), fs::directory_iterator()), 1);
+    EXPECT_EQ(fs::file_size(obsoleto),
+              10'000'500u + std::string("!!! AVISO !!! " + aviso).size() + 2);
+    EXPECT_EQ(
+        std::distance(fs::directory_iterator(mesa.juego.carpetas.datos), fs::directory_iterator()),
+        1);
 }
 
 TEST(RotaEventos, ElRegistroDeLaVezAnteriorPasaAAnteriorYElViejoSeBorra)
@@ -168,7 +171,8 @@ TEST(CopiaLogsEscritorio, AvisaDeCadaFicheroQueFaltaYResumeSoloSiCopioAlguno)
     CarpetaTemporal escritorio;
     const auto textos = [&] {
         std::vector<std::string> t;
-        for (const auto& a : mesa.plataforma.Avisos()) t.push_back(std::to_string(a.tipo) + a.texto);
+        for (const auto& a : mesa.plataforma.Avisos())
+            t.push_back(std::to_string(a.tipo) + a.texto);
         return t;
     };
 
@@ -188,6 +192,7 @@ TEST(CopiaLogsEscritorio, AvisaDeCadaFicheroQueFaltaYResumeSoloSiCopioAlguno)
     Historial(mesa.juego, "una mano");
     CopiaLogsEscritorio(mesa.juego);
     ASSERT_EQ(textos().size(), 5u);
-    EXPECT_EQ(textos()[4].substr(0, 60), "0Se han copiado en su escritorio los ficheros Borinda***.txt");
+    EXPECT_EQ(textos()[4].substr(0, 60),
+              "0Se han copiado en su escritorio los ficheros Borinda***.txt");
     EXPECT_TRUE(fs::exists(escritorio.Ruta() + kFicheroHistorial));
 }
