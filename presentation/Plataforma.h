@@ -60,8 +60,8 @@ class Plataforma {
     // trailing "/"; empty when the system has none.
     virtual std::string CarpetaDelSistema(int identificador) const = 0;
 
-    // Message windows. Aviso: modal box of a kind (0 information, 1 attention,
-    // 2 question, 3 cross); blocks until closed. MensajeCritico: the modal box
+    // Message windows. Aviso: modal box of a kind (1 attention, 3 cross, any
+    // other information); blocks until closed. MensajeCritico: the modal box
     // with the critical-error icon. OcultaMensaje hides the floating message.
     virtual void Aviso(int tipo, const std::string& texto) = 0;
     virtual void MensajeCritico(const std::string& texto) = 0;

@@ -85,10 +85,11 @@ std::string PlataformaQt::CarpetaDelSistema(int identificador) const
 
 void PlataformaQt::Aviso(int tipo, const std::string& texto)
 {
-    const QMessageBox::Icon iconos[] = {QMessageBox::Information, QMessageBox::Warning,
-                                        QMessageBox::Question, QMessageBox::Critical};
-    QMessageBox caja(iconos[tipo >= 0 && tipo <= 3 ? tipo : 0], QStringLiteral("Borinda"),
-                     QString::fromStdString(texto), QMessageBox::Ok);
+    const QMessageBox::Icon icono = tipo == 1   ? QMessageBox::Warning
+                                    : tipo == 3 ? QMessageBox::Critical
+                                                : QMessageBox::Information;
+    QMessageBox caja(icono, QStringLiteral("Información del MUS"), QString::fromStdString(texto),
+                     QMessageBox::Ok);
     caja.exec();
 }
 
