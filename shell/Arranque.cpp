@@ -13,6 +13,11 @@ void SorteaPersonajes(Juego& juego)
     asientos[0] = 0;
 }
 
+void MarcaInicioPrograma(Juego& juego)
+{
+    juego.registro.inicioPrograma = juego.plataforma.Ahora().SegundosDesdeMedianoche() - 0.001;
+}
+
 void IniciaVariables(Juego& juego)
 {
     juego.plataforma.ProcesaEventos();

@@ -3,6 +3,10 @@
 
 struct Juego;
 
+// Takes the start time the event log counts from (a millisecond early, so the
+// first line never shows a negative time).
+void MarcaInicioPrograma(Juego& juego);
+
 // Seeds the random source, settles the folders and the logs' headers,
 // rotates the history and sets every shared variable to its start value.
 void IniciaVariables(Juego& juego);

@@ -14,6 +14,7 @@ int main(int argc, char* argv[])
     PlataformaQt plataforma;
     Juego juego(plataforma);
     juego.carpetas.instalacionElegida = BuscaCarpetaInstalacion("/proc/self/exe");
+    MarcaInicioPrograma(juego);
     IniciaVariables(juego);
     CompruebaInstalacion(juego);
     plataforma.Aviso(0,

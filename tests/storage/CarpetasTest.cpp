@@ -55,6 +55,8 @@ struct Arranque : ::testing::Test {
 
 TEST_F(Arranque, PrimeraVezCreaLasCarpetasYEscribeLasCabeceras)
 {
+    mesa.plataforma.Duerme(90'000);  // the start time is taken now, not when the test began
+    MarcaInicioPrograma(mesa.juego);
     IniciaVariables(mesa.juego);
     const Carpetas& c = mesa.juego.carpetas;
     const std::string app = usuario.Ruta() + "Borinda_v2025/";
@@ -68,9 +70,10 @@ TEST_F(Arranque, PrimeraVezCreaLasCarpetasYEscribeLasCabeceras)
     EXPECT_EQ(mesa.Lineas(kFicheroHistorial),
               (std::vector<std::string>{
                   std::string(55, '='), "BORINDA. (Borinda_v2025). Versión 2025-01 de Enero 2025",
-                  "Fecha: 5-Ene-2025, hora:  12:00:00", std::string(35, '-')}));
+                  "Fecha: 5-Ene-2025, hora:  12:01:30", std::string(35, '-')}));
     const auto eventos = mesa.Lineas(kFicheroEventos);
     ASSERT_EQ(eventos.size(), 9u);
+    EXPECT_EQ(eventos[0], " 0  ->          " + std::string(55, '='));
     EXPECT_EQ(eventos[4].substr(16), "--- Evento ---  Carpeta Instalación = ./");
     EXPECT_EQ(eventos[5].substr(16), "--- Evento ---  Carpeta Trabajo = " + app);
     EXPECT_EQ(eventos[6].substr(16), "--- Evento ---  Se puede escribir en carpeta de trabajo");
