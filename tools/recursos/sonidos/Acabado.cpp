@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/recursos/sonidos/Procesos.h"
+#include "tools/recursos/sonidos/Sintesis.h"
 
 namespace {
 
@@ -31,6 +32,9 @@ void AcabaClip(const Senal& senal, const std::vector<std::string>& efectos,
                const std::filesystem::path& salida, const std::filesystem::path& temporales)
 {
     Senal rellena = senal;
+    // Recipes add layers freely; headroom here keeps the 16-bit step from clipping
+    // and leaves the room effect space before sox scales the result.
+    Normaliza(rellena, 0.5);
     const double total = std::max(senal.Segundos() + kCola, kDuracionMinima);
     rellena.muestras.resize(static_cast<std::size_t>(std::ceil(total * senal.frecuencia)), 0.0f);
 

@@ -101,11 +101,17 @@ Senal Cuerda(double hz, double segundos, std::uint32_t semilla, double brillo, i
 void Envolvente(Senal& s, double ataque, double caida)
 {
     const double fs = s.frecuencia;
+    const std::size_t subida = Muestras(ataque, s.frecuencia);
+    // The fall multiplies by the same factor every sample.
+    const double factor = caida > 0 ? std::pow(10.0, -3.0 / (caida * fs)) : 1.0;
+    double g = 1.0;
     for (std::size_t i = 0; i < s.muestras.size(); ++i) {
-        const double t = static_cast<double>(i) / fs;
-        double g = ataque > 0 && t < ataque ? t / ataque : 1.0;
-        if (caida > 0 && t >= ataque) g *= std::pow(10.0, -3.0 * (t - ataque) / caida);
+        if (i < subida) {
+            s.muestras[i] *= static_cast<float>(static_cast<double>(i) / subida);
+            continue;
+        }
         s.muestras[i] *= static_cast<float>(g);
+        g *= factor;
     }
 }
 
