@@ -373,7 +373,7 @@ Senal Coro(const char* texto, int voces, const fs::path& temporales, const std::
 SonidoEfecto Ovacion(const fs::path& temporales)
 {
     Senal s = Coro("¡olé!, ¡bravo!", 5, temporales, "ovacion");
-    Aplaude(s, s.Segundos() + 0.3, 70, 51, Constante(0.5));
+    Aplaude(s, s.Segundos() + 0.3, 70, 51, Constante(0.25));  // the voices stay on top
     return {s, kSalaGrande};
 }
 

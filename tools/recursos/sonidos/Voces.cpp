@@ -30,11 +30,11 @@ Voz VozDePareja(char digito)
 {
     if (digito == '0') {
         // A brighter, quicker man in his forties.
-        return {"es+m1", 48, 158,
+        return {"es+m1", 58, 158,
                 ConSala({"highpass", "110", "equalizer", "2800", "1.2q", "+3", "bass", "-2"})};
     }
     // An older, slower, deeper and darker one.
-    return {"es+m6", 22, 138,
+    return {"es+m6", 16, 138,
             ConSala({"highpass", "70", "bass", "+4", "equalizer", "3200", "1q", "-4", "lowpass",
                      "5200"})};
 }
