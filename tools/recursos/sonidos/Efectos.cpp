@@ -71,7 +71,7 @@ Curva Vibrato(double hz, double profundidad, double velocidad)
 Senal Dice(const char* variante, int tono, int velocidad, const char* texto,
            const fs::path& temporales, const std::string& nombre)
 {
-    return Pronuncia({variante, tono, velocidad, {}}, texto, temporales, nombre);
+    return Pronuncia({variante, tono, velocidad, {}}, texto, temporales, "efecto-" + nombre);
 }
 
 SonidoEfecto Punch(const fs::path&)
@@ -363,7 +363,7 @@ Senal Coro(const char* texto, int voces, const fs::path& temporales, const std::
     Senal s;
     for (int i = 0; i < voces; ++i) {
         Mezcla(s,
-               Dice(variantes[i % 6], 15 + 13 * i % 70, 120 + 9 * i, texto, temporales,
+               Dice(variantes[i % 6], 15 + (13 * i) % 70, 120 + 9 * i, texto, temporales,
                     nombre + std::to_string(i)),
                0.07 * i, 0.6);
     }

@@ -133,18 +133,14 @@ void Modula(Senal& s, const Curva& ganancia)
     }
 }
 
-void Ganancia(Senal& s, double factor)
-{
-    for (float& x : s.muestras)
-        x *= static_cast<float>(factor);
-}
-
 void Normaliza(Senal& s, double pico)
 {
     float mayor = 0;
     for (const float x : s.muestras)
         mayor = std::max(mayor, std::abs(x));
-    if (mayor > 0) Ganancia(s, pico / mayor);
+    if (mayor == 0) return;
+    for (float& x : s.muestras)
+        x *= static_cast<float>(pico / mayor);
 }
 
 void PasoBajo(Senal& s, double corteHz)
@@ -153,16 +149,6 @@ void PasoBajo(Senal& s, double corteHz)
     float y = 0;
     for (float& x : s.muestras)
         x = y += a * (x - y);
-}
-
-void PasoAlto(Senal& s, double corteHz)
-{
-    const float a = static_cast<float>(1.0 - std::exp(-kDosPi * corteHz / s.frecuencia));
-    float y = 0;
-    for (float& x : s.muestras) {
-        y += a * (x - y);
-        x -= y;
-    }
 }
 
 void PasoBanda(Senal& s, const Curva& centroHz, double q)
@@ -194,16 +180,4 @@ void Mezcla(Senal& destino, const Senal& fuente, double desde, double ganancia)
 void Encadena(Senal& a, const Senal& b)
 {
     a.muestras.insert(a.muestras.end(), b.muestras.begin(), b.muestras.end());
-}
-
-Senal CambiaVelocidad(const Senal& s, double factor)
-{
-    Senal r{s.frecuencia, {}};
-    if (s.muestras.size() < 2) return r;
-    for (double pos = 0; pos < static_cast<double>(s.muestras.size() - 1); pos += factor) {
-        const auto i = static_cast<std::size_t>(pos);
-        const double f = pos - static_cast<double>(i);
-        r.muestras.push_back(static_cast<float>((1 - f) * s.muestras[i] + f * s.muestras[i + 1]));
-    }
-    return r;
 }

@@ -44,13 +44,11 @@ void Envolvente(Senal& s, double ataque, double caida);
 void Fundidos(Senal& s, double entrada, double salida);
 // Multiplies every sample by the curve at its time.
 void Modula(Senal& s, const Curva& ganancia);
-void Ganancia(Senal& s, double factor);
 // Scales so that the largest |sample| is pico.
 void Normaliza(Senal& s, double pico);
 
-// One-pole filters.
+// A one-pole low-pass.
 void PasoBajo(Senal& s, double corteHz);
-void PasoAlto(Senal& s, double corteHz);
 // A resonant band-pass whose centre may move (state-variable filter).
 void PasoBanda(Senal& s, const Curva& centroHz, double q);
 
@@ -58,5 +56,3 @@ void PasoBanda(Senal& s, const Curva& centroHz, double q);
 void Mezcla(Senal& destino, const Senal& fuente, double desde, double ganancia = 1.0);
 // Appends b after a.
 void Encadena(Senal& a, const Senal& b);
-// The signal read faster (factor > 1, higher and shorter) or slower.
-Senal CambiaVelocidad(const Senal& s, double factor);
