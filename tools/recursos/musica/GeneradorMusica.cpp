@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Raised whenever the synthesiser or the encoding changes.
-constexpr const char* kVersionMusica = "musica-1";
+constexpr const char* kVersionMusica = "musica-2";
 
 void GeneraMusica(const OpcionesGeneracion& opciones)
 {

@@ -80,10 +80,10 @@ void Melodia(Estereo& e, const std::string& notas, double inicio, double negra)
             if (tiempos >= 2) {
                 // Tremolo: the long notes are repeated quickly, as a Spanish guitar does.
                 for (double r = 0; r < dura - 0.05; r += 1.0 / 12) {
-                    Pon(e, Pulsada(hz, 0.35, r == 0 ? 0.5 : 0.28), t + r, 0.25, 0.45);
+                    Pon(e, Pulsada(hz, 0.35, r == 0 ? 0.5 : 0.28), t + r, 0.4, 0.7);
                 }
             } else {
-                Pon(e, Pulsada(hz, dura + 0.8, 0.5), t, 0.25, 0.45);
+                Pon(e, Pulsada(hz, dura + 0.8, 0.5), t, 0.4, 0.7);
             }
         }
         t += dura;

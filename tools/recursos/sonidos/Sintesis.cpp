@@ -84,9 +84,16 @@ Senal Cuerda(double hz, double segundos, std::uint32_t semilla, double brillo, i
         x = ruido.Muestra();
     // A softer pluck starts from smoothed noise.
     for (int pasada = 0; pasada < static_cast<int>((1.0 - brillo) * 4); ++pasada) {
-        for (std::size_t i = 1; i < periodo; ++i)
+        for (std::size_t i = 1; i < periodo; ++i) {
             linea[i] = 0.5f * (linea[i] + linea[i - 1]);
+        }
     }
+    // The loop keeps whatever offset the noise had: many strings would pile it up.
+    float media = 0;
+    for (const float x : linea)
+        media += x / static_cast<float>(periodo);
+    for (float& x : linea)
+        x -= media;
     Senal s = Silencio(segundos, frecuencia);
     const float perdida = static_cast<float>(0.4985 + 0.0013 * brillo);
     for (std::size_t i = 0; i < s.muestras.size(); ++i) {
