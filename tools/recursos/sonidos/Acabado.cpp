@@ -9,7 +9,7 @@
 namespace {
 
 // Room for the reverberation to die away.
-constexpr double kCola = 0.3;
+constexpr double kCola = 0.2;
 // Below this length the 44-byte header makes the estimate miss by over 10 %.
 constexpr double kDuracionMinima = 0.62;
 

@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Raised whenever the way voices are recorded changes.
-constexpr const char* kVersionVoces = "voces-2";
+constexpr const char* kVersionVoces = "voces-3";
 
 struct Trabajo {
     std::string clave;
