@@ -66,8 +66,8 @@ void AnadeFrases(Trabajos& trabajos)
             const VarianteFrase& variante = fila.variantes[v];
             const std::string origen = "frase " + std::to_string(fila.linea);
             for (const PiezaFrase& pieza : variante.piezas) {
-                const std::string texto = TextoParaHablar(pieza.texto);
                 if (pieza.tipo == TipoPieza::Numero) continue;  // all numbers are made below
+                const std::string texto = TextoParaHablar(pieza.texto);
                 if (pieza.tipo == TipoPieza::Fija) {
                     // Introductions are said once by each character; other fixed
                     // clips by the pair that may say them.
