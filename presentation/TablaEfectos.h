@@ -38,7 +38,7 @@ using SorteoEfecto = std::function<int(int n)>;
 
 // Draws the clips of an effect: one of the list; effect 6 takes "cucu" when a
 // draw of 10 is over 2 and "toilet" otherwise; effect 4 adds a second clip
-// when a draw of 10 is 0 or 1.
+// when a draw of 10 is 0 or 1. Every draw is taken here, before anything plays.
 PlanEfecto PlanificaEfecto(const FilaEfecto& fila, const SorteoEfecto& sorteo);
 
 // The introduction piece in the Musica folder, and the alias it is opened by.
