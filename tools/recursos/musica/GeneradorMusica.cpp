@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Raised whenever the synthesiser or the encoding changes.
-constexpr const char* kVersionMusica = "musica-2";
+constexpr const char* kVersionMusica = "musica-4";
 
 void GeneraMusica(const OpcionesGeneracion& opciones)
 {

@@ -1,7 +1,6 @@
 #include "tools/recursos/musica/Interpreta.h"
 
 #include <cmath>
-#include <numbers>
 #include <sstream>
 
 #include "tools/recursos/sonidos/Sintesis.h"
@@ -9,30 +8,6 @@
 namespace {
 
 constexpr int kFs = kFrecuenciaMusica;
-
-// A nylon string plucked: harmonics that die the faster the higher they are.
-// Exact in pitch at any height, unlike a delay line.
-Senal Pulsada(double hz, double segundos, double fuerza)
-{
-    Senal s = Silencio(segundos, kFs);
-    for (int k = 1; k <= 8 && k * hz < kFs / 2.5; ++k) {
-        // A rotating phasor per harmonic: no sine per sample.
-        const double paso = 2 * std::numbers::pi * k * hz / kFs;
-        const double c = std::cos(paso), sn = std::sin(paso);
-        const double caida = std::pow(10.0, -3.0 / (1.6 / (1 + 0.6 * k) * kFs));
-        const std::size_t subida = kFs * 3 / 1000;
-        double x = 0, y = fuerza / std::pow(k, 1.3), g = 1;
-        for (std::size_t i = 0; i < s.muestras.size(); ++i) {
-            const double entrada = i < subida ? static_cast<double>(i) / subida : 1.0;
-            s.muestras[i] += static_cast<float>(x * g * entrada);
-            const double nx = x * c + y * sn;
-            y = y * c - x * sn;
-            x = nx;
-            g *= caida;
-        }
-    }
-    return s;
-}
 
 void Pon(Estereo& e, const Senal& s, double t, double gananciaI, double gananciaD)
 {
@@ -80,10 +55,10 @@ void Melodia(Estereo& e, const std::string& notas, double inicio, double negra)
             if (tiempos >= 2) {
                 // Tremolo: the long notes are repeated quickly, as a Spanish guitar does.
                 for (double r = 0; r < dura - 0.05; r += 1.0 / 12) {
-                    Pon(e, Pulsada(hz, 0.35, r == 0 ? 0.5 : 0.28), t + r, 0.4, 0.7);
+                    Pon(e, Pulsada(hz, 0.35, r == 0 ? 0.5 : 0.28, 1.6, kFs), t + r, 0.4, 0.7);
                 }
             } else {
-                Pon(e, Pulsada(hz, dura + 0.8, 0.5), t, 0.4, 0.7);
+                Pon(e, Pulsada(hz, dura + 0.8, 0.5, 1.6, kFs), t, 0.4, 0.7);
             }
         }
         t += dura;

@@ -265,7 +265,7 @@ SonidoEfecto Arpa(const fs::path&)
     Senal s = Silencio(2.2);
     double t = 0;
     for (int i = 0; i < 15; ++i, t += 0.05) {
-        Mezcla(s, Cuerda(escala[i], 1.6, 30 + i, 0.6), t, 0.6);
+        Mezcla(s, Pulsada(escala[i], 1.8, 0.6, 2.5), t);
     }
     Fundidos(s, 0, 0.4);
     return {s, kSalaGrande};

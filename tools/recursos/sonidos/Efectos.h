@@ -21,4 +21,4 @@ using RecetaEfecto = SonidoEfecto (*)(const std::filesystem::path& temporales);
 const std::map<std::string, RecetaEfecto>& RecetasEfectos();
 
 // Raised whenever a recipe changes, so that every effect is made again.
-inline constexpr const char* kVersionEfectos = "efectos-5";
+inline constexpr const char* kVersionEfectos = "efectos-7";

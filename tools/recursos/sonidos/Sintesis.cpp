@@ -105,6 +105,29 @@ Senal Cuerda(double hz, double segundos, std::uint32_t semilla, double brillo, i
     return s;
 }
 
+Senal Pulsada(double hz, double segundos, double fuerza, double caida, int frecuencia)
+{
+    Senal s = Silencio(segundos, frecuencia);
+    const std::size_t subida = static_cast<std::size_t>(frecuencia) * 3 / 1000;
+    for (int k = 1; k <= 8 && k * hz < frecuencia / 2.5; ++k) {
+        // A rotating phasor per harmonic: no sine per sample.
+        const double paso = kDosPi * k * hz / frecuencia;
+        const double c = std::cos(paso), sn = std::sin(paso);
+        const double factor = std::pow(10.0, -3.0 * (1 + 0.6 * k) / (caida * frecuencia));
+        double x = 0, y = fuerza / std::pow(k, 1.3), g = 1;
+        for (std::size_t i = 0; i < s.muestras.size(); ++i) {
+            const double entrada = i < subida ? static_cast<double>(i) / subida : 1.0;
+            s.muestras[i] += static_cast<float>(x * g * entrada);
+            const double nx = x * c + y * sn;
+            y = y * c - x * sn;
+            x = nx;
+            g *= factor;
+        }
+    }
+    Fundidos(s, 0, 0.03);  // a note cut short would click
+    return s;
+}
+
 void Envolvente(Senal& s, double ataque, double caida)
 {
     const double fs = s.frecuencia;

@@ -37,6 +37,11 @@ Senal Ruido(double segundos, std::uint32_t semilla, int frecuencia = 22050);
 Senal Cuerda(double hz, double segundos, std::uint32_t semilla, double brillo = 0.5,
              int frecuencia = 22050);
 
+// A string plucked, made of harmonics that die the faster the higher they
+// are: exact in pitch at any height, unlike Cuerda. The fundamental loses 60 dB
+// over caida seconds.
+Senal Pulsada(double hz, double segundos, double fuerza, double caida, int frecuencia = 22050);
+
 // Linear rise over ataque seconds, then an exponential fall that loses 60 dB
 // over caida seconds (caida <= 0: no fall).
 void Envolvente(Senal& s, double ataque, double caida);
