@@ -33,6 +33,8 @@ void MensajeUnRato(Juego& juego, const std::string& texto, int ms)
     juego.plataforma.OcultaMensaje();
 }
 
+}  // namespace
+
 void JuegaMano(Juego& juego)
 {
     NuevaBaza(juego);
@@ -46,8 +48,6 @@ void JuegaMano(Juego& juego)
     const int nivel = juego.opciones.NivelJuego;
     Pausa(juego, nivel >= 0 && nivel <= 3 ? kPausaMano[nivel] : 1000);
 }
-
-}  // namespace
 
 void ReiniciaPartida(Juego& juego)
 {
