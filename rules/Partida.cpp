@@ -127,6 +127,14 @@ void PreparaMesa(Juego& juego)
     Protegido(juego, "CFP", [&] {
         juego.partida.MesaActiva = false;
         Llama(juego, juego.servicios.PreparaVentanaMesa);
+        MuestraBotonesSena(juego, false);
+        for (int j = 0; j < kNumeroAsientos; ++j) {
+            for (int h = 0; h < 4; ++h) {
+                juego.cartas.EstadoCarta[j][h] = kCartaOculta;
+                DibujaCarta(juego, j, h);
+            }
+        }
+        MuestraBaraja(juego, 100);
         const OpcionesPartida& o = juego.opciones;
         Historial(juego, std::string("Sonido=") + TextoBooleano(o.VocesActivadas));
         Historial(juego, std::string("Musica=") + TextoBooleano(o.MusicaActivada));
