@@ -122,6 +122,48 @@ Tanteo:  Piedras= 7 1)");
     SinGuionPendiente(mesa);
 }
 
+// The same hand for a beginner: every step is explained, in this order.
+TEST(ManoCompleta, ExplicacionesDelNivelNovato)
+{
+    MesaDeMano mesa({{{"paso", "paso", "paso"},
+                      {"mus", "paso", "paso"},
+                      {"mus", "paso", "paso", "paso"},
+                      {"no mus", "paso", "paso", "paso"}}},
+                    5, true);
+    mesa.juego.opciones.NivelJuego = 0;
+    JuegaMano(mesa.juego);
+    const std::vector<std::string> esperadas = {
+        "Informacion Al comenzar una partida se dice que es MUS CORRIDO. \r\nSerá mano quien "
+        "diga NO HAY MUS. El mano irá rotando en sentido contrario a las agujas del reloj en lo "
+        "sucesivo.",
+        "Informacion Durante el MUS CORRIDO, no se pueden pasar señas.",
+        "Informacion Se van a repartir las cartas al comienzo de cada baza, el jugador postre "
+        "reparte una a una las cartas a cada jugador, comenzando por el jugador mano.",
+        "Informacion El jugador que ha dicho NO HAY MUS es el mano y se comienzan a disputar las "
+        "bazas de Grande, Chica, Pares y Juego",
+        "Informacion Ahora se van a identificar los jugadores...",
+        "Informacion Se juega la GRANDE, quién tiene más reyes.",
+        "Informacion Se juega la CHICA, quién tiene más pitos",
+        "Informacion Se juegan los PARES. \r\nPrimero hay que decir si se tienen pares o no.",
+        "Informacion Se pueden disputar los PARES... porque tienen pares equipos distintos",
+        "Informacion Primero hay que decir si se tiene JUEGO, es decir 31 o más.",
+        "Informacion No se puede disputar el JUEGO\r\nsólo tiene JUEGO un equipo.",
+        "Informacion Ahora se hace el recuento de las cartas. \r\nSe sigue el mismo orden, "
+        "GRANDE, CHICA, PARES y JUEGO.",
+        "Informacion La GRANDE quedó en paso \r\ny se anota una piedra Tu nombre",
+        "Informacion La CHICA quedó en paso \r\ny se anota una piedra Jugador 3",
+        "Informacion Los PARES quedaron en paso. \r\nSe anota los pares la pareja que gane.",
+        "Informacion Por tener PARES (una pareja), te anotas 1 piedra.",
+        "Informacion El JUEGO ha quedado en paso. \r\nSe anota el JUEGO la pareja que gane.",
+        "Informacion Por tener JUEGO (suma de los valores de las cartas mayor o igual que 32), "
+        "\r\nte anotas 2 piedras.",
+    };
+    EXPECT_EQ(mesa.Llamadas("Informacion"), esperadas);
+    // The mano and the postre introduce themselves.
+    EXPECT_EQ(mesa.Llamadas("Burbuja"),
+              (std::vector<std::string>{"Burbuja 3 Yo soy el MANO", "Burbuja 2 Yo soy el POSTRE"}));
+}
+
 // Everybody wants mus twice and throws all four cards: the second refill runs
 // out of deck and goes on from the reshuffled discards.
 TEST(ManoCompleta, DosMusesYReposicionDesdeLosDescartes)

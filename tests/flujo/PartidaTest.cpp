@@ -82,6 +82,30 @@ TEST(BucleDePartida, UnaPartidaDeUnJuegoAcabaEnUnJuego)
     EXPECT_EQ(std::count(l.begin(), l.end(), "Estado Mus corrido"), 2);
 }
 
+TEST(BucleDePartida, NuevaPartidaDesdeLaPantallaDeCarga)
+{
+    PartidaAlAzar p(4);
+    p.juego.tanteo.Vacas = {0, 2};  // left over from an earlier match
+    int cierres = 0;
+    p.juego.servicios.CierraOtrasVentanas = [&](Juego&) { ++cierres; };
+    NuevaPartida(p.juego);
+    ASSERT_FALSE(p.historial.empty());
+    EXPECT_EQ(p.historial.front(), "=======================================================");
+    const auto tanteo = std::find_if(p.historial.begin(), p.historial.end(),
+                                     [](const std::string& x) { return x.starts_with("Tanteo:"); });
+    ASSERT_NE(tanteo, p.historial.end());
+    EXPECT_EQ(*tanteo, "Tanteo:  Piedras= 0 0");
+    EXPECT_EQ(p.juego.tanteo.Vacas[0] + p.juego.tanteo.Vacas[1], 0);
+    EXPECT_EQ(cierres, 2);  // before the match, and after it on ACEPTAR
+    const auto& l = p.plataforma.LlamadasMesa();
+    ASSERT_GE(l.size(), 3u);
+    EXPECT_EQ(l[0], "Efecto 10");
+    EXPECT_EQ(
+        l[1],
+        "Informacion Fichero de partida salvada no cargado, \r\nse inicia un partida nueva...");
+    EXPECT_EQ(l[2], "Efecto 13");
+}
+
 TEST(BucleDePartida, SalvarYSalirAlAcabarLaMano)
 {
     MesaGuionada mesa({{{"paso", "paso", "paso"},
