@@ -1,5 +1,6 @@
 #include "rules/Partida.h"
 
+#include <algorithm>
 #include <string>
 
 #include "presentation/Efectos.h"
@@ -162,7 +163,10 @@ void PresentaJugador(Juego& juego, int jugador)
         const std::string texto =
             NombreAsiento(juego, jugador) + "\r\n" + juego.asientos.descripcion[jugador];
         MuestraInfoJugador(juego, jugador, texto);
-        Pausa(juego, 1000 + 30 * static_cast<int>(texto.size()));
+        const auto caracteres = std::count_if(texto.begin(), texto.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;  // UTF-8 lead bytes
+        });
+        Pausa(juego, 1000 + 30 * static_cast<int>(caracteres));
         MuestraInfoJugador(juego, jugador, "");
     });
 }
