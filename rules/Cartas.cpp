@@ -9,25 +9,9 @@
 #include "shell/Juego.h"
 #include "storage/Registro.h"
 
-int RangoCarta(bool reyesPitos4, Carta carta)
-{
-    const int indice = carta % 10;
-    if (!reyesPitos4) {
-        if (indice == 2) return 9;
-        if (indice == 1) return 0;
-    }
-    return indice;
-}
-
 int RangoCarta(const Juego& juego, Carta carta)
 {
     return RangoCarta(juego.opciones.ReyesPitos4, carta);
-}
-
-int PuntosCarta(bool reyesPitos4, Carta carta)
-{
-    const int rango = RangoCarta(reyesPitos4, carta);
-    return rango >= 7 ? 10 : rango + 1;
 }
 
 int PuntosCarta(const Juego& juego, Carta carta)

@@ -42,11 +42,23 @@ struct MesaCartas {
 };
 
 // Effective rank 0..9: under 8 kings (ReyesPitos4 false) a Tres is a king and
-// a Dos an ace.
-int RangoCarta(bool reyesPitos4, Carta carta);
+// a Dos an ace. Inline: the deal's sort and the valuation call it constantly.
+inline int RangoCarta(bool reyesPitos4, Carta carta)
+{
+    const int indice = carta % 10;
+    if (!reyesPitos4) {
+        if (indice == 2) return 9;
+        if (indice == 1) return 0;
+    }
+    return indice;
+}
 int RangoCarta(const Juego& juego, Carta carta);
 // Points for juego and punto: figures 10, the rest effective rank + 1.
-int PuntosCarta(bool reyesPitos4, Carta carta);
+inline int PuntosCarta(bool reyesPitos4, Carta carta)
+{
+    const int rango = RangoCarta(reyesPitos4, carta);
+    return rango >= 7 ? 10 : rango + 1;
+}
 int PuntosCarta(const Juego& juego, Carta carta);
 // One character for the history: a Dos is always "1" and a Tres always "R".
 std::string LetraCarta(Juego& juego, Carta carta);
