@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <cstdlib>
 
@@ -91,6 +92,21 @@ void PlataformaQt::Aviso(int tipo, const std::string& texto)
     QMessageBox caja(icono, QStringLiteral("Información del MUS"), QString::fromStdString(texto),
                      QMessageBox::Ok);
     caja.exec();
+}
+
+void PlataformaQt::MuestraInformacion(const std::string& texto)
+{
+    Aviso(0, texto);
+}
+
+bool PlataformaQt::Pregunta(int tipo, const std::string& texto)
+{
+    QMessageBox caja(tipo == 2 ? QMessageBox::Question : QMessageBox::Information,
+                     QStringLiteral("Borinda"), QString::fromStdString(texto),
+                     QMessageBox::Ok | QMessageBox::Cancel);
+    caja.button(QMessageBox::Ok)->setText(QStringLiteral("ACEPTAR"));
+    caja.button(QMessageBox::Cancel)->setText(QStringLiteral("CANCELAR"));
+    return caja.exec() == QMessageBox::Ok;
 }
 
 void PlataformaQt::MensajeCritico(const std::string& texto)
