@@ -1,0 +1,979 @@
+// The 23 scenes, their thumbnails and the three furniture styles. A scene is a
+// room (or a patio) seen from the human's chair: a back wall or a skyline down
+// to the floor line, the floor coming towards the viewer, and the things that
+// make the place; the middle stays calm because the table and the players go
+// there.
+#include <QLinearGradient>
+#include <QRadialGradient>
+#include <array>
+#include <cmath>
+
+#include "presentation/NombresImagenes.h"
+#include "storage/OpcionesPartida.h"
+#include "tools/recursos/imagenes/Pintura.h"
+
+namespace {
+
+constexpr int kVersion = 1;
+constexpr double kSuelo = 2600;  // the floor line, in canvas twips
+constexpr double kAncho = kAnchoLienzo;
+constexpr double kAlto = kAltoLienzo;
+const QColor kLinea(50, 40, 35);
+
+enum class Suelo { Madera, Baldosa, Terrazo, Moqueta, Hierba, Piedra, Cemento, Barro };
+
+QPainterPath Forma(const QPolygonF& poligono)
+{
+    QPainterPath camino;
+    camino.addPolygon(poligono);
+    camino.closeSubpath();
+    return camino;
+}
+
+void Pared(QPainter& p, QColor color, bool papel = false)
+{
+    QLinearGradient g(0, 0, 0, kSuelo);
+    g.setColorAt(0, Oscuro(color, 125));
+    g.setColorAt(1, Claro(color, 108));
+    p.fillRect(QRectF(0, 0, kAncho, kSuelo), g);
+    if (papel) {
+        p.setPen(QPen(Oscuro(color, 112), 40));
+        for (double x = 100; x < kAncho; x += 320)
+            p.drawLine(QPointF(x, 0), QPointF(x, kSuelo));
+    }
+    p.fillRect(QRectF(0, kSuelo - 90, kAncho, 90), Oscuro(color, 170));
+}
+
+void Cielo(QPainter& p, QColor arriba, QColor abajo, double hasta = kSuelo)
+{
+    QLinearGradient g(0, 0, 0, hasta);
+    g.setColorAt(0, arriba);
+    g.setColorAt(1, abajo);
+    p.fillRect(QRectF(0, 0, kAncho, hasta), g);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 200));
+    for (auto [x, y] : {std::pair{1400.0, 500.0}, {6900.0, 350.0}, {8800.0, 800.0}})
+        for (int i = 0; i < 4; ++i)
+            p.drawEllipse(QPointF(x + i * 220, y - (i % 2) * 90), 260, 150);
+}
+
+void PintaSuelo(QPainter& p, Suelo tipo, QColor color)
+{
+    const QRectF zona(0, kSuelo, kAncho, kAlto - kSuelo);
+    QLinearGradient g(0, kSuelo, 0, kAlto);
+    g.setColorAt(0, Oscuro(color, 120));
+    g.setColorAt(1, Claro(color, 110));
+    p.fillRect(zona, g);
+    const QPointF fuga(kAncho / 2, 800);  // vanishing point
+    p.setPen(QPen(Oscuro(color, 150), 18));
+    auto radiales = [&](double paso) {
+        for (double x = -6000; x <= kAncho + 6000; x += paso) {
+            const QPointF abajo(x, kAlto);
+            const double t = (kSuelo - fuga.y()) / (kAlto - fuga.y());
+            p.drawLine(fuga + (abajo - fuga) * t, abajo);
+        }
+    };
+    auto horizontales = [&](int n) {
+        for (int i = 1; i <= n; ++i) {
+            const double t = std::pow(static_cast<double>(i) / n, 1.6);
+            const double y = kSuelo + (kAlto - kSuelo) * t;
+            p.drawLine(QPointF(0, y), QPointF(kAncho, y));
+        }
+    };
+    switch (tipo) {
+        case Suelo::Madera:
+            radiales(700);
+            break;
+        case Suelo::Baldosa:
+        case Suelo::Barro:
+            radiales(900);
+            horizontales(7);
+            break;
+        case Suelo::Terrazo: {
+            radiales(1400);
+            horizontales(4);
+            break;
+        }
+        case Suelo::Piedra: {
+            Semilla s(7);
+            p.setPen(QPen(Oscuro(color, 140), 20));
+            p.setBrush(Qt::NoBrush);
+            for (int i = 0; i < 60; ++i) {
+                const double y = s.Entre(kSuelo, kAlto);
+                const double escala = 0.4 + (y - kSuelo) / (kAlto - kSuelo);
+                p.drawRoundedRect(QRectF(s.Entre(-200, kAncho), y, 700 * escala, 260 * escala), 60,
+                                  60);
+            }
+            break;
+        }
+        case Suelo::Hierba: {
+            Semilla s(3);
+            p.setPen(QPen(Oscuro(color, 130), 14));
+            for (int i = 0; i < 900; ++i) {
+                const QPointF b(s.Entre(0, kAncho), s.Entre(kSuelo, kAlto));
+                p.drawLine(b, b + QPointF(s.Entre(-30, 30), -s.Entre(40, 120)));
+            }
+            break;
+        }
+        case Suelo::Cemento: {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(40, 40, 40, 60));
+            p.drawEllipse(QPointF(1500, 4700), 700, 180);
+            p.drawEllipse(QPointF(8000, 5200), 500, 130);
+            break;
+        }
+        case Suelo::Moqueta:
+            break;
+    }
+}
+
+void Ventana(QPainter& p, QRectF r, QColor cortina, bool noche = false)
+{
+    QLinearGradient cielo(r.topLeft(), r.bottomLeft());
+    cielo.setColorAt(0, noche ? QColor(20, 30, 70) : QColor(120, 180, 240));
+    cielo.setColorAt(1, noche ? QColor(60, 60, 110) : QColor(210, 235, 255));
+    p.fillRect(r, cielo);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(70, 130, 70));
+    p.drawEllipse(QPointF(r.left() + r.width() * 0.3, r.bottom()), r.width() * 0.35,
+                  r.height() * 0.25);
+    p.setPen(QPen(QColor(245, 245, 240), 70));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r);
+    p.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()));
+    p.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
+    if (cortina.alpha() == 0) return;
+    for (double lado : {-1.0, 1.0}) {
+        const double x = lado < 0 ? r.left() - 180 : r.right() - 120;
+        QRectF tela(x, r.top() - 150, 300, r.height() + 300);
+        Relleno(p, Redondeado(tela, 80), cortina, 15, Oscuro(cortina, 160));
+        p.setPen(QPen(Oscuro(cortina, 125), 20));
+        for (double k = 60; k < 300; k += 80)
+            p.drawLine(QPointF(x + k, tela.top() + 50), QPointF(x + k, tela.bottom() - 50));
+    }
+    p.fillRect(QRectF(r.left() - 260, r.top() - 190, r.width() + 520, 70), QColor(110, 80, 50));
+}
+
+void Cuadro(QPainter& p, QRectF r, int tema, QColor marco = QColor(170, 130, 50))
+{
+    Relleno(p, Redondeado(r.adjusted(-70, -70, 70, 70), 10), marco, 12, kLinea);
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    switch (tema) {
+        case 0:  // landscape
+            g.setColorAt(0, QColor(150, 200, 240));
+            g.setColorAt(1, QColor(240, 230, 200));
+            p.fillRect(r, g);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(80, 130, 70));
+            p.drawEllipse(QPointF(r.left() + r.width() * 0.3, r.bottom()), r.width() * 0.5,
+                          r.height() * 0.4);
+            p.setBrush(QColor(60, 110, 60));
+            p.drawEllipse(QPointF(r.right() - r.width() * 0.2, r.bottom()), r.width() * 0.45,
+                          r.height() * 0.5);
+            break;
+        case 1:  // modern: coloured blocks
+            p.fillRect(r, QColor(245, 240, 230));
+            p.fillRect(QRectF(r.left(), r.top(), r.width() * 0.6, r.height() * 0.5),
+                       QColor(220, 50, 40));
+            p.fillRect(QRectF(r.left() + r.width() * 0.6, r.top() + r.height() * 0.5,
+                              r.width() * 0.4, r.height() * 0.5),
+                       QColor(30, 80, 170));
+            p.fillRect(
+                QRectF(r.left(), r.top() + r.height() * 0.75, r.width() * 0.3, r.height() * 0.25),
+                QColor(250, 210, 40));
+            p.setPen(QPen(Qt::black, 40));
+            p.drawLine(QPointF(r.left() + r.width() * 0.6, r.top()),
+                       QPointF(r.left() + r.width() * 0.6, r.bottom()));
+            p.drawLine(QPointF(r.left(), r.top() + r.height() * 0.5),
+                       QPointF(r.right(), r.top() + r.height() * 0.5));
+            break;
+        case 2:  // a car poster
+            p.fillRect(r, QColor(30, 30, 40));
+            Relleno(p,
+                    Redondeado(QRectF(r.left() + r.width() * 0.1, r.center().y() - r.height() * 0.1,
+                                      r.width() * 0.8, r.height() * 0.25),
+                               80),
+                    QColor(210, 30, 30));
+            Relleno(
+                p,
+                Redondeado(QRectF(r.left() + r.width() * 0.3, r.center().y() - r.height() * 0.25,
+                                  r.width() * 0.4, r.height() * 0.2),
+                           80),
+                QColor(190, 25, 25));
+            p.setBrush(QColor(20, 20, 20));
+            for (double u : {0.28, 0.72})
+                p.drawEllipse(QPointF(r.left() + r.width() * u, r.center().y() + r.height() * 0.15),
+                              r.width() * 0.09, r.width() * 0.09);
+            break;
+        default:  // a chart of the human body, for the waiting room
+            p.fillRect(r, QColor(250, 250, 245));
+            p.setPen(QPen(QColor(200, 80, 80), 30));
+            p.setBrush(QColor(250, 200, 180));
+            p.drawEllipse(QPointF(r.center().x(), r.top() + r.height() * 0.18), r.width() * 0.13,
+                          r.width() * 0.13);
+            p.drawRoundedRect(QRectF(r.center().x() - r.width() * 0.18, r.top() + r.height() * 0.3,
+                                     r.width() * 0.36, r.height() * 0.4),
+                              60, 60);
+            p.drawLine(QPointF(r.center().x() - r.width() * 0.1, r.top() + r.height() * 0.7),
+                       QPointF(r.center().x() - r.width() * 0.12, r.bottom() - 60));
+            p.drawLine(QPointF(r.center().x() + r.width() * 0.1, r.top() + r.height() * 0.7),
+                       QPointF(r.center().x() + r.width() * 0.12, r.bottom() - 60));
+            break;
+    }
+}
+
+void Estanteria(QPainter& p, QRectF r)
+{
+    Relleno(p, Redondeado(r, 20), QColor(120, 80, 45), 15, kLinea);
+    Semilla s(static_cast<std::uint32_t>(r.left()));
+    const int baldas = 4;
+    const double alto = (r.height() - 100) / baldas;
+    for (int b = 0; b < baldas; ++b) {
+        const double y = r.top() + 50 + b * alto;
+        p.fillRect(QRectF(r.left() + 40, y, r.width() - 80, alto - 40), QColor(70, 45, 25));
+        for (double x = r.left() + 60; x < r.right() - 120;) {
+            const double ancho = s.Entre(50, 110);
+            const double h = alto * s.Entre(0.6, 0.85);
+            static const std::array<QColor, 6> lomos = {
+                QColor(170, 40, 40),  QColor(40, 90, 160),  QColor(40, 120, 60),
+                QColor(200, 160, 50), QColor(100, 50, 120), QColor(220, 220, 210)};
+            p.fillRect(QRectF(x, y + alto - 40 - h, ancho, h),
+                       lomos[static_cast<std::size_t>(s.Entre(0, 6))]);
+            x += ancho + 8;
+        }
+    }
+}
+
+void Lampara(QPainter& p, double x, double y, QColor pantalla)
+{
+    p.setPen(QPen(QColor(60, 60, 60), 30));
+    p.drawLine(QPointF(x, y), QPointF(x, kSuelo + 200));
+    QRadialGradient luz(QPointF(x, y), 900);
+    luz.setColorAt(0, QColor(255, 240, 180, 110));
+    luz.setColorAt(1, QColor(255, 240, 180, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(luz);
+    p.drawEllipse(QPointF(x, y), 900, 900);
+    QPainterPath tulipa;
+    tulipa.moveTo(x - 180, y - 300);
+    tulipa.lineTo(x + 180, y - 300);
+    tulipa.lineTo(x + 300, y);
+    tulipa.lineTo(x - 300, y);
+    tulipa.closeSubpath();
+    Relleno(p, tulipa, pantalla, 12, kLinea);
+}
+
+void Sofa(QPainter& p, QRectF r, QColor color)
+{
+    Relleno(p, Redondeado(QRectF(r.left(), r.top(), r.width(), r.height() * 0.6), 120), color, 15,
+            kLinea);
+    Relleno(p,
+            Redondeado(QRectF(r.left() + 100, r.top() + r.height() * 0.45, r.width() - 200,
+                              r.height() * 0.4),
+                       80),
+            Claro(color, 112), 15, kLinea);
+    for (double x : {r.left(), r.right() - 260})
+        Relleno(p, Redondeado(QRectF(x, r.top() + r.height() * 0.3, 260, r.height() * 0.7), 100),
+                Oscuro(color, 110), 15, kLinea);
+}
+
+void Planta(QPainter& p, double x, double base, double escala, bool maria = false)
+{
+    Relleno(
+        p,
+        Forma(QPolygonF() << QPointF(x - 220 * escala, base - 420 * escala)
+                          << QPointF(x + 220 * escala, base - 420 * escala)
+                          << QPointF(x + 160 * escala, base) << QPointF(x - 160 * escala, base)),
+        QColor(190, 95, 50), 12, kLinea);
+    Semilla s(static_cast<std::uint32_t>(x));
+    for (int i = 0; i < 11; ++i) {
+        const double a = M_PI * (1.1 + 0.8 * i / 10.0);
+        const QPointF tallo(x, base - 400 * escala);
+        const QPointF punta = tallo + QPointF(std::cos(a) * 700 * escala,
+                                              std::sin(a) * 800 * escala * s.Entre(0.7, 1.1));
+        if (maria) {
+            // seven narrow, toothed leaflets
+            for (int k = -3; k <= 3; ++k) {
+                p.save();
+                p.translate(punta);
+                p.rotate(k * 22 + a * 180 / M_PI + 90);
+                Relleno(p,
+                        Elipse(QPointF(0, -170 * escala * (1 - std::abs(k) * 0.15)), 40 * escala,
+                               170 * escala * (1 - std::abs(k) * 0.15)),
+                        QColor(60, 140, 50), 6, QColor(20, 70, 20));
+                p.restore();
+            }
+            p.setPen(QPen(QColor(50, 110, 40), 16 * escala));
+            p.drawLine(tallo, punta);
+        } else {
+            QPainterPath hoja(tallo);
+            hoja.quadTo((tallo + punta) / 2 + QPointF(120 * escala, -80 * escala), punta);
+            hoja.quadTo((tallo + punta) / 2 + QPointF(-120 * escala, 80 * escala), tallo);
+            Relleno(p, hoja, i % 2 ? QColor(60, 150, 60) : QColor(40, 120, 50), 6,
+                    QColor(20, 70, 20));
+        }
+    }
+}
+
+void Tele(QPainter& p, QRectF r, bool antigua)
+{
+    if (antigua) {
+        Relleno(p, Redondeado(r, 80), QColor(110, 80, 50), 15, kLinea);
+        Relleno(p,
+                Redondeado(QRectF(r.left() + 80, r.top() + 80, r.width() * 0.68, r.height() - 160),
+                           140),
+                QColor(60, 75, 70), 12, kLinea);
+        for (double y : {0.3, 0.55})
+            Relleno(p,
+                    Elipse(QPointF(r.right() - r.width() * 0.13, r.top() + r.height() * y), 60, 60),
+                    QColor(200, 190, 160), 8, kLinea);
+        p.setPen(QPen(QColor(80, 80, 80), 20));
+        p.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x() - 300, r.top() - 500));
+        p.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x() + 300, r.top() - 500));
+    } else {
+        Relleno(p, Redondeado(r, 20), QColor(25, 25, 30), 15, kLinea);
+        QLinearGradient brillo(r.topLeft(), r.bottomRight());
+        brillo.setColorAt(0, QColor(60, 90, 140));
+        brillo.setColorAt(1, QColor(20, 30, 60));
+        p.fillRect(r.adjusted(50, 50, -50, -50), brillo);
+    }
+}
+
+void Chimenea(QPainter& p, QRectF r)
+{
+    p.fillRect(r, QColor(150, 120, 100));
+    p.setPen(QPen(QColor(110, 85, 70), 20));
+    for (double y = r.top(); y < r.bottom(); y += 180)
+        p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
+    const QRectF hueco(r.left() + r.width() * 0.2, r.top() + r.height() * 0.35, r.width() * 0.6,
+                       r.height() * 0.65);
+    p.fillRect(hueco, QColor(30, 20, 15));
+    QRadialGradient fuego(QPointF(hueco.center().x(), hueco.bottom()), hueco.width() * 0.5);
+    fuego.setColorAt(0, QColor(255, 230, 120));
+    fuego.setColorAt(0.5, QColor(250, 120, 30));
+    fuego.setColorAt(1, QColor(120, 20, 10, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(fuego);
+    p.drawEllipse(QPointF(hueco.center().x(), hueco.bottom()), hueco.width() * 0.45,
+                  hueco.height() * 0.7);
+    p.fillRect(QRectF(r.left() - 100, r.top(), r.width() + 200, 120), QColor(90, 60, 40));
+}
+
+void Reloj(QPainter& p, QPointF c, double r)
+{
+    Relleno(p, Elipse(c, r, r), QColor(250, 250, 245), r * 0.12, QColor(60, 50, 40));
+    p.setPen(QPen(kLinea, r * 0.08, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c, c + QPointF(0, -r * 0.7));
+    p.drawLine(c, c + QPointF(r * 0.5, r * 0.1));
+}
+
+void Armarios(QPainter& p, double izquierda, double derecha, QColor color, bool horno = false,
+              bool cochinillo = false)
+{
+    // wall tiles, upper cupboards, worktop and lower doors
+    p.setPen(QPen(QColor(255, 255, 255, 140), 12));
+    for (double y = 1000; y < kSuelo - 900; y += 220)
+        p.drawLine(QPointF(izquierda, y), QPointF(derecha, y));
+    for (double x = izquierda; x < derecha; x += 220)
+        p.drawLine(QPointF(x, 1000), QPointF(x, kSuelo - 900));
+    for (double x = izquierda; x < derecha - 100; x += 700) {
+        Relleno(p, Redondeado(QRectF(x + 20, 150, 660, 800), 20), color, 12, kLinea);
+        Relleno(p, Redondeado(QRectF(x + 20, kSuelo - 880, 660, 880), 20), color, 12, kLinea);
+        p.fillRect(QRectF(x + 300, 800, 60, 100), QColor(80, 80, 80));
+        p.fillRect(QRectF(x + 300, kSuelo - 780, 60, 100), QColor(80, 80, 80));
+    }
+    p.fillRect(QRectF(izquierda, kSuelo - 950, derecha - izquierda, 90), QColor(70, 70, 75));
+    if (horno) {
+        const QRectF h(izquierda + 720, kSuelo - 840, 640, 560);
+        Relleno(p, Redondeado(h, 20), QColor(60, 60, 65), 12, kLinea);
+        const QRectF cristal = h.adjusted(70, 110, -70, -60);
+        QRadialGradient brasa(cristal.center(), cristal.width() * 0.7);
+        brasa.setColorAt(0, QColor(255, 170, 60));
+        brasa.setColorAt(1, QColor(120, 40, 10));
+        p.fillRect(cristal, brasa);
+        if (cochinillo) {
+            Relleno(p, Elipse(cristal.center() + QPointF(0, 60), 200, 90), QColor(200, 110, 60), 8,
+                    kLinea);
+            Relleno(p, Elipse(cristal.center() + QPointF(190, 40), 80, 60), QColor(200, 110, 60), 8,
+                    kLinea);
+            p.setBrush(QColor(60, 30, 20));
+            p.drawEllipse(cristal.center() + QPointF(220, 30), 12, 12);
+        }
+    }
+}
+
+void Toldo(QPainter& p, QColor a, QColor b)
+{
+    for (int i = 0; i * 600 < kAncho; ++i) {
+        QPainterPath franja;
+        franja.moveTo(i * 600, 0);
+        franja.lineTo(i * 600 + 600, 0);
+        franja.lineTo(i * 600 + 600, 500);
+        franja.quadTo(i * 600 + 300, 650, i * 600, 500);
+        franja.closeSubpath();
+        p.fillPath(franja, i % 2 ? a : b);
+    }
+}
+
+void Guirnalda(QPainter& p, double y)
+{
+    QPainterPath cable(QPointF(0, y));
+    for (double x = 0; x < kAncho; x += 1600)
+        cable.quadTo(x + 800, y + 350, x + 1600, y);
+    p.setPen(QPen(QColor(40, 40, 40), 15));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(cable);
+    p.setPen(Qt::NoPen);
+    for (double t = 0; t <= 1; t += 0.02) {
+        const QPointF c = cable.pointAtPercent(t);
+        QRadialGradient brillo(c, 90);
+        brillo.setColorAt(0, QColor(255, 240, 150));
+        brillo.setColorAt(1, QColor(255, 200, 80, 0));
+        p.setBrush(brillo);
+        p.drawEllipse(c, 90, 90);
+    }
+}
+
+void Palmera(QPainter& p, double x, double base, double escala)
+{
+    QPainterPath tronco(QPointF(x, base));
+    tronco.quadTo(x + 200 * escala, base - 1200 * escala, x + 100 * escala, base - 2200 * escala);
+    Relleno(p, Trazo(tronco, 140 * escala), QColor(150, 110, 70), 10, kLinea);
+    const QPointF copa(x + 100 * escala, base - 2200 * escala);
+    for (int i = 0; i < 8; ++i) {
+        const double a = M_PI * 2 * i / 8;
+        QPainterPath hoja(copa);
+        const QPointF punta =
+            copa + QPointF(std::cos(a) * 900 * escala, std::sin(a) * 500 * escala + 250 * escala);
+        hoja.quadTo(copa + (punta - copa) * 0.5 + QPointF(0, -250 * escala), punta);
+        hoja.quadTo(copa + (punta - copa) * 0.5 + QPointF(0, -60 * escala), copa);
+        Relleno(p, hoja, QColor(50, 140, 60), 8, QColor(20, 70, 30));
+    }
+}
+
+void Valla(QPainter& p, double y, QColor color)
+{
+    for (double x = 0; x < kAncho; x += 260)
+        Relleno(
+            p,
+            Forma(QPolygonF() << QPointF(x, y) << QPointF(x + 110, y - 120) << QPointF(x + 220, y)
+                              << QPointF(x + 220, kSuelo) << QPointF(x, kSuelo)),
+            color, 10, Oscuro(color, 170));
+    p.fillRect(QRectF(0, y + 250, kAncho, 80), Oscuro(color, 115));
+    p.fillRect(QRectF(0, kSuelo - 350, kAncho, 80), Oscuro(color, 115));
+}
+
+void Seto(QPainter& p, double y)
+{
+    p.setPen(Qt::NoPen);
+    for (double x = -200; x < kAncho + 200; x += 350) {
+        p.setBrush(QColor(50, 120, 55));
+        p.drawEllipse(QPointF(x, y), 330, 260);
+    }
+    p.fillRect(QRectF(0, y, kAncho, kSuelo - y), QColor(45, 110, 50));
+}
+
+void Fachada(QPainter& p, QRectF r, QColor color, bool moderna)
+{
+    p.fillRect(r, color);
+    for (double x = r.left() + 250; x < r.right() - 600; x += 1000) {
+        const QRectF v(x, r.top() + 300, moderna ? 800 : 500, moderna ? r.height() - 450 : 700);
+        p.fillRect(v, moderna ? QColor(150, 200, 230) : QColor(170, 210, 240));
+        p.setPen(QPen(moderna ? QColor(60, 60, 60) : QColor(250, 250, 250), 50));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(v);
+    }
+    QPainterPath tejado;
+    tejado.moveTo(r.left() - 200, r.top());
+    tejado.lineTo(r.right() + 200, r.top());
+    tejado.lineTo(r.right(), r.top() - 300);
+    tejado.lineTo(r.left(), r.top() - 300);
+    tejado.closeSubpath();
+    p.fillPath(tejado, moderna ? QColor(70, 70, 75) : QColor(170, 70, 40));
+}
+
+void Piscina(QPainter& p)
+{
+    QPainterPath agua;
+    agua.moveTo(0, kSuelo + 200);
+    agua.lineTo(kAncho, kSuelo + 200);
+    agua.lineTo(kAncho, kSuelo + 1300);
+    agua.lineTo(0, kSuelo + 1300);
+    agua.closeSubpath();
+    QLinearGradient azul(0, kSuelo + 200, 0, kSuelo + 1300);
+    azul.setColorAt(0, QColor(60, 170, 220));
+    azul.setColorAt(1, QColor(30, 120, 200));
+    p.fillPath(agua, azul);
+    p.setPen(QPen(QColor(200, 240, 255, 160), 20));
+    Semilla s(20);
+    for (int i = 0; i < 40; ++i) {
+        const QPointF c(s.Entre(0, kAncho), s.Entre(kSuelo + 300, kSuelo + 1200));
+        p.drawLine(c, c + QPointF(s.Entre(100, 250), 0));
+    }
+    p.setPen(QPen(QColor(200, 200, 205), 45));
+    p.setBrush(Qt::NoBrush);
+    for (double x : {8500.0, 8750.0})
+        p.drawLine(QPointF(x, kSuelo + 700), QPointF(x, kSuelo - 100));
+}
+
+void Barril(QPainter& p, double x, double base)
+{
+    Relleno(p, Redondeado(QRectF(x - 320, base - 800, 640, 800), 200), QColor(140, 90, 45), 12,
+            kLinea);
+    p.setPen(QPen(QColor(60, 60, 60), 40));
+    for (double y : {base - 680, base - 120})
+        p.drawLine(QPointF(x - 300, y), QPointF(x + 300, y));
+}
+
+void Jamon(QPainter& p, double x, double y)
+{
+    p.setPen(QPen(QColor(230, 230, 220), 15));
+    p.drawLine(QPointF(x, 0), QPointF(x, y));
+    QPainterPath pata;
+    pata.moveTo(x, y);
+    pata.quadTo(x + 220, y + 300, x + 120, y + 750);
+    pata.quadTo(x - 50, y + 800, x - 150, y + 650);
+    pata.quadTo(x - 120, y + 300, x, y);
+    Relleno(p, pata, QColor(150, 60, 40), 10, kLinea);
+}
+
+void Taller(QPainter& p)
+{
+    // shutter, tool board, tyres and the front of a car
+    p.fillRect(QRectF(2600, 200, 4400, kSuelo - 200), QColor(150, 150, 155));
+    p.setPen(QPen(QColor(110, 110, 115), 30));
+    for (double y = 300; y < kSuelo; y += 150)
+        p.drawLine(QPointF(2600, y), QPointF(7000, y));
+    Relleno(p, Redondeado(QRectF(300, 500, 1800, 1300), 20), QColor(200, 170, 110), 12, kLinea);
+    p.setPen(QPen(QColor(60, 60, 70), 50, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 6; ++i) {
+        const double x = 500 + i * 270;
+        p.drawLine(QPointF(x, 700), QPointF(x, 1300 + (i % 3) * 120));
+    }
+    for (int i = 0; i < 3; ++i) {
+        Relleno(p, Elipse(QPointF(8600, kSuelo - 300 - i * 360), 520, 200), QColor(35, 35, 38), 12,
+                QColor(10, 10, 10));
+        Relleno(p, Elipse(QPointF(8600, kSuelo - 300 - i * 360), 250, 90), QColor(90, 90, 95), 0);
+    }
+}
+
+void Catedral(QPainter& p, double x, double base)
+{
+    const QColor piedra(225, 215, 190);
+    p.fillRect(QRectF(x - 700, base - 900, 1400, 900), piedra);
+    for (double s : {-1.0, 1.0}) {
+        p.fillRect(QRectF(x + s * 450 - 180, base - 1600, 360, 1600), piedra);
+        QPainterPath aguja = QPainterPath();
+        aguja.moveTo(x + s * 450 - 180, base - 1600);
+        aguja.lineTo(x + s * 450, base - 2400);
+        aguja.lineTo(x + s * 450 + 180, base - 1600);
+        aguja.closeSubpath();
+        p.fillPath(aguja, Oscuro(piedra, 110));
+    }
+    p.setBrush(QColor(120, 110, 100));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(x, base - 600), 180, 180);
+}
+
+void Pergola(QPainter& p)
+{
+    p.setPen(Qt::NoPen);
+    for (double x = 0; x < kAncho; x += 900)
+        p.fillRect(QRectF(x, 0, 120, 500), QColor(130, 90, 50));
+    p.fillRect(QRectF(0, 450, kAncho, 110), QColor(120, 80, 45));
+    Semilla s(13);
+    for (int i = 0; i < 160; ++i) {
+        p.setBrush(i % 3 ? QColor(70, 140, 60) : QColor(50, 110, 45));
+        p.drawEllipse(QPointF(s.Entre(0, kAncho), s.Entre(0, 650)), 130, 90);
+    }
+}
+
+void Fuente(QPainter& p, double x, double base)
+{
+    Relleno(p, Elipse(QPointF(x, base), 900, 220), QColor(200, 195, 185), 12, kLinea);
+    Relleno(p, Elipse(QPointF(x, base - 30), 780, 170), QColor(90, 170, 220), 0);
+    p.fillRect(QRectF(x - 80, base - 800, 160, 800), QColor(200, 195, 185));
+    Relleno(p, Elipse(QPointF(x, base - 800), 350, 90), QColor(200, 195, 185), 10, kLinea);
+    p.setPen(QPen(QColor(160, 210, 240), 25));
+    p.setBrush(Qt::NoBrush);
+    for (double s : {-1.0, 1.0}) {
+        QPainterPath chorro(QPointF(x, base - 900));
+        chorro.quadTo(x + s * 350, base - 1200, x + s * 500, base - 100);
+        p.drawPath(chorro);
+    }
+}
+
+void Arcos(QPainter& p, QColor piedra)
+{
+    p.fillRect(QRectF(0, 0, kAncho, 600), piedra);
+    for (double x = 0; x < kAncho; x += 1900) {
+        p.fillRect(QRectF(x, 0, 260, kSuelo), piedra);
+        Relleno(p, Redondeado(QRectF(x - 40, kSuelo - 200, 340, 200), 10), Oscuro(piedra, 115), 8,
+                kLinea);
+        QPainterPath arco;
+        arco.moveTo(x + 260, 900);
+        arco.quadTo(x + 950, 200, x + 1640, 900);
+        arco.lineTo(x + 1640, 500);
+        arco.lineTo(x + 260, 500);
+        arco.closeSubpath();
+        p.fillPath(arco, piedra);
+    }
+}
+
+void Router(QPainter& p, double x, double y)
+{
+    Relleno(p, Redondeado(QRectF(x - 250, y, 500, 160), 40), QColor(240, 240, 245), 10, kLinea);
+    p.setPen(QPen(QColor(60, 160, 240), 40, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    for (int i = 1; i <= 3; ++i)
+        p.drawArc(QRectF(x - 200 * i, y - 200 * i, 400 * i, 400 * i), 50 * 16, 80 * 16);
+}
+
+void Barbacoa(QPainter& p, double x, double base)
+{
+    Relleno(p, Elipse(QPointF(x, base - 700), 420, 280), QColor(40, 40, 45), 10, kLinea);
+    p.fillRect(QRectF(x - 420, base - 720, 840, 60), QColor(90, 90, 95));
+    p.setPen(QPen(QColor(40, 40, 45), 40));
+    p.drawLine(QPointF(x - 250, base - 500), QPointF(x - 350, base));
+    p.drawLine(QPointF(x + 250, base - 500), QPointF(x + 350, base));
+}
+
+void Bandera(QPainter& p, double x, double base)
+{
+    p.setPen(QPen(QColor(200, 200, 200), 40));
+    p.drawLine(QPointF(x, base), QPointF(x, 300));
+    const QRectF f(x, 320, 1000, 600);
+    for (int i = 0; i < 7; ++i)
+        p.fillRect(QRectF(f.left(), f.top() + i * f.height() / 7, f.width(), f.height() / 14),
+                   QColor(200, 30, 40));
+    p.fillRect(QRectF(f.left(), f.top(), f.width() * 0.45, f.height() * 0.5), QColor(30, 55, 120));
+}
+
+void Neutro(QPainter& p, QColor centro, QColor borde)
+{
+    QRadialGradient g(QPointF(kAncho / 2, kAlto * 0.45), kAncho * 0.7);
+    g.setColorAt(0, centro);
+    g.setColorAt(1, borde);
+    p.fillRect(QRectF(0, 0, kAncho, kAlto), g);
+}
+
+void DibujaEscenario(QPainter& p, int e)
+{
+    switch (e) {
+        case 0:  // the teacher's living room
+            Pared(p, QColor(220, 200, 160), true);
+            PintaSuelo(p, Suelo::Madera, QColor(160, 110, 70));
+            Estanteria(p, QRectF(200, 300, 1900, 2200));
+            Ventana(p, QRectF(6900, 500, 1500, 1300), QColor(170, 60, 50));
+            Lampara(p, 2600, 1200, QColor(240, 220, 160));
+            break;
+        case 1:  // a modern kitchen
+            Pared(p, QColor(225, 230, 235));
+            PintaSuelo(p, Suelo::Baldosa, QColor(170, 170, 175));
+            Armarios(p, 0, 2900, QColor(245, 245, 248));
+            Armarios(p, 6800, kAncho, QColor(245, 245, 248), true);
+            Ventana(p, QRectF(3700, 400, 2200, 1100), QColor(0, 0, 0, 0));
+            break;
+        case 2:  // the doctor's waiting room
+            Pared(p, QColor(190, 220, 200));
+            PintaSuelo(p, Suelo::Terrazo, QColor(200, 200, 190));
+            Cuadro(p, QRectF(600, 600, 900, 1200), 3, QColor(200, 200, 200));
+            Reloj(p, QPointF(4806, 500), 260);
+            for (double x : {300.0, 1100.0, 7700.0, 8500.0})
+                Relleno(p, Redondeado(QRectF(x, kSuelo - 700, 650, 450), 60), QColor(60, 110, 170),
+                        12, kLinea);
+            Planta(p, 9200, kSuelo + 300, 0.9);
+            break;
+        case 3:  // the doctor's modern living room
+            Pared(p, QColor(200, 200, 205));
+            PintaSuelo(p, Suelo::Madera, QColor(200, 170, 130));
+            Cuadro(p, QRectF(500, 500, 1800, 1200), 1, QColor(30, 30, 30));
+            Tele(p, QRectF(6900, 700, 2200, 1300), false);
+            Sofa(p, QRectF(6800, kSuelo - 300, 2700, 1000), QColor(90, 90, 100));
+            break;
+        case 4:  // the summer restaurant
+            Cielo(p, QColor(90, 160, 230), QColor(255, 210, 150));
+            p.fillRect(QRectF(0, 1700, kAncho, 900), QColor(40, 120, 190));
+            Palmera(p, 800, kSuelo + 100, 1.0);
+            Palmera(p, 8700, kSuelo + 100, 0.9);
+            PintaSuelo(p, Suelo::Barro, QColor(200, 110, 70));
+            Toldo(p, QColor(250, 250, 240), QColor(220, 60, 50));
+            Guirnalda(p, 750);
+            break;
+        case 5:  // the councillor's classic living room
+            Pared(p, QColor(140, 40, 45), true);
+            PintaSuelo(p, Suelo::Madera, QColor(120, 70, 40));
+            Cuadro(p, QRectF(3700, 250, 2200, 1200), 0, QColor(210, 170, 60));
+            Chimenea(p, QRectF(300, 1100, 1900, 1500));
+            Estanteria(p, QRectF(7600, 300, 1800, 2200));
+            break;
+        case 6:  // the party-goer's patio
+            Cielo(p, QColor(110, 170, 230), QColor(220, 235, 250), 1500);
+            p.fillRect(QRectF(0, 1500, kAncho, 1100), QColor(240, 235, 220));
+            PintaSuelo(p, Suelo::Piedra, QColor(170, 160, 150));
+            Planta(p, 900, kSuelo + 600, 1.4, true);
+            Planta(p, 8800, kSuelo + 300, 1.0);
+            Guirnalda(p, 1300);
+            break;
+        case 7:  // an American patio
+            Cielo(p, QColor(90, 150, 230), QColor(200, 225, 250));
+            Fachada(p, QRectF(5800, 600, 3800, 2000), QColor(180, 60, 50), false);
+            Valla(p, 1600, QColor(245, 245, 245));
+            PintaSuelo(p, Suelo::Hierba, QColor(90, 160, 70));
+            Bandera(p, 800, kSuelo + 300);
+            Barbacoa(p, 8900, kSuelo + 700);
+            break;
+        case 8:  // the café's patio
+            Pared(p, QColor(170, 90, 60));
+            p.setPen(QPen(QColor(220, 200, 180), 20));
+            for (double y = 120; y < kSuelo; y += 160)
+                for (double x = (static_cast<int>(y / 160) % 2) * 200; x < kAncho; x += 400)
+                    p.drawRect(QRectF(x, y, 400, 160));
+            PintaSuelo(p, Suelo::Baldosa, QColor(190, 150, 110));
+            Toldo(p, QColor(40, 110, 60), QColor(245, 240, 220));
+            Relleno(p, Redondeado(QRectF(7300, 900, 1700, 1200), 30), QColor(40, 45, 40), 25,
+                    QColor(120, 80, 40));
+            Texto(p, QRectF(7300, 950, 1700, 300), QString::fromUtf8("CAFÉ"), 230,
+                  QColor(240, 240, 230));
+            Texto(p, QRectF(7300, 1300, 1700, 700), QString::fromUtf8("Churros\nCafé con leche"),
+                  160, QColor(240, 240, 200), false);
+            Planta(p, 800, kSuelo + 200, 1.0);
+            break;
+        case 9:  // the mechanic's living room: not a spanner in sight
+            Pared(p, QColor(200, 210, 170));
+            PintaSuelo(p, Suelo::Moqueta, QColor(120, 100, 80));
+            Cuadro(p, QRectF(600, 600, 1800, 1000), 2);
+            Tele(p, QRectF(7000, 800, 2000, 1200), false);
+            Sofa(p, QRectF(200, kSuelo - 300, 2600, 1000), QColor(150, 60, 40));
+            break;
+        case 10:  // the programmer's patio and house
+            Cielo(p, QColor(100, 170, 240), QColor(210, 235, 255));
+            Fachada(p, QRectF(0, 500, kAncho, 2100), QColor(235, 235, 230), true);
+            PintaSuelo(p, Suelo::Hierba, QColor(100, 170, 80));
+            Router(p, 8600, 350);
+            break;
+        case 11:  // the doctor's kitchen, a suckling pig in the oven
+            Pared(p, QColor(240, 225, 190));
+            PintaSuelo(p, Suelo::Baldosa, QColor(150, 60, 50));
+            Armarios(p, 0, 3000, QColor(160, 110, 70), true, true);
+            Armarios(p, 6700, kAncho, QColor(160, 110, 70));
+            Reloj(p, QPointF(4806, 450), 240);
+            break;
+        case 12:  // the Basque's living room, and his old TV
+            Pared(p, QColor(235, 225, 205));
+            p.fillRect(QRectF(0, 150, kAncho, 140), QColor(100, 60, 35));
+            for (double x = 600; x < kAncho; x += 2400)
+                p.fillRect(QRectF(x, 0, 160, kSuelo), QColor(100, 60, 35));
+            PintaSuelo(p, Suelo::Madera, QColor(130, 80, 45));
+            Tele(p, QRectF(7000, 1300, 1600, 1100), true);
+            Chimenea(p, QRectF(300, 1100, 1800, 1500));
+            break;
+        case 13:  // the cook's patio, for a coffee
+            Cielo(p, QColor(120, 180, 240), QColor(230, 240, 250));
+            p.fillRect(QRectF(0, 1300, kAncho, 1300), QColor(245, 235, 210));
+            Pergola(p);
+            PintaSuelo(p, Suelo::Barro, QColor(190, 120, 80));
+            Planta(p, 600, kSuelo + 400, 1.1);
+            Planta(p, 9000, kSuelo + 400, 1.1);
+            break;
+        case 14:  // the councillor's lovely patio
+            Cielo(p, QColor(90, 160, 235), QColor(220, 235, 250));
+            Arcos(p, QColor(235, 220, 190));
+            PintaSuelo(p, Suelo::Piedra, QColor(210, 200, 180));
+            Fuente(p, 1300, kSuelo + 400);
+            Palmera(p, 8700, kSuelo + 200, 0.9);
+            break;
+        case 15:  // the garage, busy today
+            Pared(p, QColor(170, 170, 160));
+            PintaSuelo(p, Suelo::Cemento, QColor(140, 140, 140));
+            Taller(p);
+            break;
+        case 16:  // the cowboy's big patio in Burgos
+            Cielo(p, QColor(100, 160, 230), QColor(235, 230, 210));
+            Catedral(p, 4806, 1700);
+            p.fillRect(QRectF(0, 1700, kAncho, 900), QColor(190, 170, 110));
+            Valla(p, 1900, QColor(150, 100, 60));
+            PintaSuelo(p, Suelo::Barro, QColor(180, 150, 100));
+            for (double x : {700.0, 8700.0})
+                Relleno(p, Redondeado(QRectF(x - 500, kSuelo - 500, 1000, 700), 120),
+                        QColor(220, 190, 90), 12, QColor(150, 120, 50));
+            break;
+        case 17:  // the teacher's modern living room
+            Pared(p, QColor(240, 240, 235));
+            PintaSuelo(p, Suelo::Madera, QColor(210, 180, 140));
+            Estanteria(p, QRectF(7400, 400, 2000, 2000));
+            Cuadro(p, QRectF(600, 600, 1600, 1100), 1, QColor(250, 250, 250));
+            Lampara(p, 2800, 1000, QColor(250, 250, 250));
+            break;
+        case 18:  // another living room
+            Pared(p, QColor(120, 160, 120), true);
+            PintaSuelo(p, Suelo::Madera, QColor(150, 100, 60));
+            Reloj(p, QPointF(1300, 800), 320);
+            Cuadro(p, QRectF(7200, 500, 1800, 1100), 0);
+            Sofa(p, QRectF(6800, kSuelo - 300, 2700, 1000), QColor(170, 140, 90));
+            break;
+        case 19:  // the winter restaurant
+            Pared(p, QColor(120, 80, 50));
+            p.setPen(QPen(QColor(90, 60, 35), 30));
+            for (double x = 0; x < kAncho; x += 300)
+                p.drawLine(QPointF(x, 1200), QPointF(x, kSuelo));
+            PintaSuelo(p, Suelo::Barro, QColor(150, 80, 50));
+            for (double x : {2200.0, 2900.0, 6600.0, 7300.0})
+                Jamon(p, x, 250);
+            Chimenea(p, QRectF(3900, 800, 1800, 1800));
+            Barril(p, 700, kSuelo + 300);
+            Barril(p, 8900, kSuelo + 300);
+            break;
+        case 20:  // the pool
+            Cielo(p, QColor(60, 150, 240), QColor(200, 230, 255));
+            Seto(p, 1500);
+            PintaSuelo(p, Suelo::Baldosa, QColor(230, 225, 210));
+            Piscina(p);
+            Palmera(p, 700, kSuelo + 100, 1.0);
+            break;
+        case 21:
+            Neutro(p, QColor(70, 110, 200), QColor(10, 20, 70));
+            break;
+        default:
+            Neutro(p, QColor(60, 160, 80), QColor(5, 50, 20));
+            break;
+    }
+}
+
+QImage Escenario(int e, int ancho, int alto)
+{
+    QImage imagen = Lienzo(ancho, alto, Qt::black);
+    QPainter p(&imagen);
+    Suave(p);
+    p.scale(static_cast<double>(ancho) / kAnchoLienzo, static_cast<double>(alto) / kAltoLienzo);
+    DibujaEscenario(p, e);
+    return imagen;
+}
+
+// ---------------------------------------------------------------- furniture
+
+struct Estilo {
+    QColor tablero, borde, asiento, estructura;
+};
+const std::array<Estilo, kEstilosMuebles> kEstilos = {{
+    {QColor(150, 95, 50), QColor(100, 60, 30), QColor(130, 80, 40), QColor(95, 58, 28)},
+    {QColor(30, 120, 60), QColor(110, 60, 30), QColor(170, 30, 40), QColor(90, 50, 25)},
+    {QColor(225, 225, 228), QColor(150, 150, 158), QColor(40, 40, 45), QColor(170, 175, 185)},
+}};
+
+QPolygonF ContornoEnTwips()
+{
+    QPolygonF forma;
+    for (const Punto& q : ContornoMesa())
+        forma << QPointF(q.x, q.y);
+    return forma;
+}
+
+void Mesa(QPainter& p, const Estilo& e, int estilo)
+{
+    const QPolygonF contorno = ContornoEnTwips();
+    // the rim, then the top a little inside it
+    QPolygonF borde;
+    borde << contorno[0] + QPointF(-60, -90) << contorno[1] + QPointF(60, -90)
+          << contorno[2] + QPointF(120, 0) << contorno[3] + QPointF(-120, 0);
+    QPainterPath caminoBorde;
+    caminoBorde.addPolygon(borde);
+    caminoBorde.closeSubpath();
+    Relleno(p, caminoBorde, e.borde, 14, kLinea);
+    QPainterPath tablero;
+    tablero.addPolygon(contorno);
+    tablero.closeSubpath();
+    QLinearGradient luz(0, contorno[0].y(), 0, kAlto);
+    luz.setColorAt(0, Oscuro(e.tablero, 115));
+    luz.setColorAt(1, Claro(e.tablero, 115));
+    p.fillPath(tablero, luz);
+    p.save();
+    p.setClipPath(tablero);
+    if (estilo == 0) {  // planks
+        p.setPen(QPen(Oscuro(e.tablero, 135), 14));
+        const QPointF fuga(kAncho / 2, -3000);
+        for (double x = -4000; x < kAncho + 4000; x += 850)
+            p.drawLine(fuga, QPointF(x, kAlto));
+    } else if (estilo == 1) {  // baize with a gold line
+        p.setPen(QPen(QColor(220, 190, 90), 20));
+        p.setBrush(Qt::NoBrush);
+        QPolygonF linea;
+        linea << contorno[0] + QPointF(200, 150) << contorno[1] + QPointF(-200, 150)
+              << contorno[2] + QPointF(-450, 0) << contorno[3] + QPointF(450, 0);
+        p.drawPolygon(linea);
+    } else {  // a glossy white top
+        QLinearGradient brillo(0, contorno[0].y(), kAncho, kAlto);
+        brillo.setColorAt(0.3, QColor(255, 255, 255, 0));
+        brillo.setColorAt(0.45, QColor(255, 255, 255, 120));
+        brillo.setColorAt(0.6, QColor(255, 255, 255, 0));
+        p.fillPath(tablero, brillo);
+    }
+    p.restore();
+}
+
+void AsientoLateral(QPainter& p, const Estilo& e, double lado)
+{
+    // seen from the table's end: a back behind the sitter and the seat's edge
+    const double cx = kAncho / 2 + lado * 3650;
+    const double espalda = cx + lado * 900;
+    Relleno(p, Redondeado(QRectF(espalda - 260, 2200, 520, 2100), 120), e.asiento, 14, kLinea);
+    Relleno(p, Redondeado(QRectF(cx - 1000, 4200, 2000, 380), 120), Oscuro(e.asiento, 110), 14,
+            kLinea);
+    p.setPen(QPen(e.estructura, 90, Qt::SolidLine, Qt::RoundCap));
+    for (double x : {cx - 850, cx + 850})
+        p.drawLine(QPointF(x, 4550), QPointF(x, 5700));
+}
+
+void AsientoCentro(QPainter& p, const Estilo& e)
+{
+    const QRectF r = Rect(RectanguloMueble(MuebleCentro));
+    Relleno(p, Redondeado(QRectF(r.center().x() - 950, r.top() + 250, 1900, 1100), 200), e.asiento,
+            14, kLinea);
+    p.setPen(QPen(e.estructura, 80, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(r.center().x() - 1000, r.top() + 300),
+               QPointF(r.center().x() - 1000, r.bottom()));
+    p.drawLine(QPointF(r.center().x() + 1000, r.top() + 300),
+               QPointF(r.center().x() + 1000, r.bottom()));
+}
+
+QImage Mueble(int estilo, int pieza)
+{
+    const Rectangulo zona = RectanguloMueble(pieza);
+    QImage imagen = Lienzo(zona.ancho / kTwipsPorPixelEscena, zona.alto / kTwipsPorPixelEscena);
+    QPainter p(&imagen);
+    Suave(p);
+    EnTwips(p, zona);
+    const Estilo& e = kEstilos[estilo];
+    switch (pieza) {
+        case MuebleIzquierda:
+            AsientoLateral(p, e, -1);
+            break;
+        case MuebleCentro:
+            AsientoCentro(p, e);
+            break;
+        case MuebleDerecha:
+            AsientoLateral(p, e, 1);
+            break;
+        default:
+            Mesa(p, e, estilo);
+            break;
+    }
+    return imagen;
+}
+
+}  // namespace
+
+void AnadeEscenarios(ListaTrabajos& lista)
+{
+    const std::string v = "escenarios" + std::to_string(kVersion);
+    for (int e = 0; e < kNumeroEscenarios; ++e) {
+        lista.push_back({ImagenEscenario(e), v, [e] {
+                             return Escenario(e, kAnchoLienzo / kTwipsPorPixelEscena,
+                                              kAltoLienzo / kTwipsPorPixelEscena);
+                         }});
+        lista.push_back({ImagenMiniaturaEscenario(e), v, [e] { return Escenario(e, 240, 146); }});
+    }
+    for (int s = 0; s < kEstilosMuebles; ++s)
+        for (int pieza = 0; pieza < kNumeroPiezasMueble; ++pieza)
+            lista.push_back({ImagenMueble(s, pieza), v, [s, pieza] { return Mueble(s, pieza); }});
+}
