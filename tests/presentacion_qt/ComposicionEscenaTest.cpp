@@ -126,7 +126,7 @@ TEST(ComposicionEscena, LasCarasCaenEnLasCabezasYLasCartasEnLaMesa)
         if (const char* carpeta = std::getenv("BORINDA_CAPTURAS")) {
             QImage captura = escena;
             SuperponeCarasYCartas(captura, a);
-            captura.scaledToWidth(960, Qt::SmoothTransformation)
+            captura.scaledToWidth(800, Qt::SmoothTransformation)
                 .save(QString::fromStdString(std::string(carpeta) + "/mesa_escenario_" +
                                              std::to_string(a.escena) + ".png"));
         }

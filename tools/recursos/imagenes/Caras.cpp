@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 const QColor kLinea(60, 25, 20);
 const QColor kBocaDentro(90, 20, 25);
 const QColor kDientes(250, 248, 240);
@@ -166,15 +166,29 @@ void DibujaBoca(QPainter& p, const QRectF& r, int juego, int pose)
             break;
         }
         case BocaSena8: {
-            // a kiss: puckered lips pushed forward
+            // a kiss: both lips pushed forward into a small rosebud
             const double g = e.grueso * h;
-            Relleno(p, Elipse(c, w * 0.11 + g * 0.8, h * 0.24 + g * 0.4), e.labio, h * 0.03,
-                    Oscuro(e.labio, 150));
-            p.setPen(QPen(kLinea, h * 0.045, Qt::SolidLine, Qt::RoundCap));
-            p.drawLine(c + QPointF(-w * 0.08, 0), c + QPointF(w * 0.08, 0));
-            for (double s : {-1.0, 1.0})
-                p.drawLine(c + QPointF(s * w * 0.04, -h * 0.2),
-                           c + QPointF(s * w * 0.05, -h * 0.1));
+            const QPointF izq = c + QPointF(-w * 0.14, 0), der = c + QPointF(w * 0.14, 0);
+            QPainterPath arriba(izq);
+            arriba.cubicTo(c + QPointF(-w * 0.13, -h * 0.3 - g),
+                           c + QPointF(-w * 0.02, -h * 0.32 - g), c + QPointF(0, -h * 0.2));
+            arriba.cubicTo(c + QPointF(w * 0.02, -h * 0.32 - g),
+                           c + QPointF(w * 0.13, -h * 0.3 - g), der);
+            arriba.quadTo(c + QPointF(0, -h * 0.04), izq);
+            QPainterPath abajo(izq);
+            abajo.quadTo(c + QPointF(0, h * 0.04), der);
+            abajo.cubicTo(c + QPointF(w * 0.12, h * 0.36 + g), c + QPointF(-w * 0.12, h * 0.36 + g),
+                          izq);
+            Relleno(p, abajo, e.labio, h * 0.03, Oscuro(e.labio, 150));
+            Relleno(p, arriba, Oscuro(e.labio, 108), h * 0.03, Oscuro(e.labio, 150));
+            p.setPen(QPen(Oscuro(e.labio, 160), h * 0.025, Qt::SolidLine, Qt::RoundCap));
+            for (double x : {-0.06, 0.0, 0.06}) {
+                p.drawLine(c + QPointF(w * x, -h * 0.14), c + QPointF(w * x * 1.2, -h * 0.06));
+                p.drawLine(c + QPointF(w * x, h * 0.08), c + QPointF(w * x * 1.2, h * 0.18));
+            }
+            p.setBrush(kBocaDentro);
+            p.setPen(Qt::NoPen);
+            p.drawEllipse(c, w * 0.025, h * 0.035);
             break;
         }
         default:

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kVersion = 2;
+constexpr int kVersion = 3;
 const QColor kContorno(45, 30, 25);
 
 enum class Pelo { Corto, Calvo, Rizado, Revuelto, Engominado };
@@ -125,7 +125,7 @@ void Tronco(QPainter& p, const Medidas& d)
     const auto& a = d.a;
     const bool frente = d.asiento == 2;
     const double hombro = frente ? 1.15 : 1.0;
-    const double abajo = frente ? (2750 - d.cy) / d.H : 2.6;
+    const double abajo = frente ? (2750 - d.cy) / d.H : 2.3;  // hidden under the far forearm
     const double cintura = frente ? 1.05 : 0.88;
     QPainterPath torso;
     torso.moveTo(P(d, -hombro, 0.95));
@@ -699,7 +699,7 @@ void Brazos(QPainter& p, const Medidas& d)
         return;
     }
     const double t = d.t;
-    const QPointF lejosHombro = P(d, -t * 0.82, 0.98), lejosCodo = P(d, -t * 0.3, 2.15),
+    const QPointF lejosHombro = P(d, -t * 0.82, 0.98), lejosCodo = P(d, -t * 0.88, 2.12),
                   lejosMano = P(d, t * 1.6, 2.12);
     Extremidad(p, {lejosHombro, lejosCodo, lejosMano}, grosor, Oscuro(manga, 110));
     mano(lejosMano + QPointF(t * d.W * 0.14, 0));
@@ -721,7 +721,7 @@ void Cuerpo(QPainter& p, const Medidas& d)
         return;
     }
     const double t = d.t;
-    Relleno(p, Elipse(P(d, 0, 2.75), d.W * 0.95, d.H * 0.38), pantalon, d.W * 0.02, kContorno);
+    Relleno(p, Elipse(P(d, 0, 2.55), d.W * 0.95, d.H * 0.4), pantalon, d.W * 0.02, kContorno);
     Extremidad(p, {P(d, 0, 2.85), P(d, t * 1.6, 2.95), P(d, t * 1.55, (kAltoLienzo - d.cy) / d.H)},
                d.W * 0.6, pantalon);
     Extremidad(
@@ -802,6 +802,6 @@ void AnadePersonajes(ListaTrabajos& lista)
     for (int n = 1; n <= kNumeroPersonajes; ++n) {
         for (int c = 0; c < kNumeroCapas; ++c)
             lista.push_back({ImagenCapaPersonaje(n, c), v, [n, c] { return Capa(n, c); }});
-        lista.push_back({ImagenRetrato(n), v + "caras1", [n] { return Retrato(n); }});
+        lista.push_back({ImagenRetrato(n), v + "caras2", [n] { return Retrato(n); }});
     }
 }
