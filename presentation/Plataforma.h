@@ -4,6 +4,7 @@
 // the simulator) and PlataformaQt (real windows and sound).
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -69,4 +70,12 @@ class Plataforma {
 
     // Ends the process at once; never returns.
     [[noreturn]] virtual void TerminaPrograma(int codigo) = 0;
+
+    // The table's background: the pictures of `escena` (0..22), of the furniture
+    // style (0..2) and of the characters of seats 1..3 (0 leaves a seat empty),
+    // read from carpetaImagenes, stacked and saved as a BMP at ruta. Blocking;
+    // false when the file could not be written.
+    virtual bool ComponeEscena(const std::string& carpetaImagenes, int escena,
+                               const std::array<int, 3>& personajes, int estiloMuebles,
+                               const std::string& ruta) = 0;
 };

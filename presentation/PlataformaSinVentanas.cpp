@@ -101,3 +101,11 @@ void PlataformaSinVentanas::TerminaPrograma(int codigo)
 {
     throw ProgramaTerminado{codigo};
 }
+
+bool PlataformaSinVentanas::ComponeEscena(const std::string&, int escena,
+                                          const std::array<int, 3>& personajes, int estiloMuebles,
+                                          const std::string& ruta)
+{
+    escenas_.push_back({escena, personajes, estiloMuebles, ruta});
+    return true;
+}

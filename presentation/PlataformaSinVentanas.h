@@ -12,6 +12,12 @@
 
 class PlataformaSinVentanas : public Plataforma {
   public:
+    struct EscenaCompuesta {
+        int escena;
+        std::array<int, 3> personajes;
+        int estiloMuebles;
+        std::string ruta;
+    };
     struct AvisoMostrado {
         int tipo;
         std::string texto;
@@ -30,6 +36,10 @@ class PlataformaSinVentanas : public Plataforma {
     void MensajeCritico(const std::string& texto) override;
     void OcultaMensaje() override {}
     [[noreturn]] void TerminaPrograma(int codigo) override;
+    // Draws nothing: the request is recorded and counts as done.
+    bool ComponeEscena(const std::string& carpetaImagenes, int escena,
+                       const std::array<int, 3>& personajes, int estiloMuebles,
+                       const std::string& ruta) override;
 
     // Set-up and inspection, for tests and the simulator.
     void PonCarpetaDelSistema(int identificador, std::string ruta);
@@ -39,6 +49,7 @@ class PlataformaSinVentanas : public Plataforma {
     TipoPuntero Puntero() const { return puntero_; }
     const std::vector<AvisoMostrado>& Avisos() const { return avisos_; }
     const std::vector<std::string>& MensajesCriticos() const { return criticos_; }
+    const std::vector<EscenaCompuesta>& EscenasCompuestas() const { return escenas_; }
 
   private:
     struct Temporizador {
@@ -58,4 +69,5 @@ class PlataformaSinVentanas : public Plataforma {
     std::map<int, std::string> carpetas_;
     std::vector<AvisoMostrado> avisos_;
     std::vector<std::string> criticos_;
+    std::vector<EscenaCompuesta> escenas_;
 };

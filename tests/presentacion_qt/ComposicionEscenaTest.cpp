@@ -16,6 +16,7 @@
 #include "presentation/GeometriaPersonajes.h"
 #include "presentation/NombresImagenes.h"
 #include "presentation/qt/ComposicionEscena.h"
+#include "presentation/qt/PlataformaQt.h"
 
 namespace {
 
@@ -133,13 +134,14 @@ TEST(ComposicionEscena, LasCarasCaenEnLasCabezasYLasCartasEnLaMesa)
     }
 }
 
-TEST(ComposicionEscena, GuardaUnBmpYSobreviveAImagenesQueFaltan)
+TEST(ComposicionEscena, LaPlataformaGuardaUnBmpYSobreviveAImagenesQueFaltan)
 {
     Aplicacion();
     CarpetaTemporal carpeta;
     const Alineacion a{22, {4, 2, 9}, 2};
     const std::string ruta = carpeta.Ruta() + "Escenario_temp.bmp";
-    ASSERT_TRUE(GuardaEscenaCompuesta(kImagenes, a, ruta));
+    PlataformaQt plataforma;
+    ASSERT_TRUE(plataforma.ComponeEscena(kImagenes, a.escena, a.personajes, a.estiloMuebles, ruta));
     QImage leida(QString::fromStdString(ruta), "BMP");
     ASSERT_FALSE(leida.isNull());
     EXPECT_EQ(leida.size(), ComponeImagenEscena(kImagenes, a).size());
