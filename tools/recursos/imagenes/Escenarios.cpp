@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 constexpr double kSuelo = 2600;  // the floor line, in canvas twips
 constexpr double kAncho = kAnchoLienzo;
 constexpr double kAlto = kAltoLienzo;
@@ -157,6 +157,8 @@ void Ventana(QPainter& p, QRectF r, QColor cortina, bool noche = false)
 void Cuadro(QPainter& p, QRectF r, int tema, QColor marco = QColor(170, 130, 50))
 {
     Relleno(p, Redondeado(r.adjusted(-70, -70, 70, 70), 10), marco, 12, kLinea);
+    p.save();
+    p.setClipRect(r);
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     switch (tema) {
         case 0:  // landscape
@@ -220,6 +222,7 @@ void Cuadro(QPainter& p, QRectF r, int tema, QColor marco = QColor(170, 130, 50)
                        QPointF(r.center().x() + r.width() * 0.12, r.bottom() - 60));
             break;
     }
+    p.restore();
 }
 
 void Estanteria(QPainter& p, QRectF r)
@@ -348,14 +351,38 @@ void Chimenea(QPainter& p, QRectF r)
     const QRectF hueco(r.left() + r.width() * 0.2, r.top() + r.height() * 0.35, r.width() * 0.6,
                        r.height() * 0.65);
     p.fillRect(hueco, QColor(30, 20, 15));
-    QRadialGradient fuego(QPointF(hueco.center().x(), hueco.bottom()), hueco.width() * 0.5);
-    fuego.setColorAt(0, QColor(255, 230, 120));
-    fuego.setColorAt(0.5, QColor(250, 120, 30));
-    fuego.setColorAt(1, QColor(120, 20, 10, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(fuego);
-    p.drawEllipse(QPointF(hueco.center().x(), hueco.bottom()), hueco.width() * 0.45,
-                  hueco.height() * 0.7);
+    p.save();
+    p.setClipRect(hueco);
+    QRadialGradient brillo(QPointF(hueco.center().x(), hueco.bottom()), hueco.width() * 0.6);
+    brillo.setColorAt(0, QColor(255, 150, 50, 200));
+    brillo.setColorAt(1, QColor(120, 20, 10, 0));
+    p.fillRect(hueco, brillo);
+    const double base = hueco.bottom() - hueco.height() * 0.12;
+    for (double k : {-0.22, 0.0, 0.22}) {
+        const QPointF c(hueco.center().x() + k * hueco.width(), base);
+        const double alto = hueco.height() * (k == 0.0 ? 0.7 : 0.5);
+        QPainterPath llama(c + QPointF(-hueco.width() * 0.14, 0));
+        llama.cubicTo(c + QPointF(-hueco.width() * 0.16, -alto * 0.5), c + QPointF(0, -alto * 0.6),
+                      c + QPointF(hueco.width() * 0.02, -alto));
+        llama.cubicTo(c + QPointF(hueco.width() * 0.1, -alto * 0.55),
+                      c + QPointF(hueco.width() * 0.16, -alto * 0.4),
+                      c + QPointF(hueco.width() * 0.14, 0));
+        llama.closeSubpath();
+        QLinearGradient color(c + QPointF(0, -alto), c);
+        color.setColorAt(0, QColor(255, 90, 20));
+        color.setColorAt(1, QColor(255, 230, 110));
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        p.drawPath(llama);
+    }
+    p.restore();
+    for (double k : {-1.0, 1.0})
+        Relleno(p,
+                Redondeado(QRectF(hueco.center().x() - hueco.width() * 0.35 +
+                                      (k + 1) * hueco.width() * 0.1,
+                                  base - 20, hueco.width() * 0.5, hueco.height() * 0.12),
+                           30),
+                QColor(110, 65, 30), 10, kLinea);
     p.fillRect(QRectF(r.left() - 100, r.top(), r.width() + 200, 120), QColor(90, 60, 40));
 }
 
@@ -545,34 +572,56 @@ void Taller(QPainter& p)
     for (double y = 300; y < kSuelo; y += 150)
         p.drawLine(QPointF(2600, y), QPointF(7000, y));
     Relleno(p, Redondeado(QRectF(300, 500, 1800, 1300), 20), QColor(200, 170, 110), 12, kLinea);
-    p.setPen(QPen(QColor(60, 60, 70), 50, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 6; ++i) {
         const double x = 500 + i * 270;
-        p.drawLine(QPointF(x, 700), QPointF(x, 1300 + (i % 3) * 120));
+        const double largo = 500 + (i % 3) * 120;
+        p.setPen(QPen(QColor(150, 155, 165), 45, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(x, 760), QPointF(x, 760 + largo));
+        p.setPen(QPen(QColor(150, 155, 165), 30));
+        p.setBrush(Qt::NoBrush);
+        if (i % 2 == 0)  // spanners
+            p.drawEllipse(QPointF(x, 700), 70, 70);
+        else  // hammers and screwdrivers
+            p.fillRect(QRectF(x - 110, 640, 220, 100),
+                       i == 3 ? QColor(80, 80, 90) : QColor(200, 60, 40));
     }
+    // the front of a red car waiting on its jack
+    QPainterPath coche;
+    coche.moveTo(kAncho, kSuelo - 1200);
+    coche.lineTo(kAncho - 900, kSuelo - 1150);
+    coche.quadTo(kAncho - 1500, kSuelo - 1050, kAncho - 1600, kSuelo - 600);
+    coche.lineTo(kAncho - 1550, kSuelo - 150);
+    coche.lineTo(kAncho, kSuelo - 150);
+    coche.closeSubpath();
+    Relleno(p, coche, QColor(200, 35, 35), 14, kLinea);
+    Relleno(p, Elipse(QPointF(kAncho - 1350, kSuelo - 750), 160, 110), QColor(250, 240, 190), 10,
+            kLinea);
+    Relleno(p, Elipse(QPointF(kAncho - 700, kSuelo - 120), 330, 330), QColor(30, 30, 32), 12,
+            QColor(0, 0, 0));
+    Relleno(p, Elipse(QPointF(kAncho - 700, kSuelo - 120), 150, 150), QColor(170, 170, 175), 0);
     for (int i = 0; i < 3; ++i) {
-        Relleno(p, Elipse(QPointF(8600, kSuelo - 300 - i * 360), 520, 200), QColor(35, 35, 38), 12,
+        Relleno(p, Elipse(QPointF(2200, kSuelo - 300 - i * 360), 520, 200), QColor(35, 35, 38), 12,
                 QColor(10, 10, 10));
-        Relleno(p, Elipse(QPointF(8600, kSuelo - 300 - i * 360), 250, 90), QColor(90, 90, 95), 0);
+        Relleno(p, Elipse(QPointF(2200, kSuelo - 300 - i * 360), 250, 90), QColor(90, 90, 95), 0);
     }
 }
 
 void Catedral(QPainter& p, double x, double base)
 {
     const QColor piedra(225, 215, 190);
-    p.fillRect(QRectF(x - 700, base - 900, 1400, 900), piedra);
+    p.fillRect(QRectF(x - 700, base - 750, 1400, 750), piedra);
     for (double s : {-1.0, 1.0}) {
-        p.fillRect(QRectF(x + s * 450 - 180, base - 1600, 360, 1600), piedra);
+        p.fillRect(QRectF(x + s * 450 - 180, base - 1150, 360, 1150), piedra);
         QPainterPath aguja = QPainterPath();
-        aguja.moveTo(x + s * 450 - 180, base - 1600);
-        aguja.lineTo(x + s * 450, base - 2400);
-        aguja.lineTo(x + s * 450 + 180, base - 1600);
+        aguja.moveTo(x + s * 450 - 180, base - 1150);
+        aguja.lineTo(x + s * 450, base - 1700);
+        aguja.lineTo(x + s * 450 + 180, base - 1150);
         aguja.closeSubpath();
         p.fillPath(aguja, Oscuro(piedra, 110));
     }
     p.setBrush(QColor(120, 110, 100));
     p.setPen(Qt::NoPen);
-    p.drawEllipse(QPointF(x, base - 600), 180, 180);
+    p.drawEllipse(QPointF(x, base - 480), 160, 160);
 }
 
 void Pergola(QPainter& p)
@@ -679,9 +728,15 @@ void DibujaEscenario(QPainter& p, int e)
             PintaSuelo(p, Suelo::Terrazo, QColor(200, 200, 190));
             Cuadro(p, QRectF(600, 600, 900, 1200), 3, QColor(200, 200, 200));
             Reloj(p, QPointF(4806, 500), 260);
-            for (double x : {300.0, 1100.0, 7700.0, 8500.0})
-                Relleno(p, Redondeado(QRectF(x, kSuelo - 700, 650, 450), 60), QColor(60, 110, 170),
+            for (double x : {300.0, 1100.0, 7700.0, 8500.0}) {
+                p.setPen(QPen(QColor(90, 90, 95), 40));
+                p.drawLine(QPointF(x + 80, kSuelo - 420), QPointF(x + 80, kSuelo + 60));
+                p.drawLine(QPointF(x + 570, kSuelo - 420), QPointF(x + 570, kSuelo + 60));
+                Relleno(p, Redondeado(QRectF(x, kSuelo - 950, 650, 520), 60), QColor(60, 110, 170),
                         12, kLinea);
+                Relleno(p, Redondeado(QRectF(x - 30, kSuelo - 500, 710, 160), 50),
+                        QColor(50, 95, 150), 12, kLinea);
+            }
             Planta(p, 9200, kSuelo + 300, 0.9);
             break;
         case 3:  // the doctor's modern living room
@@ -790,7 +845,7 @@ void DibujaEscenario(QPainter& p, int e)
             break;
         case 16:  // the cowboy's big patio in Burgos
             Cielo(p, QColor(100, 160, 230), QColor(235, 230, 210));
-            Catedral(p, 4806, 1700);
+            Catedral(p, 4806, 1750);
             p.fillRect(QRectF(0, 1700, kAncho, 900), QColor(190, 170, 110));
             Valla(p, 1900, QColor(150, 100, 60));
             PintaSuelo(p, Suelo::Barro, QColor(180, 150, 100));
