@@ -6,12 +6,12 @@
 #include <QPainterPath>
 #include <array>
 
+#include "HuellasImagenes.h"
 #include "presentation/NombresImagenes.h"
 #include "tools/recursos/imagenes/Pintura.h"
 
 namespace {
 
-constexpr int kVersion = 2;
 const QColor kLinea(60, 25, 20);
 const QColor kBocaDentro(90, 20, 25);
 const QColor kDientes(250, 248, 240);
@@ -302,7 +302,7 @@ void DibujaCeja(QPainter& p, const QRectF& r, int juego, int pose, bool derecha)
 
 void AnadeCaras(ListaTrabajos& lista)
 {
-    const std::string v = "caras" + std::to_string(kVersion);
+    const std::string v = std::string(kHuellaCaras) + kHuellaPintura;
     for (int j = 0; j < kJuegosBocas; ++j)
         for (int pose = 0; pose < kPosesBoca; ++pose)
             lista.push_back({ImagenBoca(j, pose), v, [j, pose] {

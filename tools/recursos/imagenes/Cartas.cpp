@@ -7,13 +7,13 @@
 #include <array>
 #include <cmath>
 
+#include "HuellasImagenes.h"
 #include "presentation/NombresImagenes.h"
 #include "tools/recursos/imagenes/Figuras.h"
 #include "tools/recursos/imagenes/Pintura.h"
 
 namespace {
 
-constexpr int kVersion = 1;
 constexpr int kAnchoPixeles = 300;
 constexpr int kAltoPixeles = 435;
 
@@ -319,7 +319,7 @@ QImage Marcada()
 
 void AnadeCartas(ListaTrabajos& lista)
 {
-    const std::string v = "cartas" + std::to_string(kVersion) + VersionFiguras();
+    const std::string v = std::string(kHuellaCartas) + kHuellaFiguras + kHuellaPintura;
     for (int c = 0; c <= kImagenCartaDesconocida; ++c)
         lista.push_back({ImagenCarta(c), v, [c] { return DibujaCara(c); }});
     for (int d = 0; d < kDisenosReverso; ++d) {

@@ -248,11 +248,6 @@ void Rey(QPainter& p, const Traje& t, int palo)
 
 }  // namespace
 
-std::string VersionFiguras()
-{
-    return "f2";
-}
-
 QColor ColorPalo(int palo)
 {
     static const std::array<QColor, 4> colores = {QColor(184, 120, 0), QColor(190, 30, 40),

@@ -6,10 +6,6 @@
 #include <QPainter>
 #include <QPointF>
 #include <QRectF>
-#include <string>
-
-// The version of these drawings, part of the key of every picture using them.
-std::string VersionFiguras();
 
 QColor ColorPalo(int palo);  // 0 oros, 1 copas, 2 espadas, 3 bastos
 

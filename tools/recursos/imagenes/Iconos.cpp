@@ -8,13 +8,13 @@
 #include <array>
 #include <cmath>
 
+#include "HuellasImagenes.h"
 #include "presentation/NombresImagenes.h"
 #include "tools/recursos/imagenes/Figuras.h"
 #include "tools/recursos/imagenes/Pintura.h"
 
 namespace {
 
-constexpr int kVersion = 1;
 const QColor kBlanco(255, 255, 255);
 const QColor kTinta(35, 30, 40);
 const QColor kAzul(40, 100, 200);
@@ -685,7 +685,7 @@ QImage AcercaDe(int indice)
 
 void AnadeIconos(ListaTrabajos& lista)
 {
-    const std::string v = "iconos" + std::to_string(kVersion) + VersionFiguras();
+    const std::string v = std::string(kHuellaIconos) + kHuellaFiguras + kHuellaPintura;
     for (int i = 0; i < kIconosBarra; ++i)
         lista.push_back({ImagenIconoBarra(i), v, [i] { return Icono(64, DibujoBarra(i)); }});
     for (int i = 0; i < 2; ++i)

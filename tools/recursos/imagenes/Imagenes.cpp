@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "HuellasImagenes.h"
 #include "presentation/NombresImagenes.h"
 #include "tools/recursos/Generador.h"
 #include "tools/recursos/imagenes/Hoja.h"
@@ -21,15 +22,13 @@
 
 namespace {
 
-// Raise it when a change touches every family (the style, the saving).
-constexpr int kVersionGeneral = 1;
 constexpr const char* kFicheroClaves = ".claves-imagenes";
 
 std::string Clave(const TrabajoImagen& t)
 {
-    // FNV-1a over what the picture depends on.
+    // FNV-1a over what the picture depends on, the saving below included.
     std::uint64_t h = 1469598103934665603ull;
-    const std::string texto = std::to_string(kVersionGeneral) + "|" + t.nombre + "|" + t.parametros;
+    const std::string texto = std::string(kHuellaImagenes) + "|" + t.nombre + "|" + t.parametros;
     for (unsigned char c : texto) {
         h ^= c;
         h *= 1099511628211ull;
@@ -74,6 +73,7 @@ ListaTrabajos TodosLosTrabajos()
     AnadePersonajes(lista);
     AnadeCaras(lista);
     AnadeEscenarios(lista);
+    AnadeMuebles(lista);
     AnadeIconos(lista);
     AnadeObjetos(lista);
     return lista;

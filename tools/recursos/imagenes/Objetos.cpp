@@ -6,12 +6,12 @@
 #include <array>
 #include <cmath>
 
+#include "HuellasImagenes.h"
 #include "presentation/NombresImagenes.h"
 #include "tools/recursos/imagenes/Pintura.h"
 
 namespace {
 
-constexpr int kVersion = 1;
 const QColor kTinta(45, 35, 30);
 using Dibujo = std::function<void(QPainter&)>;
 
@@ -518,7 +518,7 @@ Dibujo Empujon(int i)
 
 void AnadeObjetos(ListaTrabajos& lista)
 {
-    const std::string v = "objetos" + std::to_string(kVersion);
+    const std::string v = std::string(kHuellaObjetos) + kHuellaPintura;
     for (int i = 0; i < kComidasBebidas; ++i)
         lista.push_back({ImagenComidaBebida(i), v, [i] { return Caja(120, 110, Comida(i)); }});
     for (int personaje : {3, 4, 5, 6, 7, 9, 11, 12})

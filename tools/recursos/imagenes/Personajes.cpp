@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "HuellasImagenes.h"
 #include "players/Reparto.h"
 #include "presentation/NombresImagenes.h"
 #include "tools/recursos/imagenes/Caras.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int kVersion = 3;
 const QColor kContorno(45, 30, 25);
 
 enum class Pelo { Corto, Calvo, Rizado, Revuelto, Engominado };
@@ -798,10 +798,11 @@ QImage Retrato(int personaje)
 
 void AnadePersonajes(ListaTrabajos& lista)
 {
-    const std::string v = "personajes" + std::to_string(kVersion);
+    const std::string v = std::string(kHuellaPersonajes) + kHuellaCaras + kHuellaPintura +
+                          kHuellaGeometriaPersonajes + kHuellaReparto;
     for (int n = 1; n <= kNumeroPersonajes; ++n) {
         for (int c = 0; c < kNumeroCapas; ++c)
             lista.push_back({ImagenCapaPersonaje(n, c), v, [n, c] { return Capa(n, c); }});
-        lista.push_back({ImagenRetrato(n), v + "caras2", [n] { return Retrato(n); }});
+        lista.push_back({ImagenRetrato(n), v, [n] { return Retrato(n); }});
     }
 }

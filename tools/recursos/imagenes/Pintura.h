@@ -16,17 +16,18 @@
 
 struct TrabajoImagen {
     std::string nombre;              // file name inside Imagenes/
-    std::string parametros;          // what the drawing depends on besides the code
+    std::string parametros;          // fingerprints of the sources that draw it
     std::function<QImage()> dibuja;  // called on any thread
 };
 using ListaTrabajos = std::vector<TrabajoImagen>;
 
-// Each family adds its pictures. A family bumps its version when its drawing
-// changes, so that only its pictures are redrawn.
+// Each family adds its pictures, keyed with the fingerprints of its sources
+// (HuellasImagenes.h), so that an edit redraws only what it touches.
 void AnadeCartas(ListaTrabajos& lista);
 void AnadePersonajes(ListaTrabajos& lista);
 void AnadeCaras(ListaTrabajos& lista);
 void AnadeEscenarios(ListaTrabajos& lista);
+void AnadeMuebles(ListaTrabajos& lista);
 void AnadeIconos(ListaTrabajos& lista);
 void AnadeObjetos(ListaTrabajos& lista);
 
