@@ -60,10 +60,13 @@ Rectangulo Recorta(Rectangulo r)
     return r;
 }
 
+// A layer's place, its corner on a whole pixel of the scene.
 Rectangulo Desde(double izquierda, double arriba, double derecha, double abajo)
 {
-    return Recorta({Redondea(izquierda), Redondea(arriba), Redondea(derecha - izquierda),
-                    Redondea(abajo - arriba)});
+    const int k = kTwipsPorPixelEscena;
+    const int x = static_cast<int>(std::floor(izquierda / k)) * k;
+    const int y = static_cast<int>(std::floor(arriba / k)) * k;
+    return Recorta({x, y, Redondea(derecha) - x, Redondea(abajo) - y});
 }
 
 }  // namespace
@@ -119,9 +122,9 @@ Rectangulo RectanguloMueble(int pieza)
         case MuebleIzquierda:
             return {0, 1900, 2300, 3944};
         case MuebleCentro:
-            return {3606, 1500, 2400, 1300};
+            return {3605, 1500, 2400, 1300};
         case MuebleDerecha:
-            return {7312, 1900, 2300, 3944};
+            return {7310, 1900, 2300, 3944};
         case MuebleMesa:
             return {450, 2300, 8712, 3544};
         default:

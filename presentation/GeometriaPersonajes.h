@@ -14,6 +14,17 @@ inline constexpr int kAltoLienzo = 5844;
 // Pictures of the scene are drawn at one pixel per 5 twips: the size the table
 // window has on a 1920 x 1080 screen.
 inline constexpr int kTwipsPorPixelEscena = 5;
+// Pixels of the composed scene (rounded) and of a layer or furniture picture
+// (enough to cover its place). Places start on whole pixels, so a picture lies
+// on the scene without resampling.
+inline constexpr int PixelesEscena(int twips)
+{
+    return (twips + kTwipsPorPixelEscena / 2) / kTwipsPorPixelEscena;
+}
+inline constexpr int PixelesPieza(int twips)
+{
+    return (twips + kTwipsPorPixelEscena - 1) / kTwipsPorPixelEscena;
+}
 
 // Card images of seats 1..3 (backs) and of seat 0 (face up).
 inline constexpr int kAnchoReverso = 360;

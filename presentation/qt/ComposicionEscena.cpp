@@ -23,8 +23,7 @@ QImage ComponeImagenEscena(const std::string& carpetaImagenes, const Alineacion&
                            std::vector<std::string>* faltan)
 {
     const Rectangulo lienzo{0, 0, kAnchoLienzo, kAltoLienzo};
-    const QRectF todo = EnPixeles(lienzo);
-    QImage imagen(qRound(todo.width()), qRound(todo.height()), QImage::Format_RGB32);
+    QImage imagen(PixelesEscena(kAnchoLienzo), PixelesEscena(kAltoLienzo), QImage::Format_RGB32);
     imagen.fill(kFondoDiseno);
     QPainter p(&imagen);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -54,7 +53,20 @@ QImage ComponeImagenEscena(const std::string& carpetaImagenes, const Alineacion&
             if (faltan) faltan->push_back(nombre);
             continue;
         }
-        p.drawImage(EnPixeles(zona), dibujo);
+        // Our own pictures fit their place pixel for pixel; any other size is
+        // stretched to the place, as the design's stretching images do.
+        const bool propia = capa->tipo == CapaEscena::Fondo
+                                ? dibujo.size() == imagen.size()
+                                : dibujo.width() == PixelesPieza(zona.ancho) &&
+                                      dibujo.height() == PixelesPieza(zona.alto) &&
+                                      zona.izquierda % kTwipsPorPixelEscena == 0 &&
+                                      zona.arriba % kTwipsPorPixelEscena == 0;
+        if (propia)
+            p.drawImage(
+                QPoint(zona.izquierda / kTwipsPorPixelEscena, zona.arriba / kTwipsPorPixelEscena),
+                dibujo);
+        else
+            p.drawImage(EnPixeles(zona), dibujo);
     }
     return imagen;
 }

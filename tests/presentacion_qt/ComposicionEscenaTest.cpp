@@ -94,7 +94,7 @@ TEST(ComposicionEscena, LasCarasCaenEnLasCabezasYLasCartasEnLaMesa)
         std::vector<std::string> faltan;
         const QImage escena = ComponeImagenEscena(kImagenes, a, &faltan);
         EXPECT_TRUE(faltan.empty()) << faltan.front();
-        ASSERT_EQ(escena.width(), kAnchoLienzo / kTwipsPorPixelEscena);
+        ASSERT_EQ(escena.width(), PixelesEscena(kAnchoLienzo));
         for (int personaje : a.personajes) {
             const GeometriaPersonaje g = GeometriaDePersonaje(personaje);
             for (int parte = 0; parte < kNumeroPartesCara; ++parte) {

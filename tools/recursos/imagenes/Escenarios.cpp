@@ -327,8 +327,8 @@ void AnadeEscenarios(ListaTrabajos& lista)
     const std::string v = std::string(kHuellaEscenarios) + kHuellaDecorados + kHuellaPintura;
     for (int e = 0; e < kNumeroEscenarios; ++e) {
         lista.push_back({ImagenEscenario(e), v, [e] {
-                             return Escenario(e, kAnchoLienzo / kTwipsPorPixelEscena,
-                                              kAltoLienzo / kTwipsPorPixelEscena);
+                             return Escenario(e, PixelesEscena(kAnchoLienzo),
+                                              PixelesEscena(kAltoLienzo));
                          }});
         lista.push_back({ImagenMiniaturaEscenario(e), v, [e] { return Escenario(e, 240, 146); }});
     }

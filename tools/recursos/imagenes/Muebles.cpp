@@ -97,7 +97,7 @@ void AsientoCentro(QPainter& p, const Estilo& e)
 QImage Mueble(int estilo, int pieza)
 {
     const Rectangulo zona = RectanguloMueble(pieza);
-    QImage imagen = Lienzo(zona.ancho / kTwipsPorPixelEscena, zona.alto / kTwipsPorPixelEscena);
+    QImage imagen = Lienzo(PixelesPieza(zona.ancho), PixelesPieza(zona.alto));
     QPainter p(&imagen);
     Suave(p);
     EnTwips(p, zona);

@@ -756,8 +756,7 @@ namespace {
 QImage Capa(int personaje, int capa)
 {
     const Rectangulo zona = GeometriaDePersonaje(personaje).capas[capa];
-    QImage imagen = Lienzo((zona.ancho + kTwipsPorPixelEscena - 1) / kTwipsPorPixelEscena,
-                           (zona.alto + kTwipsPorPixelEscena - 1) / kTwipsPorPixelEscena);
+    QImage imagen = Lienzo(PixelesPieza(zona.ancho), PixelesPieza(zona.alto));
     QPainter p(&imagen);
     Suave(p);
     EnTwips(p, zona);
