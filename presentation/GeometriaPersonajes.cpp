@@ -95,9 +95,9 @@ GeometriaPersonaje GeometriaDePersonaje(int personaje)
     g.cara[ParteCejaIzquierda] = Centrado(fx - 0.19 * W, cy - 0.17 * H, 0.28 * W, 0.10 * H);
     g.cara[ParteCejaDerecha] = Centrado(fx + 0.19 * W, cy - 0.17 * H, 0.28 * W, 0.10 * H);
 
-    g.capas[CapaCima] = Desde(cx - 0.9 * W, cy - 1.1 * H, cx + 0.9 * W, cy - 0.1 * H);
+    g.capas[CapaCima] = Desde(cx - W, cy - 1.1 * H, cx + W, cy - 0.1 * H);
     if (asiento == 2) {
-        g.capas[CapaCabezaTronco] = Desde(cx - 1.5 * W, cy - 0.6 * H, cx + 1.5 * W, 2750);
+        g.capas[CapaCabezaTronco] = Desde(cx - 1.5 * W, cy - 0.75 * H, cx + 1.5 * W, 2750);
         g.capas[CapaBrazos] = Desde(cx - 1.9 * W, cy + 0.75 * H, cx + 1.9 * W, 3350);
         g.capas[CapaCuerpo] = Desde(cx - 1.2 * W, cy + 1.2 * H, cx + 1.2 * W, 3500);
     } else {
@@ -105,7 +105,7 @@ GeometriaPersonaje GeometriaDePersonaje(int personaje)
         const double hacia = g.mira;  // the side seats face the table
         const double lejos = cx + hacia * 2.7 * W;
         const double cerca = cx - hacia * 1.2 * W;
-        g.capas[CapaCabezaTronco] = Desde(cx - 1.3 * W, cy - 0.6 * H, cx + 1.3 * W, cy + 2.6 * H);
+        g.capas[CapaCabezaTronco] = Desde(cx - 1.3 * W, cy - 0.75 * H, cx + 1.3 * W, cy + 2.6 * H);
         g.capas[CapaBrazos] =
             Desde(std::min(lejos, cerca), cy + 0.65 * H, std::max(lejos, cerca), cy + 2.4 * H);
         g.capas[CapaCuerpo] = Desde(cx - 2.1 * W, cy + 1.8 * H, cx + 2.1 * W, kAltoLienzo);
@@ -126,7 +126,7 @@ Rectangulo RectanguloMueble(int pieza)
         case MuebleDerecha:
             return {7310, 1900, 2300, 3944};
         case MuebleMesa:
-            return {450, 2300, 8712, 3544};
+            return {400, 2300, 8812, 3544};
         default:
             return {};
     }
