@@ -33,6 +33,11 @@ enum TipoPuntero : int {
     PunteroReloj2 = 5,
 };
 
+struct TamanoPantalla {
+    int ancho = 1024;
+    int alto = 768;
+};
+
 // Thrown by a platform to end the program at once (after a critical error):
 // no exit routine runs. Deliberately not a std::exception, so that the error
 // traps of the game let it through.
@@ -59,6 +64,9 @@ class Plataforma {
     // Folder the desktop's shell knows under a standard identifier, without a
     // trailing "/"; empty when the system has none.
     virtual std::string CarpetaDelSistema(int identificador) const = 0;
+
+    // Size of the screen the program shows on, in pixels.
+    virtual TamanoPantalla Pantalla() const = 0;
 
     // Message windows. Aviso: modal box of a kind (0 information, 1 attention,
     // 2 question, 3 cross); blocks until closed. MensajeCritico: the modal box

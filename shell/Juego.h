@@ -11,6 +11,7 @@
 #include "shell/EstadoPrograma.h"
 #include "storage/Carpetas.h"
 #include "storage/Errores.h"
+#include "storage/InfoSistema.h"
 #include "storage/OpcionesPartida.h"
 #include "storage/Registro.h"
 
@@ -32,4 +33,5 @@ struct Juego {
     Registro registro;
     ErrorPendiente error;
     OpcionesPartida opciones;
+    InfoSistema sistema;
 };
