@@ -13,6 +13,8 @@
 #include "storage/Errores.h"
 #include "storage/InfoSistema.h"
 #include "storage/OpcionesPartida.h"
+#include "storage/PartidaSalvada.h"
+#include "storage/TablaRecords.h"
 #include "storage/Registro.h"
 
 struct Juego {
@@ -34,4 +36,6 @@ struct Juego {
     ErrorPendiente error;
     OpcionesPartida opciones;
     InfoSistema sistema;
+    Records records;
+    PartidasSalvadas partidasSalvadas;
 };
