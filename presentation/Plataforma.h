@@ -38,6 +38,21 @@ struct TamanoPantalla {
     int alto = 768;
 };
 
+// The score board as the game asks it drawn: per pair the number shown, the
+// bar's share of its full width and its colour, and the won games and cows.
+struct MarcadorPareja {
+    int numero = 0;
+    double fraccionBarra = 0;
+    int colorBarra = 0;  // 0 the pair's own colour, 1 yellow, 2 warning
+    int juegos = 0;
+    int vacas = 0;
+};
+struct MarcadorTanteo {
+    int huecosJuego = 3;  // game markers shown per pair
+    int huecosVaca = 1;   // cow markers shown per pair
+    MarcadorPareja pareja[2];
+};
+
 // Thrown by a platform to end the program at once (after a critical error):
 // no exit routine runs. Deliberately not a std::exception, so that the error
 // traps of the game let it through.
@@ -77,4 +92,23 @@ class Plataforma {
 
     // Ends the process at once; never returns.
     [[noreturn]] virtual void TerminaPrograma(int codigo) = 0;
+
+    // The table during a match. Speech lines, expressions and effects arrive
+    // by number; what they sound and look like is decided above the seam.
+    virtual void FraseNumerada(int jugador, int frase, int parametro) = 0;
+    virtual void ExpresionNumerada(int jugador, int codigo) = 0;
+    virtual void EfectoNumerado(int numero) = 0;
+    virtual void MuestraEstado(const std::string& texto) = 0;
+    // Modal information box; blocks until closed.
+    virtual void MuestraInformacion(const std::string& texto) = 0;
+    virtual void MuestraMensaje(const std::string& texto) = 0;
+    // Modal question of a kind: true for ACEPTAR, false for CANCELAR.
+    virtual bool Pregunta(int tipo, const std::string& texto) = 0;
+    virtual void DibujaCarta(int jugador, int hueco, int carta, int estado) = 0;
+    virtual void MuestraBaraja(int lugar) = 0;
+    virtual void PintaTanteo(const MarcadorTanteo& marcador) = 0;
+    virtual void MuestraBurbuja(int jugador, const std::string& texto) = 0;
+    virtual void MuestraInfoJugador(int jugador, const std::string& texto) = 0;
+    virtual void MuestraBotonesSena(bool visible) = 0;
+    virtual void MuestraBotonSalvar(bool visible) = 0;
 };

@@ -101,3 +101,79 @@ void PlataformaSinVentanas::TerminaPrograma(int codigo)
 {
     throw ProgramaTerminado{codigo};
 }
+
+void PlataformaSinVentanas::Graba(std::string llamada)
+{
+    if (grabaMesa_) llamadas_.push_back(std::move(llamada));
+}
+
+void PlataformaSinVentanas::FraseNumerada(int jugador, int frase, int parametro)
+{
+    if (grabaMesa_)
+        Graba("Habla " + std::to_string(jugador) + " " + std::to_string(frase) + " " +
+              std::to_string(parametro));
+}
+
+void PlataformaSinVentanas::ExpresionNumerada(int jugador, int codigo)
+{
+    if (grabaMesa_) Graba("Expresion " + std::to_string(jugador) + " " + std::to_string(codigo));
+}
+
+void PlataformaSinVentanas::EfectoNumerado(int numero)
+{
+    if (grabaMesa_) Graba("Efecto " + std::to_string(numero));
+}
+
+void PlataformaSinVentanas::MuestraEstado(const std::string& texto)
+{
+    if (grabaMesa_) Graba("Estado " + texto);
+}
+
+void PlataformaSinVentanas::MuestraInformacion(const std::string& texto)
+{
+    if (grabaMesa_) Graba("Informacion " + texto);
+}
+
+void PlataformaSinVentanas::MuestraMensaje(const std::string& texto)
+{
+    if (grabaMesa_) Graba("Mensaje " + texto);
+}
+
+bool PlataformaSinVentanas::Pregunta(int tipo, const std::string& texto)
+{
+    if (grabaMesa_) Graba("Pregunta " + std::to_string(tipo) + " " + texto);
+    if (respuestas_.empty()) return true;
+    const bool respuesta = respuestas_.front();
+    respuestas_.pop_front();
+    return respuesta;
+}
+
+void PlataformaSinVentanas::DibujaCarta(int, int, int, int)
+{
+    ++cartasDibujadas_;
+}
+
+void PlataformaSinVentanas::MuestraBaraja(int lugar)
+{
+    if (grabaMesa_) Graba("Baraja " + std::to_string(lugar));
+}
+
+void PlataformaSinVentanas::MuestraBurbuja(int jugador, const std::string& texto)
+{
+    if (grabaMesa_) Graba("Burbuja " + std::to_string(jugador) + " " + texto);
+}
+
+void PlataformaSinVentanas::MuestraInfoJugador(int jugador, const std::string& texto)
+{
+    if (grabaMesa_) Graba("InfoJugador " + std::to_string(jugador) + " " + texto);
+}
+
+void PlataformaSinVentanas::MuestraBotonesSena(bool visible)
+{
+    if (grabaMesa_) Graba(std::string("BotonesSena ") + (visible ? "1" : "0"));
+}
+
+void PlataformaSinVentanas::MuestraBotonSalvar(bool visible)
+{
+    if (grabaMesa_) Graba(std::string("BotonSalvar ") + (visible ? "1" : "0"));
+}

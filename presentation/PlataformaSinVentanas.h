@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,6 +33,32 @@ class PlataformaSinVentanas : public Plataforma {
     void OcultaMensaje() override {}
     [[noreturn]] void TerminaPrograma(int codigo) override;
 
+    void FraseNumerada(int jugador, int frase, int parametro) override;
+    void ExpresionNumerada(int jugador, int codigo) override;
+    void EfectoNumerado(int numero) override;
+    void MuestraEstado(const std::string& texto) override;
+    void MuestraInformacion(const std::string& texto) override;
+    void MuestraMensaje(const std::string& texto) override;
+    bool Pregunta(int tipo, const std::string& texto) override;
+    void DibujaCarta(int jugador, int hueco, int carta, int estado) override;
+    void MuestraBaraja(int lugar) override;
+    void PintaTanteo(const MarcadorTanteo& marcador) override { marcador_ = marcador; }
+    void MuestraBurbuja(int jugador, const std::string& texto) override;
+    void MuestraInfoJugador(int jugador, const std::string& texto) override;
+    void MuestraBotonesSena(bool visible) override;
+    void MuestraBotonSalvar(bool visible) override;
+
+    // The table calls in order, one short text each ("Habla 3 32 0",
+    // "Efecto 7", "Estado BARAJANDO", "Informacion ..."); card draws and the
+    // score board are kept apart. Switched off, nothing is kept (the simulator).
+    void GrabaMesa(bool grabar) { grabaMesa_ = grabar; }
+    const std::vector<std::string>& LlamadasMesa() const { return llamadas_; }
+    void BorraLlamadasMesa() { llamadas_.clear(); }
+    long long CartasDibujadas() const { return cartasDibujadas_; }
+    const MarcadorTanteo& Marcador() const { return marcador_; }
+    // Answers for the next questions; with none left a question gets ACEPTAR.
+    void RespondePreguntas(std::deque<bool> respuestas) { respuestas_ = std::move(respuestas); }
+
     // Set-up and inspection, for tests and the simulator.
     void PonCarpetaDelSistema(int identificador, std::string ruta);
     std::int64_t MilisegundosVirtuales() const { return ms_; }
@@ -59,4 +86,11 @@ class PlataformaSinVentanas : public Plataforma {
     std::map<int, std::string> carpetas_;
     std::vector<AvisoMostrado> avisos_;
     std::vector<std::string> criticos_;
+    bool grabaMesa_ = true;
+    std::vector<std::string> llamadas_;
+    long long cartasDibujadas_ = 0;
+    MarcadorTanteo marcador_;
+    std::deque<bool> respuestas_;
+
+    void Graba(std::string llamada);
 };

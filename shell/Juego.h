@@ -7,6 +7,14 @@
 #include <optional>
 
 #include "presentation/Plataforma.h"
+#include "rules/Asientos.h"
+#include "rules/Cartas.h"
+#include "rules/DecisionesAsientos.h"
+#include "rules/Lances.h"
+#include "rules/Mus.h"
+#include "rules/Partida.h"
+#include "rules/Tanteo.h"
+#include "rules/ValoresMano.h"
 #include "shell/Azar.h"
 #include "shell/EstadoPrograma.h"
 #include "storage/Carpetas.h"
@@ -38,4 +46,20 @@ struct Juego {
     InfoSistema sistema;
     Records records;
     PartidasSalvadas partidasSalvadas;
+
+    // The match: cards and seats, hand values, score, mus and betting state,
+    // match flags and statistics. The seats' decisions are owned elsewhere.
+    MesaCartas cartas;
+    OrdenJugadores orden;
+    RelativosJugador relativos;
+    NombresAsientos asientos;
+    ValoresMano valores;
+    Tanteo tanteo;
+    EstadoMus mus;
+    EstadoApuestas apuestas;
+    EstadoPartida partida;
+    EstadisticasPartida estadisticas;
+    GraficasPartida graficas;
+    ServiciosPartida servicios;
+    DecisionesAsientos* decisiones = nullptr;
 };

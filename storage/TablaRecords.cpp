@@ -22,7 +22,7 @@ TablaDeRecords TablaRecordsPorDefecto()
     return tabla;
 }
 
-std::int32_t PuntosDelMarcador(const MarcadorPareja& nosotros, const MarcadorPareja& ellos,
+std::int32_t PuntosDelResultado(const ResultadoPareja& nosotros, const ResultadoPareja& ellos,
                                int dificultad)
 {
     const std::int64_t bruto = nosotros.vacas * 80000LL + nosotros.juegos * 800LL +
@@ -33,7 +33,7 @@ std::int32_t PuntosDelMarcador(const MarcadorPareja& nosotros, const MarcadorPar
     return static_cast<std::int32_t>(bruto * d * d * d / 1'000'000);
 }
 
-std::string TextoTanteoRecords(const MarcadorPareja& pareja)
+std::string TextoTanteoRecords(const ResultadoPareja& pareja)
 {
     return "P=" + std::to_string(pareja.piedras) + "  J=" + std::to_string(pareja.juegos) +
            "  V=" + std::to_string(pareja.vacas);

@@ -1,5 +1,5 @@
 // The records table "Los mejores al MUS": the fifteen best results of the
-// human, kept in the data folder, and the per-hand graphs of the match.
+// human, kept in the data folder.
 #pragma once
 
 #include <array>
@@ -14,7 +14,6 @@ inline constexpr const char* kFicheroRecords = "Borinda_v2025_LosMejores.txt";
 inline constexpr int kFilasVisibles = 15;  // rows 0..14 are shown and saved
 inline constexpr int kFilaOculta = 15;     // catches out-of-range positions on reading
 inline constexpr std::size_t kTopeValorRecords = 16;
-inline constexpr int kPuntosGrafica = 257;  // point 0 and the ring 1..255 (256 stays unused)
 
 struct FilaRecord {
     std::string nombre;
@@ -28,7 +27,7 @@ struct FilaRecord {
 using TablaDeRecords = std::array<FilaRecord, kFilaOculta + 1>;
 
 // Score of one pair as the records and the points formula see it.
-struct MarcadorPareja {
+struct ResultadoPareja {
     int vacas = 0;
     int juegos = 0;
     int piedras = 0;
@@ -38,11 +37,6 @@ struct Records {
     TablaDeRecords TablaRecords;
     int FilaActual = 14;
     std::int32_t PuntosHumano = 0;
-    // Per point of the graphs: slot 0 Nosotros, slot 1 Ellos (slot 2 unused).
-    std::array<std::array<std::int16_t, 3>, kPuntosGrafica> GraficaPiedras{};
-    std::array<std::array<std::int16_t, 3>, kPuntosGrafica> GraficaJuegos{};
-    std::array<std::array<std::int16_t, 3>, kPuntosGrafica> GraficaVacas{};
-    std::array<std::int32_t, kPuntosGrafica> GraficaPuntos{};
 };
 
 // Rows 0..14 "Jugador 0".."Jugador 14" with 4500 - 300 x row points; row 15 empty.
@@ -50,11 +44,11 @@ TablaDeRecords TablaRecordsPorDefecto();
 
 // The human's score: the whole part of max(0, raw) x (dificultad / 100)^3,
 // where raw weighs cows, games and stones of both pairs. Exact integer maths.
-std::int32_t PuntosDelMarcador(const MarcadorPareja& nosotros, const MarcadorPareja& ellos,
+std::int32_t PuntosDelResultado(const ResultadoPareja& nosotros, const ResultadoPareja& ellos,
                                int dificultad);
 
 // "P=12  J=1  V=1".
-std::string TextoTanteoRecords(const MarcadorPareja& pareja);
+std::string TextoTanteoRecords(const ResultadoPareja& pareja);
 
 // The saved file's lines (UTF-8): "[RECORDS]" and eight lines per row 0..14.
 std::vector<std::string> LineasRecords(const TablaDeRecords& tabla);

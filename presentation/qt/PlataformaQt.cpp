@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QScreen>
+#include <QPushButton>
 #include <QTimer>
 #include <cstdlib>
 
@@ -99,6 +100,21 @@ void PlataformaQt::Aviso(int tipo, const std::string& texto)
     QMessageBox caja(iconos[tipo >= 0 && tipo <= 3 ? tipo : 0], QStringLiteral("Borinda"),
                      QString::fromStdString(texto), QMessageBox::Ok);
     caja.exec();
+}
+
+void PlataformaQt::MuestraInformacion(const std::string& texto)
+{
+    Aviso(0, texto);
+}
+
+bool PlataformaQt::Pregunta(int tipo, const std::string& texto)
+{
+    QMessageBox caja(tipo == 2 ? QMessageBox::Question : QMessageBox::Information,
+                     QStringLiteral("Borinda"), QString::fromStdString(texto),
+                     QMessageBox::Ok | QMessageBox::Cancel);
+    caja.button(QMessageBox::Ok)->setText(QStringLiteral("ACEPTAR"));
+    caja.button(QMessageBox::Cancel)->setText(QStringLiteral("CANCELAR"));
+    return caja.exec() == QMessageBox::Ok;
 }
 
 void PlataformaQt::MensajeCritico(const std::string& texto)

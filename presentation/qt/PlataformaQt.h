@@ -26,6 +26,23 @@ class PlataformaQt : public Plataforma {
     void OcultaMensaje() override {}
     [[noreturn]] void TerminaPrograma(int codigo) override;
 
+    // Until the table window exists the table calls draw nothing; the boxes
+    // are real.
+    void FraseNumerada(int, int, int) override {}
+    void ExpresionNumerada(int, int) override {}
+    void EfectoNumerado(int) override {}
+    void MuestraEstado(const std::string&) override {}
+    void MuestraInformacion(const std::string& texto) override;
+    void MuestraMensaje(const std::string&) override {}
+    bool Pregunta(int tipo, const std::string& texto) override;
+    void DibujaCarta(int, int, int, int) override {}
+    void MuestraBaraja(int) override {}
+    void PintaTanteo(const MarcadorTanteo&) override {}
+    void MuestraBurbuja(int, const std::string&) override {}
+    void MuestraInfoJugador(int, const std::string&) override {}
+    void MuestraBotonesSena(bool) override {}
+    void MuestraBotonSalvar(bool) override {}
+
   private:
     QObject contexto_;
     std::map<int, QTimer*> temporizadores_;

@@ -20,10 +20,10 @@ std::string Bytes(const std::vector<std::string>& lineas)
 
 }  // namespace
 
-TEST(Records, PuntosDelMarcador)
+TEST(Records, PuntosDelResultado)
 {
     struct Caso {
-        MarcadorPareja nosotros, ellos;
+        ResultadoPareja nosotros, ellos;
         int dificultad;
         std::int32_t puntos;
     };
@@ -34,7 +34,7 @@ TEST(Records, PuntosDelMarcador)
         {{1, 0, 0}, {0, 0, 0}, 0, 0},         {{0, 0, 1}, {0, 0, 0}, 50, 1},  // 8 x 0.125 exactly
     };
     for (const auto& c : casos) {
-        EXPECT_EQ(PuntosDelMarcador(c.nosotros, c.ellos, c.dificultad), c.puntos)
+        EXPECT_EQ(PuntosDelResultado(c.nosotros, c.ellos, c.dificultad), c.puntos)
             << c.nosotros.vacas << c.nosotros.juegos << c.nosotros.piedras << " d" << c.dificultad;
     }
     EXPECT_EQ(TextoTanteoRecords({1, 2, 17}), "P=17  J=2  V=1");

@@ -1,0 +1,102 @@
+#include "rules/Cartas.h"
+
+#include <stdexcept>
+
+#include "presentation/Efectos.h"
+#include "presentation/Habla.h"
+#include "presentation/ServiciosMesa.h"
+#include "shell/Azar.h"
+#include "shell/Juego.h"
+#include "storage/Registro.h"
+
+int RangoCarta(bool reyesPitos4, Carta carta)
+{
+    const int indice = carta % 10;
+    if (!reyesPitos4) {
+        if (indice == 2) return 9;
+        if (indice == 1) return 0;
+    }
+    return indice;
+}
+
+int RangoCarta(const Juego& juego, Carta carta)
+{
+    return RangoCarta(juego.opciones.ReyesPitos4, carta);
+}
+
+int PuntosCarta(bool reyesPitos4, Carta carta)
+{
+    const int rango = RangoCarta(reyesPitos4, carta);
+    return rango >= 7 ? 10 : rango + 1;
+}
+
+int PuntosCarta(const Juego& juego, Carta carta)
+{
+    return PuntosCarta(juego.opciones.ReyesPitos4, carta);
+}
+
+std::string LetraCarta(Juego& juego, Carta carta)
+{
+    return Protegido(juego, "TC", [&] {
+        static const std::string kLetras = "11R4567SCR";
+        if (carta < 0) throw std::out_of_range("Carta negativa");
+        return std::string(1, kLetras.at(static_cast<std::size_t>(carta % 10)));
+    });
+}
+
+void BarajaCartas(Juego& juego)
+{
+    Protegido(juego, "BLC", [&] {
+        MesaCartas& m = juego.cartas;
+        if (m.SiguienteCarta == 0) {
+            m.NumDescartes = 0;
+            m.CartasDisponibles = kNumeroCartas;
+            for (int i = 0; i <= kNumeroCartas; ++i)
+                m.CartasBaraja[i] = static_cast<Carta>(i);
+        } else {
+            for (int i = 0; i < m.NumDescartes; ++i)
+                m.CartasBaraja[i] = m.Descartes[i];
+            m.CartasDisponibles = m.NumDescartes;
+            m.NumDescartes = 0;
+        }
+        const int postre = juego.orden.Postre;
+        MuestraEstado(juego, "BARAJANDO");
+        EfectoSonido(juego, 7);
+        Historial(juego, "Baraja las cartas el Jug" + std::to_string(postre));
+        const bool alComienzo = juego.mus.MusCorrido && m.SiguienteCarta < 5;
+        Habla(juego, alComienzo ? 0 : postre, 7);
+        EfectoSonido(juego, 8);
+        for (int k = 0; k <= 1000; ++k) {
+            const int a = Aleatorio(juego, m.CartasDisponibles);
+            const int b = Aleatorio(juego, m.CartasDisponibles);
+            std::swap(m.CartasBaraja[a], m.CartasBaraja[b]);
+        }
+        m.SiguienteCarta = 0;
+    });
+}
+
+Carta TomaCarta(Juego& juego)
+{
+    MesaCartas& m = juego.cartas;
+    const Carta carta = m.CartasBaraja.at(static_cast<std::size_t>(m.SiguienteCarta));
+    ++m.SiguienteCarta;
+    if (m.SiguienteCarta == m.CartasDisponibles) BarajaCartas(juego);
+    return carta;
+}
+
+void Descarta(Juego& juego, int jugador, int hueco)
+{
+    MesaCartas& m = juego.cartas;
+    Carta& slot =
+        m.CartasJugador.at(static_cast<std::size_t>(jugador)).at(static_cast<std::size_t>(hueco));
+    m.Descartes.at(static_cast<std::size_t>(m.NumDescartes)) = slot;
+    ++m.NumDescartes;
+    slot = kHuecoVacio;
+}
+
+void DibujaCarta(Juego& juego, int jugador, int hueco)
+{
+    const MesaCartas& m = juego.cartas;
+    juego.plataforma.DibujaCarta(jugador, hueco, m.CartasJugador[jugador][hueco],
+                                 m.EstadoCarta[jugador][hueco]);
+}

@@ -1,0 +1,130 @@
+// The end of a match: decided after every hand from the match length, or from
+// the human's request to save and quit.
+#include <string>
+
+#include "presentation/ServiciosMesa.h"
+#include "rules/Asientos.h"
+#include "rules/Tanteo.h"
+#include "shell/Azar.h"
+#include "shell/Juego.h"
+#include "shell/Pausa.h"
+#include "storage/Registro.h"
+
+namespace {
+
+enum class Final { Ninguno, UnJuego, UnaVaca, TresVacas, Salvar };
+
+Final FinalDeLaPartida(const Juego& juego)
+{
+    const Tanteo& t = juego.tanteo;
+    Final fin = juego.partida.SalvarAlTerminar ? Final::Salvar : Final::Ninguno;
+    switch (juego.opciones.VacasPorPartida) {
+        case 0:
+            if (t.Juegos[0] > 0 || t.Juegos[1] > 0) fin = Final::UnJuego;
+            break;
+        case 1:
+            if (t.Vacas[0] == 1 || t.Vacas[1] == 1) fin = Final::UnaVaca;
+            break;
+        case 3:
+            if (t.Vacas[0] == 3 || t.Vacas[1] == 3) fin = Final::TresVacas;
+            break;
+        default:
+            break;
+    }
+    return fin;
+}
+
+const char* const kBroncas[] = {
+    "Habéis jugado de pena. Mejor que os dediquéis al parchís.",
+    "Si los burros jugaran al mus, os ganarían.",
+    "Es lamentable vuestra manera de jugar.",
+    "Totalmente penosos.",
+    "Lamentable vuestro juego.",
+    "Caca de la vaca.",
+};
+
+const char* const kAlabanzas[] = {
+    "Habéis hecho una demostración de buen juego.",
+    "¡qué exhibición!.",
+    "Con vuestro juego habría que establecer los Oscar del MUS.",
+    "Magistrales.",
+    "La coordinación ha sido vuestra mejor arma.",
+    "Los maestros del mus.",
+};
+
+std::string NombresPareja(const Juego& juego, int pareja)
+{
+    return NombreAsiento(juego, pareja) + " y " + NombreAsiento(juego, pareja + 2) + "\r\n";
+}
+
+}  // namespace
+
+bool FinDePartida(Juego& juego)
+{
+    return Protegido(
+        juego, "VSTLP",
+        [&] {
+            const Final fin = FinalDeLaPartida(juego);
+            if (fin == Final::Ninguno) return false;
+            const Tanteo& t = juego.tanteo;
+            bool perdimos = false;
+            switch (fin) {
+                case Final::UnJuego:
+                    juego.plataforma.Aviso(0,
+                                           "La partida ha terminado, se disputaba 1 solo JUEGO. ");
+                    Historial(juego, "*** 1 Juego terminado ***");
+                    perdimos = t.Juegos[0] <= t.Juegos[1];
+                    break;
+                case Final::UnaVaca:
+                    juego.plataforma.Aviso(0,
+                                           "La partida ha terminado, se disputaba 1 sola VACA. ");
+                    Historial(juego, "*** 1 Vaca terminada ***");
+                    perdimos = t.Vacas[0] <= t.Vacas[1];
+                    break;
+                case Final::TresVacas:
+                    juego.plataforma.Aviso(0, "La partida ha terminado, se disputaban 3 VACAS. ");
+                    Historial(juego, "*** 3 Vacas terminadas ***");
+                    perdimos = t.Vacas[0] <= t.Vacas[1];
+                    break;
+                default:
+                    juego.plataforma.Aviso(0,
+                                           "Como quieres continuar esta partida otro día, se "
+                                           "salvará la partida y se saldrá del Borinda");
+                    if (juego.servicios.SalvaPartida) juego.servicios.SalvaPartida(juego);
+                    Historial(juego, "--->   Salvar partida");
+                    break;
+            }
+            juego.plataforma.ProcesaEventos();
+            EstadoPartida& p = juego.partida;
+            p.PartidaEnMarcha = false;
+            p.MesaActiva = false;
+            p.PartidaTerminada = true;
+            p.JuegoTerminado = true;
+            const bool porTanteo = fin != Final::Salvar;
+            if (porTanteo) {
+                const int perdedores = perdimos ? 0 : 1;
+                juego.plataforma.Aviso(
+                    0, NombresPareja(juego, perdedores) + kBroncas[Aleatorio(juego, 6)]);
+                juego.plataforma.Aviso(
+                    0, NombresPareja(juego, 1 - perdedores) + kAlabanzas[Aleatorio(juego, 6)]);
+            }
+            PunteroRaton(juego, PunteroFlecha);
+            PintaTanteo(juego);
+            if (porTanteo) {
+                MuestraInformacion(juego,
+                                   "Se va a mostrar la tabla con los mejores jugadores de Mus");
+                if (juego.servicios.GuardaRecords) juego.servicios.GuardaRecords(juego);
+            }
+            if (p.PartidaCargada && juego.servicios.BorraPartidaCargada)
+                juego.servicios.BorraPartidaCargada(juego);
+            if (Pregunta(juego, 2,
+                         "¿Deseas comenzar una partida nueva? (si elige CANCELAR, se terminará el "
+                         "Borinda)")) {
+                if (juego.servicios.CierraOtrasVentanas) juego.servicios.CierraOtrasVentanas(juego);
+            } else {
+                p.SalirDelPrograma = true;
+            }
+            return true;
+        },
+        false);
+}

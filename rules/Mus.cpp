@@ -1,0 +1,350 @@
+#include "rules/Mus.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "presentation/Efectos.h"
+#include "presentation/Habla.h"
+#include "presentation/ServiciosMesa.h"
+#include "rules/Asientos.h"
+#include "rules/Cartas.h"
+#include "rules/DecisionesAsientos.h"
+#include "rules/Tanteo.h"
+#include "rules/ValoresMano.h"
+#include "shell/Azar.h"
+#include "shell/Juego.h"
+#include "shell/Pausa.h"
+#include "storage/Registro.h"
+
+namespace {
+
+DecisionesAsientos& Asientos(Juego& juego)
+{
+    if (!juego.decisiones) throw std::logic_error("Sin decisiones de los asientos");
+    return *juego.decisiones;
+}
+
+int EstadoRepartida(int jugador)
+{
+    return jugador == 0 ? kCartaBocaArriba : kCartaBocaAbajo;
+}
+
+void PonManoEnBaraja(Juego& juego, int jugador)
+{
+    MuestraBaraja(juego, jugador);
+}
+
+// The refusal of the mus ends the stage.
+void Corta(Juego& juego, int jugador)
+{
+    Habla(juego, jugador, 32);
+    juego.mus.CortaMus = static_cast<std::int16_t>(jugador);
+}
+
+bool Quiere(Juego& juego, int jugador)
+{
+    return Asientos(juego).DecideMus(juego, jugador);
+}
+
+void MusCorrido(Juego& juego)
+{
+    int v = juego.orden.Mano;
+    for (int vez = 0; vez < 4; ++vez) {
+        if (!Quiere(juego, v)) {
+            Corta(juego, v);
+            juego.orden.Mano = static_cast<std::int16_t>(v);
+            AsignaOrden(juego, 0);
+            PonManoEnBaraja(juego, v);
+            juego.mus.MusCorrido = false;
+            if (juego.opciones.NivelJuego == 0) {
+                MuestraInformacion(juego,
+                                   "El jugador que ha dicho NO HAY MUS es el mano y se comienzan a "
+                                   "disputar las bazas de Grande, Chica, Pares y Juego");
+            }
+            return;
+        }
+        Habla(juego, v, 31);
+        v = MasAsientos(v, 1);
+        PonManoEnBaraja(juego, v);
+    }
+}
+
+// One pair's word in a normal mus stage; false when the stage is over.
+bool HablaPareja(Juego& juego, int a, int b)
+{
+    DecisionesAsientos& asientos = Asientos(juego);
+    if (a != 0) asientos.TurnoDeSenas(juego, a);
+    if (Quiere(juego, a)) {
+        Habla(juego, a, 31);
+        if (b != 0) asientos.TurnoDeSenas(juego, b);
+        if (!Quiere(juego, b)) {
+            Corta(juego, b);
+            return false;
+        }
+        Habla(juego, b, 31);
+        return true;
+    }
+    const int nivel = juego.opciones.NivelJuego;
+    if (a == 2) {
+        if (Aleatorio(juego, 10) < 2) {
+            Corta(juego, 2);
+            return false;
+        }
+        // The partner leaves the word to the human, and may hint why.
+        if (Aleatorio(juego, 10) < 3) {
+            Habla(juego, 2, 54);
+        } else {
+            const int sena = asientos.SenaMerecida(juego, 2);
+            if (sena == 3 || sena == 7 || sena == 8) Habla(juego, 2, 31);
+        }
+        if (!Quiere(juego, 0)) {
+            Corta(juego, 0);
+            return false;
+        }
+        Habla(juego, 0, 31);
+        return true;
+    }
+    if (a == 0) {
+        Corta(juego, 0);
+        if (nivel == 0) {
+            MuestraInformacion(juego,
+                               "El jugador mano ha dicho NO HAY MUS. El jugador postre debe "
+                               "respetarlo diciendo NO HAY MUS.");
+        }
+        Habla(juego, 2, 32);
+        return false;
+    }
+    if (Aleatorio(juego, 10) < 2) {
+        Corta(juego, a);
+        return false;
+    }
+    Habla(juego, a, 54);
+    if (nivel == 0) {
+        MuestraInformacion(juego,
+                           "Si el jugador mano dice que va bien, el jugador postre debe respetarlo "
+                           "diciendo NO HAY MUS.");
+    }
+    Corta(juego, b);
+    return false;
+}
+
+}  // namespace
+
+void NuevaBaza(Juego& juego)
+{
+    if (!juego.partida.PartidaEnMarcha) return;
+    Protegido(juego, "CB", [&] {
+        Historial(juego, "-----------------------------------\r\n");
+        Historial(juego, "((  Nueva baza  ))");
+        EstadoMus& mus = juego.mus;
+        MesaCartas& m = juego.cartas;
+        mus.CortaMus = -1;
+        m.SiguienteCarta = 0;
+        m.NumDescartes = 0;
+        mus.MusesEnMano = 0;
+        mus.PrimerReparto = true;
+        Asientos(juego).BorraSenas(juego);
+        const int nivel = juego.opciones.NivelJuego;
+        if (mus.MusCorrido) {
+            if (nivel <= 1) {
+                MuestraInformacion(
+                    juego,
+                    "Al comenzar una partida se dice que es MUS CORRIDO. \r\nSerá mano quien diga "
+                    "NO HAY MUS. El mano irá rotando en sentido contrario a las agujas del reloj "
+                    "en lo sucesivo.");
+            }
+            if (nivel == 0)
+                MuestraInformacion(juego, "Durante el MUS CORRIDO, no se pueden pasar señas.");
+            juego.orden.Mano = 0;
+            Habla(juego, 0, 12);
+            MuestraEstado(juego, "Mus corrido");
+        }
+        RotaMano(juego);
+        AnotaPiedras(juego, 0, 0);
+        AnotaPiedras(juego, 1, 0);
+        for (int j = 0; j < kNumeroAsientos; ++j) {
+            for (int h = 0; h < 4; ++h) {
+                m.CartasJugador[j][h] = kHuecoVacio;
+                m.EstadoCarta[j][h] = kCartaOculta;
+                DibujaCarta(juego, j, h);
+            }
+        }
+        BarajaCartas(juego);
+        while (mus.CortaMus < 0 && juego.partida.PartidaEnMarcha) {
+            PonManoEnBaraja(juego, juego.orden.Mano);
+            RepartirCartas(juego);
+            mus.PrimerReparto = false;
+            EvaluaManos(juego);
+            if (!mus.MusCorrido) {
+                mus.SenasPermitidas = true;
+                MuestraBotonesSena(juego, true);
+            }
+            ProcesoDeMus(juego);
+            mus.SenasPermitidas = false;
+            MuestraBotonesSena(juego, false);
+            if (mus.MusCorrido) RotaMano(juego);
+            EvaluaManos(juego);
+        }
+    });
+}
+
+void RepartirCartas(Juego& juego)
+{
+    Protegido(juego, "RC", [&] {
+        MesaCartas& m = juego.cartas;
+        const int nivel = juego.opciones.NivelJuego;
+        Historial(juego, "Reparte Cartas el Jug" + std::to_string(juego.orden.Postre));
+        MuestraEstado(juego, "Repartiendo cartas");
+        for (int j = 0; j < kNumeroAsientos; ++j)
+            for (int h = 0; h < 4; ++h)
+                m.EstadoCarta[j][h] = kCartaPorRepartir;
+        const auto turno = TurnoDesdeMano(juego);
+        const auto reparte = [&](int j, int h) {
+            if (m.CartasJugador[j][h] == kHuecoVacio) m.CartasJugador[j][h] = TomaCarta(juego);
+            m.EstadoCarta[j][h] = static_cast<std::int16_t>(EstadoRepartida(j));
+            DibujaCarta(juego, j, h);
+            EfectoSonido(juego, 9);
+        };
+        if (juego.mus.PrimerReparto) {
+            if (nivel == 0) {
+                MuestraInformacion(juego,
+                                   "Se van a repartir las cartas al comienzo de cada baza, el "
+                                   "jugador postre reparte una a una las cartas a cada jugador, "
+                                   "comenzando por el jugador mano.");
+            }
+            for (int h = 0; h < 4; ++h) {
+                for (const int j : turno) {
+                    reparte(j, h);
+                    if (nivel == 0) Pausa(juego, 250);
+                }
+            }
+        } else {
+            if (nivel == 0) {
+                MuestraInformacion(juego,
+                                   "Tras mus de todos los jugadores, se van a repartir las cartas, "
+                                   "el jugador postre reparte en grupos las cartas faltantes a "
+                                   "cada jugador, comenzando por el jugador mano.");
+            }
+            for (const int j : turno)
+                for (int h = 0; h < 4; ++h)
+                    reparte(j, h);
+        }
+        const bool reyes4 = juego.opciones.ReyesPitos4;
+        for (int j = 0; j < kNumeroAsientos; ++j) {
+            auto& fila = m.CartasJugador[j];
+            for (int i = 0; i < 4; ++i) {
+                m.EstadoCarta[j][i] = static_cast<std::int16_t>(EstadoRepartida(j));
+                for (int k = 0; k < 4; ++k) {
+                    if (RangoCarta(reyes4, fila[i]) < RangoCarta(reyes4, fila[k]))
+                        std::swap(fila[i], fila[k]);
+                }
+            }
+        }
+        for (int h = 0; h < 4; ++h)
+            DibujaCarta(juego, 0, h);
+        for (int j = 0; j < kNumeroAsientos; ++j) {
+            std::string linea = "Jug" + std::to_string(j) + " tiene estas cartas:  ";
+            for (int h = 0; h < 4; ++h)
+                linea += " " + LetraCarta(juego, m.CartasJugador[j][h]);
+            Historial(juego, linea);
+        }
+    });
+}
+
+void ProcesoDeMus(Juego& juego)
+{
+    Protegido(juego, "M", [&] {
+        Historial(juego, " ");
+        Historial(juego, "--- Proceso de muses ---");
+        MuestraEstado(juego, "Decidiendo MUS");
+        EstadoMus& mus = juego.mus;
+        if (mus.MusCorrido) {
+            MusCorrido(juego);
+        } else {
+            const OrdenJugadores o = juego.orden;
+            if (!HablaPareja(juego, o.Mano, o.Tercero)) return;
+            if (!HablaPareja(juego, o.Segundo, o.Postre)) return;
+        }
+        if (mus.CortaMus >= 0) return;
+        if (juego.opciones.NivelJuego == 0) {
+            MuestraInformacion(juego,
+                               "Todos los jugadores han dicho MUS, ahora cada uno puede "
+                               "descartarse de 1 a 4 cartas.");
+        }
+        for (const int j : TurnoDesdeMano(juego)) {
+            if (j == 0) {
+                DescarteHumano(juego);
+            } else {
+                DescarteMaquina(juego, j);
+            }
+        }
+        ++mus.MusesEnMano;
+    });
+}
+
+void DescarteHumano(Juego& juego)
+{
+    Protegido(juego, "DH", [&] {
+        MuestraBotonesSena(juego, false);
+        juego.mus.EsperandoDescarte = true;
+        Asientos(juego).DescarteHumano(juego);
+        if (juego.mus.EsperandoDescarte) {
+            juego.mus.EsperandoDescarte = false;
+            throw std::logic_error("El descarte del humano no se ha completado");
+        }
+    });
+}
+
+void CompruebaDescarte(Juego& juego)
+{
+    Protegido(juego, "BHEDP", [&] {
+        EfectoSonido(juego, 10);
+        if (!juego.mus.EsperandoDescarte) return;
+        MesaCartas& m = juego.cartas;
+        int marcadas = 0;
+        for (int h = 0; h < 4; ++h)
+            if (m.EstadoCarta[0][h] == kCartaMarcada) ++marcadas;
+        if (marcadas == 0) {
+            MuestraInformacion(juego, PrimerNombre(juego.opciones.NombreJugador) +
+                                          ", no puedes quedarte con todas las cartas. \r\nDebes "
+                                          "tirar al menos 1.");
+            return;
+        }
+        for (int h = 0; h < 4; ++h) {
+            if (m.EstadoCarta[0][h] != kCartaMarcada) continue;
+            m.EstadoCarta[0][h] = kCartaOculta;
+            Descarta(juego, 0, h);
+            DibujaCarta(juego, 0, h);
+        }
+        juego.mus.EsperandoDescarte = false;
+        Historial(juego, "Jug0: Descarta " + std::to_string(marcadas) + " cartas");
+    });
+}
+
+void DescarteMaquina(Juego& juego, int jugador)
+{
+    Protegido(juego, "DM", [&] {
+        if (jugador < 1 || jugador > 3) {
+            Historial(juego, "*** ERROR ***  Descarta Maquina, jug=" + std::to_string(jugador) +
+                                 " fuera de rango");
+            jugador = 1;
+        }
+        const auto tira = Asientos(juego).EligeDescarte(juego, jugador);
+        int tiradas = 0;
+        for (int h = 0; h < 4; ++h) {
+            if (!tira[h]) continue;
+            Descarta(juego, jugador, h);
+            ++tiradas;
+        }
+        if (tiradas == 0) throw std::logic_error("Descarte sin cartas");
+        MesaCartas& m = juego.cartas;
+        for (int h = 0; h < 4; ++h) {
+            if (m.CartasJugador[jugador][h] == kHuecoVacio)
+                m.EstadoCarta[jugador][h] = kCartaMarcada;
+            DibujaCarta(juego, jugador, h);
+        }
+        Habla(juego, jugador, 30, 4 - tiradas);
+        Historial(juego, "Jug" + std::to_string(jugador) + ": Se descarta " +
+                             std::to_string(tiradas) + " cartas");
+    });
+}

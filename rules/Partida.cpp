@@ -1,0 +1,219 @@
+#include "rules/Partida.h"
+
+#include <string>
+
+#include "presentation/Efectos.h"
+#include "presentation/ServiciosMesa.h"
+#include "rules/Lances.h"
+#include "rules/Mus.h"
+#include "rules/Recuento.h"
+#include "rules/Tanteo.h"
+#include "rules/ValoresMano.h"
+#include "shell/Juego.h"
+#include "shell/Pausa.h"
+#include "storage/Registro.h"
+
+namespace {
+
+void Llama(Juego& juego, const std::function<void(Juego&)>& servicio)
+{
+    if (servicio) servicio(juego);
+}
+
+const char* TextoBooleano(bool valor)
+{
+    return valor ? "Verdadero" : "Falso";
+}
+
+// The floating message shown for a while, then hidden.
+void MensajeUnRato(Juego& juego, const std::string& texto, int ms)
+{
+    MuestraMensaje(juego, texto);
+    Pausa(juego, ms);
+    juego.plataforma.OcultaMensaje();
+}
+
+void JuegaMano(Juego& juego)
+{
+    NuevaBaza(juego);
+    JuegaLances(juego);
+    EstadisticasMano(juego);
+    AvanzaGraficas(juego);
+    if (!juego.partida.JuegoTerminado) Recuento(juego);
+    FinDePartida(juego);
+    Llama(juego, juego.servicios.AlTerminarMano);
+    static const int kPausaMano[] = {8000, 4000, 2000, 1000};
+    const int nivel = juego.opciones.NivelJuego;
+    Pausa(juego, nivel >= 0 && nivel <= 3 ? kPausaMano[nivel] : 1000);
+}
+
+}  // namespace
+
+void ReiniciaPartida(Juego& juego)
+{
+    juego.tanteo = Tanteo{};
+    juego.estadisticas = EstadisticasPartida{};
+    juego.graficas.PunteroGraficaPiedras = 1;
+    juego.graficas.PunteroGraficaJuegos = 1;
+    juego.graficas.PunteroGraficaVacas = 1;
+    juego.graficas.PunteroGraficaPuntos = 1;
+    juego.mus.MusCorrido = true;
+    juego.partida.PartidaCargada = false;
+}
+
+void BucleDePartida(Juego& juego)
+{
+    EstadoPartida& p = juego.partida;
+    if (p.PartidaEnMarcha) return;
+    p.PartidaEnMarcha = true;
+    Protegido(juego, "PP", [&] {
+        p.PartidaTerminada = false;
+        p.JuegoTerminado = false;
+        p.SalvarAlTerminar = false;
+        p.SalirDelPrograma = false;
+        juego.cartas = MesaCartas{};
+        PreparaMesa(juego);
+        Pausa(juego, 50);
+        PunteroRaton(juego, PunteroFlecha);
+        if (juego.opciones.VecesJugadoAlMus < 30)
+            for (int j = 1; j <= 3; ++j)
+                PresentaJugador(juego, j);
+        p.MesaActiva = true;
+        MensajeUnRato(juego, "Iniciando partida...", 1000);
+        while (!p.PartidaTerminada) {
+            juego.plataforma.OcultaMensaje();
+            MensajeUnRato(juego, "Nuevo juego...", 1000);
+            NuevoJuego(juego);
+            MuestraBotonSalvar(juego, true);
+            while (!p.JuegoTerminado)
+                JuegaMano(juego);
+            AvanzaGraficas(juego);
+            EstadisticasMano(juego);
+            juego.plataforma.ProcesaEventos();
+        }
+    });
+}
+
+void NuevaPartida(Juego& juego)
+{
+    Protegido(juego, "CPNFCP", [&] {
+        EfectoSonido(juego, 10);
+        MuestraInformacion(
+            juego, "Fichero de partida salvada no cargado, \r\nse inicia un partida nueva...");
+        Historial(juego, "=======================================================");
+        EfectoSonido(juego, 13);
+        Llama(juego, juego.servicios.CierraOtrasVentanas);
+        ReiniciaPartida(juego);
+        BucleDePartida(juego);
+    });
+}
+
+void NuevoJuego(Juego& juego)
+{
+    Protegido(juego, "NJ", [&] {
+        EfectoSonido(juego, 14);
+        Historial(juego, "-----------------------------------\r\n");
+        Historial(juego, "(((( Nuevo Juego ))))");
+        if (juego.partida.JuegoTerminado) juego.tanteo.Piedras = {0, 0};
+        juego.partida.JuegoTerminado = false;
+        juego.apuestas.EstadoLance.fill(kLanceSinJugar);
+        juego.apuestas.EnviteLance.fill(-1);
+        if (juego.decisiones) juego.decisiones->BorraSenas(juego);
+    });
+}
+
+void PreparaMesa(Juego& juego)
+{
+    Protegido(juego, "CFP", [&] {
+        juego.partida.MesaActiva = false;
+        Llama(juego, juego.servicios.PreparaVentanaMesa);
+        const OpcionesPartida& o = juego.opciones;
+        Historial(juego, std::string("Sonido=") + TextoBooleano(o.VocesActivadas));
+        Historial(juego, std::string("Musica=") + TextoBooleano(o.MusicaActivada));
+        Historial(juego, "Nivel de juego=" + std::to_string(o.NivelJuego));
+        Historial(juego, "Piedras por juego=" + std::to_string(o.PiedrasPorJuego));
+        PintaTanteo(juego);
+        MuestraEstado(juego, "Borinda");
+        juego.mus.SenasPermitidas = false;
+        Llama(juego, juego.servicios.LeeRecords);
+        ++juego.opciones.VecesJugadoAlMus;
+        MuestraMensaje(juego, "Guardando configuración...");
+        Llama(juego, juego.servicios.GuardaOpciones);
+        juego.plataforma.OcultaMensaje();
+    });
+}
+
+void PresentaJugador(Juego& juego, int jugador)
+{
+    if (jugador < 0 || jugador > 3) {
+        juego.error = ErrorPendiente{true, "", "", "Jug fuera de rango"};
+        ErrorNoCritico(juego, "PJ ");
+        return;
+    }
+    Protegido(juego, "PJ", [&] {
+        const std::string texto =
+            NombreAsiento(juego, jugador) + "\r\n" + juego.asientos.descripcion[jugador];
+        MuestraInfoJugador(juego, jugador, texto);
+        Pausa(juego, 1000 + 30 * static_cast<int>(texto.size()));
+        MuestraInfoJugador(juego, jugador, "");
+    });
+}
+
+void EstadisticasMano(Juego& juego)
+{
+    Protegido(juego, "CCJPS", [&] {
+        EstadisticasPartida& e = juego.estadisticas;
+        for (int j = 0; j < kNumeroAsientos; ++j) {
+            const ValorAsiento& v = juego.valores.asiento[j];
+            const int p = ParejaDe(j);
+            if (v.ValorGrande > 38774999) ++e.NumeroGrande[p];
+            if (v.ValorChica > 38030999) ++e.NumeroChica[p];
+            if (v.TipoPares == 2) ++e.NumeroMedias[p];
+            if (v.TipoPares == 3) ++e.NumeroDuples[p];
+            if (v.PuntosJuego == 31) {
+                ++e.Numero31[p];
+            } else if (v.ValorJuego > 0) {
+                ++e.NumeroJuego[p];
+            }
+        }
+    });
+}
+
+void AvanzaGraficas(Juego& juego)
+{
+    Protegido(juego, "IPGE", [&] {
+        GraficasPartida& g = juego.graficas;
+        for (std::int16_t* puntero : {&g.PunteroGraficaPiedras, &g.PunteroGraficaJuegos,
+                                      &g.PunteroGraficaVacas, &g.PunteroGraficaPuntos}) {
+            if (++*puntero >= 256) *puntero = 1;
+        }
+        juego.plataforma.ProcesaEventos();
+        const Tanteo& t = juego.tanteo;
+        for (int p = 0; p < 2; ++p) {
+            g.GraficaPiedras[g.PunteroGraficaPiedras][p] = t.Piedras[p];
+            g.GraficaJuegos[g.PunteroGraficaJuegos][p] = t.Juegos[p];
+            g.GraficaVacas[g.PunteroGraficaVacas][p] = t.Vacas[p];
+        }
+        if (juego.servicios.CalculaPuntos)
+            g.GraficaPuntos[g.PunteroGraficaPuntos] = juego.servicios.CalculaPuntos(juego);
+    });
+}
+
+void PideSalvarYSalir(Juego& juego)
+{
+    Protegido(juego, "TSP", [&] {
+        EfectoSonido(juego, 10);
+        EstadoPartida& p = juego.partida;
+        if (p.SalvarAlTerminar) return;
+        if (!Pregunta(juego, 2,
+                      "¿Deseas salvar la partida al terminar el recuento y salir del Borinda?")) {
+            MuestraInformacion(juego, "Operación cancelada, se continua la partida sin salvar.");
+            return;
+        }
+        p.SalvarAlTerminar = true;
+        p.PartidaTerminada = true;
+        EfectoSonido(juego, 10);
+        MuestraInformacion(juego, "Se salvará la partida al finalizar el recuento");
+        MuestraBotonSalvar(juego, false);
+    });
+}

@@ -1,0 +1,23 @@
+// The simulator's command line, GNU style: "--opcion valor" or "--opcion=valor".
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct OpcionesSim {
+    int partidas = 100;
+    std::uint64_t semilla = 1;
+    int piedras = 30;
+    int vacas = 1;
+    int reyes = 8;
+    bool treintaYUna = true;
+    int nivel = 2;
+    std::string historial;  // absolute; empty: no transcript file
+    std::string carpeta;    // absolute; empty: a temporary folder
+};
+
+// Nothing, with a one-line Spanish message naming the option, on a bad value.
+std::optional<OpcionesSim> LeeOpcionesSim(const std::vector<std::string>& argumentos,
+                                          std::string& error);

@@ -1,0 +1,46 @@
+# Runs borinda-sim in every rule variant, checks that the same seed gives the
+# same signature and a different seed another, and that a bad value is
+# refused with status 2 and a one-line message naming the option.
+function(simula salida)
+    execute_process(COMMAND ${SIM} ${ARGN} RESULT_VARIABLE estado OUTPUT_VARIABLE texto
+                    ERROR_VARIABLE errores)
+    if(NOT estado EQUAL 0)
+        message(FATAL_ERROR "borinda-sim ${ARGN}: estado ${estado}\n${texto}${errores}")
+    endif()
+    string(REGEX MATCH "firma: [0-9a-f]+" firma "${texto}")
+    if(firma STREQUAL "")
+        message(FATAL_ERROR "borinda-sim ${ARGN}: sin firma\n${texto}")
+    endif()
+    set(${salida} "${firma}" PARENT_SCOPE)
+endfunction()
+
+foreach(variante "--reyes;4" "--reyes;8" "--piedras;40" "--vacas;0" "--vacas;3"
+                 "--treintayuna;no" "--nivel;0")
+    simula(firma --partidas 20 --semilla 3 ${variante})
+endforeach()
+
+simula(primera --partidas 30 --semilla 7)
+simula(segunda --partidas 30 --semilla 7)
+simula(otra --partidas 30 --semilla 8)
+if(NOT primera STREQUAL segunda)
+    message(FATAL_ERROR "la misma semilla da firmas distintas: ${primera} / ${segunda}")
+endif()
+if(primera STREQUAL otra)
+    message(FATAL_ERROR "semillas distintas dan la misma firma: ${primera}")
+endif()
+
+foreach(mala "--piedras;35" "--vacas;2" "--reyes;5" "--treintayuna;quizas" "--nivel;4"
+             "--partidas;cero" "--semilla;-1" "--colores;2")
+    execute_process(COMMAND ${SIM} ${mala} RESULT_VARIABLE estado OUTPUT_VARIABLE texto
+                    ERROR_VARIABLE errores)
+    list(GET mala 0 opcion)
+    if(NOT estado EQUAL 2)
+        message(FATAL_ERROR "borinda-sim ${mala}: estado ${estado}, se esperaba 2")
+    endif()
+    string(FIND "${errores}" "${opcion}" donde)
+    string(REGEX MATCHALL "\n" saltos "${errores}")
+    list(LENGTH saltos lineas)
+    if(donde EQUAL -1 OR NOT lineas EQUAL 1)
+        message(FATAL_ERROR "borinda-sim ${mala}: el error no es una línea que nombre ${opcion}: ${errores}")
+    endif()
+endforeach()

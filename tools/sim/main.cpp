@@ -1,0 +1,188 @@
+// borinda-sim [--partidas N] [--semilla S] [--piedras 30|40] [--vacas 0|1|3]
+//             [--reyes 4|8] [--treintayuna si|no] [--nivel 0..3]
+//             [--historial FICHERO] [--carpeta CARPETA]
+// Plays whole matches on the headless platform through the real match loop,
+// every seat decided at random among the legal choices, checks the table
+// after every hand and prints one "clave: valor" line per figure. The same
+// seed and options always give the same "firma".
+#include <unistd.h>
+
+#include <chrono>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "presentation/PlataformaSinVentanas.h"
+#include "rules/AsientosDeCodigo.h"
+#include "rules/Invariantes.h"
+#include "rules/Partida.h"
+#include "shell/Juego.h"
+#include "storage/FicheroAnsi.h"
+#include "storage/Registro.h"
+#include "tools/sim/OpcionesSim.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The run's counts, taken from the history as it is written.
+struct Cuentas {
+    std::uint64_t firma = 1469598103934665603ULL;  // FNV-1a 64 of every line and its end
+    long long lineas = 0;
+    long long manos = 0;
+    long long juegos = 0;
+    long long ordagos = 0;
+    long long piedras[2] = {0, 0};
+    long long juegosGanados[2] = {0, 0};
+    long long vacasGanadas[2] = {0, 0};
+};
+
+void Firma(std::uint64_t& firma, std::string_view texto)
+{
+    for (const unsigned char c : texto) {
+        firma ^= c;
+        firma *= 1099511628211ULL;
+    }
+    firma ^= '\n';
+    firma *= 1099511628211ULL;
+}
+
+void Cuenta(Cuentas& c, std::string_view linea)
+{
+    static constexpr std::string_view kAnota = "Anota piedras Pareja";
+    if (linea.starts_with(kAnota) && linea.size() > kAnota.size() + 4) {
+        const int pareja = linea[kAnota.size()] - '0';
+        const long long n = std::atoll(std::string(linea.substr(kAnota.size() + 4)).c_str());
+        if (n < 40 && (pareja == 0 || pareja == 1)) c.piedras[pareja] += n;
+    } else if (linea.starts_with("Pareja") && linea.size() > 7) {
+        const int pareja = linea[6] - '0';
+        if (pareja != 0 && pareja != 1) return;
+        if (linea.ends_with("se anota 1 JUEGO")) {
+            ++c.juegosGanados[pareja];
+            ++c.juegos;
+        } else if (linea.ends_with("se anota 1 VACA")) {
+            ++c.vacasGanadas[pareja];
+        }
+    } else if (linea == "Se juega un órdago.") {
+        ++c.ordagos;
+    }
+}
+
+std::string CarpetaTemporal()
+{
+    std::string plantilla = (fs::temp_directory_path() / "borinda-sim-XXXXXX").string();
+    if (!::mkdtemp(plantilla.data())) return {};
+    return plantilla + "/";
+}
+
+struct Fallo {
+    std::string mensaje;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    std::string error;
+    const auto opciones = LeeOpcionesSim(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!opciones) {
+        std::fprintf(stderr, "borinda-sim: %s\n", error.c_str());
+        return 2;
+    }
+    const OpcionesSim& o = *opciones;
+
+    const bool carpetaPropia = o.carpeta.empty();
+    std::string carpeta = carpetaPropia ? CarpetaTemporal() : o.carpeta;
+    if (carpeta.empty()) {
+        std::fprintf(stderr, "borinda-sim: no se puede crear una carpeta temporal\n");
+        return 2;
+    }
+    if (!carpeta.ends_with("/")) carpeta += "/";
+    std::error_code ec;
+    fs::create_directories(carpeta, ec);
+
+    PlataformaSinVentanas plataforma;
+    plataforma.GrabaMesa(false);
+    Juego juego(plataforma, o.semilla);
+    juego.carpetas.trabajo = carpeta;
+    juego.carpetas.datos = carpeta;
+    juego.carpetas.partidas = carpeta;
+    juego.registro.historialEnFichero = false;
+    juego.opciones.PiedrasPorJuego = static_cast<std::int16_t>(o.piedras);
+    juego.opciones.VacasPorPartida = static_cast<std::int16_t>(o.vacas);
+    juego.opciones.ReyesPitos4 = o.reyes == 4;
+    juego.opciones.TreintaYUnaReal = o.treintaYUna;
+    juego.opciones.NivelJuego = static_cast<std::int16_t>(o.nivel);
+    AsientosAlAzar asientos(o.semilla ^ 0x9E3779B97F4A7C15ULL);
+    juego.decisiones = &asientos;
+
+    Cuentas cuentas;
+    std::vector<std::string> transcripcion;
+    std::vector<std::string> lineasMano;
+    juego.registro.espiaHistorial = [&](std::string_view linea) {
+        Firma(cuentas.firma, linea);
+        ++cuentas.lineas;
+        Cuenta(cuentas, linea);
+        lineasMano.emplace_back(linea);
+        if (!o.historial.empty()) transcripcion.emplace_back(linea);
+    };
+    const std::string eventos = carpeta + kFicheroEventos;
+    int partida = 0;
+    juego.servicios.AlTerminarMano = [&](Juego& j) {
+        ++cuentas.manos;
+        std::string fallo = CompruebaMesaYTanteo(j);
+        if (fallo.empty()) fallo = CompruebaHistorialMano(lineasMano);
+        if (fallo.empty() && fs::exists(eventos))
+            fallo = "se ha informado de un error (" + eventos + ")";
+        if (!fallo.empty()) {
+            throw Fallo{"invariante roto en la mano " + std::to_string(cuentas.manos) +
+                        " (partida " + std::to_string(partida + 1) + "): " + fallo};
+        }
+        lineasMano.clear();
+    };
+
+    int estado = 0;
+    const auto inicio = std::chrono::steady_clock::now();
+    try {
+        for (partida = 0; partida < o.partidas; ++partida) {
+            ReiniciaPartida(juego);
+            BucleDePartida(juego);
+            if (juego.partida.PartidaEnMarcha)
+                throw Fallo{"la partida " + std::to_string(partida + 1) + " no ha terminado"};
+        }
+    } catch (const Fallo& f) {
+        std::fprintf(stderr, "borinda-sim: %s\n", f.mensaje.c_str());
+        for (const auto& l : lineasMano)
+            std::fprintf(stderr, "  | %s\n", l.c_str());
+        estado = 1;
+    }
+    const std::chrono::duration<double> segundos = std::chrono::steady_clock::now() - inicio;
+
+    if (!o.historial.empty()) {
+        try {
+            EscribeFicheroAnsi(o.historial, transcripcion);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "borinda-sim: no se puede escribir %s: %s\n", o.historial.c_str(),
+                         e.what());
+            estado = estado ? estado : 2;
+        }
+    }
+    if (carpetaPropia) fs::remove_all(carpeta, ec);
+
+    std::printf("partidas: %d\n", partida);
+    std::printf("juegos: %lld\n", cuentas.juegos);
+    std::printf("manos: %lld\n", cuentas.manos);
+    std::printf("manos/s: %.0f\n", segundos.count() > 0 ? cuentas.manos / segundos.count() : 0.0);
+    std::printf("piedras: %lld %lld\n", cuentas.piedras[0], cuentas.piedras[1]);
+    std::printf("juegos ganados: %lld %lld\n", cuentas.juegosGanados[0], cuentas.juegosGanados[1]);
+    std::printf("vacas ganadas: %lld %lld\n", cuentas.vacasGanadas[0], cuentas.vacasGanadas[1]);
+    std::printf("ordagos: %lld\n", cuentas.ordagos);
+    std::printf("lineas de historial: %lld\n", cuentas.lineas);
+    std::printf("segundos: %.2f\n", segundos.count());
+    std::printf("firma: %016" PRIx64 "\n", cuentas.firma);
+    return estado;
+}
