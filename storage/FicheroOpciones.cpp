@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "rules/Tanteo.h"
 #include "shell/Arranque.h"
 #include "shell/Formato.h"
 #include "shell/Juego.h"
@@ -238,6 +239,16 @@ void ValidaOpciones(Juego& juego)
     if (o.VecesJugadoAlMus > kTopeVecesJugado) o.VecesJugadoAlMus = kTopeVecesJugado;
     if (o.VecesJugadoAlMus < 0) o.VecesJugadoAlMus = 0;
     if (o.NombreJugador.empty()) o.NombreJugador = "Jugador de mus";
+    std::int16_t& mano = juego.orden.Mano;
+    if (mano >= 4) mano = 3;
+    if (mano < 0) mano = 0;
     if (!AsientosValidos(o)) SorteaPersonajes(juego);
     o.JugadorGlobalQueJuega[0] = 0;
+    Tanteo& t = juego.tanteo;
+    for (int p = 0; p < 2; ++p) {
+        if (t.Vacas[p] > 3) t.Vacas[p] = 3;
+        if (t.Juegos[p] > 2) t.Juegos[p] = 2;
+        if (t.Piedras[p] > o.PiedrasPorJuego)
+            t.Piedras[p] = static_cast<std::int16_t>(o.PiedrasPorJuego - 1);
+    }
 }

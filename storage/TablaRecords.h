@@ -37,7 +37,24 @@ struct Records {
     TablaDeRecords TablaRecords;
     int FilaActual = 14;
     std::int32_t PuntosHumano = 0;
+    // The match difficulty 0..200 the score is weighed by. The characters'
+    // module sets it when a table is prepared; 80 is Avanzado's base.
+    int Dificultad = 80;
 };
+
+// The human's score from the current Tanteo and Dificultad, kept in
+// PuntosHumano and written to the history.
+std::int32_t CalculaPuntos(Juego& juego);
+
+// Writes the human's current result into row 14 and follows that row.
+void PonFilaActual(Juego& juego);
+
+// Reads the file into the table; a missing file gives the default table, a
+// damaged one the default table and a notice. Either is saved at once.
+void LeeRecords(Juego& juego);
+
+// Scores the human, enters the result in row 14, sorts and saves the table.
+void GuardaRecords(Juego& juego);
 
 // Rows 0..14 "Jugador 0".."Jugador 14" with 4500 - 300 x row points; row 15 empty.
 TablaDeRecords TablaRecordsPorDefecto();
@@ -45,7 +62,7 @@ TablaDeRecords TablaRecordsPorDefecto();
 // The human's score: the whole part of max(0, raw) x (dificultad / 100)^3,
 // where raw weighs cows, games and stones of both pairs. Exact integer maths.
 std::int32_t PuntosDelResultado(const ResultadoPareja& nosotros, const ResultadoPareja& ellos,
-                               int dificultad);
+                                int dificultad);
 
 // "P=12  J=1  V=1".
 std::string TextoTanteoRecords(const ResultadoPareja& pareja);
