@@ -1,10 +1,13 @@
 #include "Objetivos.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <string_view>
 
 #include "presentation/PlataformaSinVentanas.h"
+#include "rules/Tanteo.h"
 #include "shell/Juego.h"
 #include "storage/FicheroAnsi.h"
 #include "storage/FicheroOpciones.h"
@@ -44,9 +47,23 @@ void FuzzOpciones(const std::uint8_t* datos, std::size_t tamano)
 {
     Juego& juego = JuegoSinDisco();
     juego.opciones = OpcionesPartida{};
+    // The first bytes also stand for the score and mano the validation mends.
+    std::int16_t marcador[7] = {};
+    const std::size_t usados = std::min(tamano, sizeof marcador);
+    std::memcpy(marcador, datos, usados);
+    Tanteo& t = juego.tanteo;
+    t.Piedras = {marcador[0], marcador[1]};
+    t.Juegos = {marcador[2], marcador[3]};
+    t.Vacas = {marcador[4], marcador[5]};
+    juego.orden.Mano = marcador[6];
     LeeOpciones(Vista(datos, tamano), juego.opciones);
     ValidaOpciones(juego);
     const OpcionesPartida& o = juego.opciones;
+    Exige(juego.orden.Mano >= 0 && juego.orden.Mano <= 3, "Mano");
+    for (int p = 0; p < 2; ++p) {
+        Exige(t.Vacas[p] <= 3 && t.Juegos[p] <= 2, "vacas o juegos");
+        Exige(t.Piedras[p] <= o.PiedrasPorJuego, "piedras");
+    }
     Exige(o.PiedrasPorJuego == 30 || o.PiedrasPorJuego == 40, "PiedrasPorJuego");
     Exige(o.VacasPorPartida >= 0 && o.VacasPorPartida <= 3, "VacasPorPartida");
     Exige(o.LugarDeLaPartida >= 0 && o.LugarDeLaPartida < kNumeroEscenarios, "LugarDeLaPartida");
