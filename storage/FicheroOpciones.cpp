@@ -177,7 +177,7 @@ void GuardaOpciones(Juego& juego)
     // be written is not reported: the next write tries again.
     for (const char* nombre : {kFicheroOpciones, kFicheroOpcionesCopia}) {
         try {
-            EscribeFicheroAnsi(juego.carpetas.datos + nombre, lineas);
+            EscribeFicheroAnsi(juego.carpetas.datos + nombre, lineas, juego.carpetas.trasCadaLinea);
         } catch (const ErrorBorinda&) {
         }
     }

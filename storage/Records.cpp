@@ -90,7 +90,8 @@ void GuardaRecords(Juego& juego)
     Records& r = juego.records;
     r.FilaActual = OrdenaRecords(r.TablaRecords, r.FilaActual);
     try {
-        EscribeFicheroAnsi(RutaRecords(juego), LineasRecords(r.TablaRecords));
+        EscribeFicheroAnsi(RutaRecords(juego), LineasRecords(r.TablaRecords),
+                           juego.carpetas.trasCadaLinea);
         Pausa(juego, 500);
     } catch (const std::exception&) {
         Historial(juego, "*** ERROR ***  Salva Los Mejores = No se ha salvado.");

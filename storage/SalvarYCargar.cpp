@@ -95,7 +95,8 @@ void GuardaPartida(Juego& juego)
         fs::create_directories(carpeta, ec);
         const std::string ruta = carpeta + NombreNuevaPartida(juego);
         EscribeFicheroAnsi(
-            ruta, LineasPartida(DatosDelJuego(juego), TextoFecha(juego, 0), HoraActual(juego)));
+            ruta, LineasPartida(DatosDelJuego(juego), TextoFecha(juego, 0), HoraActual(juego)),
+            juego.carpetas.trasCadaLinea);
         PunteroRaton(juego, PunteroFlecha);
         MuestraInformacion(juego, "Se ha salvado la partida como " + ruta);
     } catch (const std::exception&) {
