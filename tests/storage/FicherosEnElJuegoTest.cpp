@@ -245,3 +245,20 @@ TEST(ArranqueYSalida, LeeLosFicherosDelUsuarioYAlSalirGuardaLasOpciones)
               "--- Evento ---  Finaliza Programa a las ");
     EXPECT_NO_THROW(SalirPrograma(j));  // only the first call acts
 }
+
+TEST(PartidaEnElJuego, PedirDosVecesSalvarAlTerminarSoloPreguntaUnaVez)
+{
+    MesaDePrueba mesa;
+    Juego& j = mesa.juego;
+    mesa.plataforma.RespondePreguntas({false});
+    PideSalvarAlTerminar(j);
+    EXPECT_FALSE(j.partida.SalvarAlTerminar);
+    PideSalvarAlTerminar(j);
+    EXPECT_TRUE(j.partida.SalvarAlTerminar);
+    EXPECT_TRUE(j.partida.PartidaTerminada);
+    PideSalvarAlTerminar(j);
+    int preguntas = 0;
+    for (const auto& l : mesa.plataforma.LlamadasMesa())
+        preguntas += l.starts_with("Pregunta ");
+    EXPECT_EQ(preguntas, 2);
+}
