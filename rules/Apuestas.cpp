@@ -1,5 +1,6 @@
 // The betting procedures around the seats' choices: who may speak, the bet on
 // the table, the stones a refusal gives, and the lines each answer is said with.
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 

@@ -29,11 +29,6 @@ int EstadoRepartida(int jugador)
     return jugador == 0 ? kCartaBocaArriba : kCartaBocaAbajo;
 }
 
-void PonManoEnBaraja(Juego& juego, int jugador)
-{
-    MuestraBaraja(juego, jugador);
-}
-
 // The refusal of the mus ends the stage.
 void Corta(Juego& juego, int jugador)
 {
@@ -54,7 +49,7 @@ void MusCorrido(Juego& juego)
             Corta(juego, v);
             juego.orden.Mano = static_cast<std::int16_t>(v);
             AsignaOrden(juego, 0);
-            PonManoEnBaraja(juego, v);
+            MuestraBaraja(juego, v);
             juego.mus.MusCorrido = false;
             if (juego.opciones.NivelJuego == 0) {
                 MuestraInformacion(juego,
@@ -65,7 +60,7 @@ void MusCorrido(Juego& juego)
         }
         Habla(juego, v, 31);
         v = MasAsientos(v, 1);
-        PonManoEnBaraja(juego, v);
+        MuestraBaraja(juego, v);
     }
 }
 
@@ -171,7 +166,7 @@ void NuevaBaza(Juego& juego)
         }
         BarajaCartas(juego);
         while (mus.CortaMus < 0 && juego.partida.PartidaEnMarcha) {
-            PonManoEnBaraja(juego, juego.orden.Mano);
+            MuestraBaraja(juego, juego.orden.Mano);
             RepartirCartas(juego);
             mus.PrimerReparto = false;
             EvaluaManos(juego);

@@ -1,5 +1,6 @@
 #include "rules/Partida.h"
 
+#include <algorithm>
 #include <string>
 
 #include "presentation/Efectos.h"
@@ -33,6 +34,8 @@ void MensajeUnRato(Juego& juego, const std::string& texto, int ms)
     juego.plataforma.OcultaMensaje();
 }
 
+}  // namespace
+
 void JuegaMano(Juego& juego)
 {
     NuevaBaza(juego);
@@ -46,8 +49,6 @@ void JuegaMano(Juego& juego)
     const int nivel = juego.opciones.NivelJuego;
     Pausa(juego, nivel >= 0 && nivel <= 3 ? kPausaMano[nivel] : 1000);
 }
-
-}  // namespace
 
 void ReiniciaPartida(Juego& juego)
 {
@@ -130,6 +131,14 @@ void PreparaMesa(Juego& juego)
     Protegido(juego, "CFP", [&] {
         juego.partida.MesaActiva = false;
         Llama(juego, juego.servicios.PreparaVentanaMesa);
+        MuestraBotonesSena(juego, false);
+        for (int j = 0; j < kNumeroAsientos; ++j) {
+            for (int h = 0; h < 4; ++h) {
+                juego.cartas.EstadoCarta[j][h] = kCartaOculta;
+                DibujaCarta(juego, j, h);
+            }
+        }
+        MuestraBaraja(juego, 100);
         const OpcionesPartida& o = juego.opciones;
         Historial(juego, std::string("Sonido=") + TextoBooleano(o.VocesActivadas));
         Historial(juego, std::string("Musica=") + TextoBooleano(o.MusicaActivada));
@@ -157,7 +166,10 @@ void PresentaJugador(Juego& juego, int jugador)
         const std::string texto =
             NombreAsiento(juego, jugador) + "\r\n" + juego.asientos.descripcion[jugador];
         MuestraInfoJugador(juego, jugador, texto);
-        Pausa(juego, 1000 + 30 * static_cast<int>(texto.size()));
+        const auto caracteres = std::count_if(texto.begin(), texto.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;  // UTF-8 lead bytes
+        });
+        Pausa(juego, 1000 + 30 * static_cast<int>(caracteres));
         MuestraInfoJugador(juego, jugador, "");
     });
 }

@@ -65,6 +65,9 @@ void BucleDePartida(Juego& juego);
 // From the load screen when no saved match was loaded.
 void NuevaPartida(Juego& juego);
 void NuevoJuego(Juego& juego);
+// One hand of the loop: deal and mus, lances, statistics, count, end of the
+// match, the pause after it.
+void JuegaMano(Juego& juego);
 void PreparaMesa(Juego& juego);
 void PresentaJugador(Juego& juego, int jugador);
 void EstadisticasMano(Juego& juego);

@@ -15,6 +15,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -158,14 +159,24 @@ int main(int argc, char* argv[])
     juego.decisiones = &asientos;
 
     Cuentas cuentas;
-    std::vector<std::string> transcripcion;
+    std::ofstream transcripcion;
+    if (!o.historial.empty()) {
+        transcripcion.open(o.historial, std::ios::binary | std::ios::trunc);
+        if (!transcripcion) {
+            std::fprintf(stderr, "borinda-sim: no se puede escribir --historial %s\n",
+                         o.historial.c_str());
+            if (carpetaPropia) fs::remove_all(carpeta, ec);
+            return 2;
+        }
+    }
     std::vector<std::string> lineasMano;
     juego.registro.espiaHistorial = [&](std::string_view linea) {
         Firma(cuentas.firma, linea);
         ++cuentas.lineas;
         Cuenta(cuentas, linea);
         lineasMano.emplace_back(linea);
-        if (!o.historial.empty()) transcripcion.emplace_back(linea);
+        // The history file's own form: Windows-1252, CR LF.
+        if (transcripcion.is_open()) transcripcion << Utf8ACp1252(linea) << "\r\n";
     };
     const std::string eventos = juego.carpetas.datos + kFicheroEventos;
     std::uintmax_t eventosLeidos = 0;
@@ -214,6 +225,7 @@ int main(int argc, char* argv[])
 
     int estado = 0;
     const auto inicio = std::chrono::steady_clock::now();
+    const std::clock_t inicioCpu = std::clock();
     try {
         for (partida = 0; partida < o.partidas; ++partida) {
             manosPartida = 0;
@@ -234,13 +246,12 @@ int main(int argc, char* argv[])
         estado = 1;
     }
     const std::chrono::duration<double> segundos = std::chrono::steady_clock::now() - inicio;
+    const double segundosCpu = static_cast<double>(std::clock() - inicioCpu) / CLOCKS_PER_SEC;
 
-    if (!o.historial.empty()) {
-        try {
-            EscribeFicheroAnsi(o.historial, transcripcion);
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "borinda-sim: no se puede escribir %s: %s\n", o.historial.c_str(),
-                         e.what());
+    if (transcripcion.is_open()) {
+        transcripcion.close();
+        if (!transcripcion) {
+            std::fprintf(stderr, "borinda-sim: error al escribir %s\n", o.historial.c_str());
             estado = estado ? estado : 2;
         }
     }
@@ -268,6 +279,9 @@ int main(int argc, char* argv[])
     std::printf("ordagos: %lld\n", cuentas.ordagos);
     std::printf("lineas de historial: %lld\n", cuentas.lineas);
     std::printf("segundos: %.2f\n", segundos.count());
+    // The machine may be shared: the processor time is the engine's own cost.
+    std::printf("segundos de CPU: %.2f\n", segundosCpu);
+    std::printf("manos/s de CPU: %.0f\n", segundosCpu > 0 ? cuentas.manos / segundosCpu : 0.0);
     std::printf("firma: %016" PRIx64 "\n", cuentas.firma);
     std::printf("veces jugado al mus: %d -> %d\n", vecesAlEmpezar, vecesAlTerminar);
     std::printf("records: fila actual %d, puntos %d, primera fila %s %d\n", r.FilaActual,
