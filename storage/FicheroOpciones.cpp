@@ -170,6 +170,7 @@ std::vector<std::string> LineasOpciones(Juego& juego)
 
 void GuardaOpciones(Juego& juego)
 {
+    if (juego.carpetas.datos.empty()) return;  // folders not settled: nowhere to write
     PunteroRaton(juego, PunteroReloj);
     const auto lineas = LineasOpciones(juego);
     // Each file is written to a temporary name and renamed over the old one, so

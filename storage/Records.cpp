@@ -66,7 +66,7 @@ void PonFilaActual(Juego& juego)
 void LeeRecords(Juego& juego)
 {
     const std::string ruta = RutaRecords(juego);
-    if (!ExisteFichero(juego, ruta)) {
+    if (juego.carpetas.datos.empty() || !ExisteFichero(juego, ruta)) {
         TablaNuevaGuardada(juego);
         return;
     }
@@ -89,12 +89,15 @@ void GuardaRecords(Juego& juego)
     PonFilaActual(juego);
     Records& r = juego.records;
     r.FilaActual = OrdenaRecords(r.TablaRecords, r.FilaActual);
-    try {
-        EscribeFicheroAnsi(RutaRecords(juego), LineasRecords(r.TablaRecords),
-                           juego.carpetas.trasCadaLinea);
-        Pausa(juego, 500);
-    } catch (const std::exception&) {
-        Historial(juego, "*** ERROR ***  Salva Los Mejores = No se ha salvado.");
+    // With the folders not settled there is nowhere to write.
+    if (!juego.carpetas.datos.empty()) {
+        try {
+            EscribeFicheroAnsi(RutaRecords(juego), LineasRecords(r.TablaRecords),
+                               juego.carpetas.trasCadaLinea);
+            Pausa(juego, 500);
+        } catch (const std::exception&) {
+            Historial(juego, "*** ERROR ***  Salva Los Mejores = No se ha salvado.");
+        }
     }
     PunteroRaton(juego, PunteroFlecha);
 }
