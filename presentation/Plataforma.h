@@ -34,6 +34,11 @@ enum TipoPuntero : int {
     PunteroReloj2 = 5,
 };
 
+struct TamanoPantalla {
+    int ancho = 1024;
+    int alto = 768;
+};
+
 // The score board as the game asks it drawn: per pair the number shown, the
 // bar's share of its full width and its colour, and the won games and cows.
 struct MarcadorPareja {
@@ -75,6 +80,9 @@ class Plataforma {
     // Folder the desktop's shell knows under a standard identifier, without a
     // trailing "/"; empty when the system has none.
     virtual std::string CarpetaDelSistema(int identificador) const = 0;
+
+    // Size of the screen the program shows on, in pixels.
+    virtual TamanoPantalla Pantalla() const = 0;
 
     // Message windows. Aviso: modal box of a kind (1 attention, 3 cross, any
     // other information); blocks until closed. MensajeCritico: the modal box

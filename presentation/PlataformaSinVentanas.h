@@ -33,6 +33,7 @@ class PlataformaSinVentanas : public Plataforma {
     void ParaTemporizador(int id) override;
     void PonPuntero(TipoPuntero tipo) override { puntero_ = tipo; }
     std::string CarpetaDelSistema(int identificador) const override;
+    TamanoPantalla Pantalla() const override { return TamanoPantalla{}; }
     void Aviso(int tipo, const std::string& texto) override;
     void MensajeCritico(const std::string& texto) override;
     void OcultaMensaje() override {}

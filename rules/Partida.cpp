@@ -92,6 +92,9 @@ void BucleDePartida(Juego& juego)
             EstadisticasMano(juego);
             juego.plataforma.ProcesaEventos();
         }
+        // A save asked for in the pause after a hand that won a game found no
+        // hand left to end the match: the save still happens.
+        if (p.PartidaEnMarcha && p.SalvarAlTerminar) FinDePartida(juego);
     });
 }
 

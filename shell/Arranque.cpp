@@ -1,9 +1,15 @@
 #include "shell/Arranque.h"
 
+#include "presentation/Pantalla.h"
+#include "rules/Partida.h"
 #include "shell/Juego.h"
 #include "storage/Carpetas.h"
 #include "storage/Errores.h"
+#include "storage/FicheroOpciones.h"
+#include "storage/InfoSistema.h"
+#include "storage/PartidaSalvada.h"
 #include "storage/Registro.h"
+#include "storage/TablaRecords.h"
 
 void SorteaPersonajes(Juego& juego)
 {
@@ -25,11 +31,52 @@ void IniciaVariables(Juego& juego)
     PreparaCarpetas(juego);
     RegistroEventos(juego, std::string(kEvento) + "Iniciando variables");
     RotaHistorial(juego);
+    IniciaEstado(juego);
+}
+
+void IniciaEstado(Juego& juego)
+{
+    CalculaPantalla(juego);
     Protegido(juego, "IV", [&] {
+        ReiniciaPartida(juego);
+        juego.partida = EstadoPartida{};
+        juego.partidasSalvadas = PartidasSalvadas{};
+        juego.records = Records{};
+        juego.records.TablaRecords = TablaRecordsPorDefecto();
         OpcionesPartida& o = juego.opciones;
         o = OpcionesPartida{};
         SorteaPersonajes(juego);
         o.LugarDeLaPartida = static_cast<std::int16_t>(Aleatorio(juego, kNumeroEscenarios));
         RegistroEventos(juego, std::string(kEvento) + "Variables iniciadas");
     });
+}
+
+void CargaDatosDeArranque(Juego& juego)
+{
+    // Each step traps its own failure, so a failing one does not stop the next.
+    Protegido(juego, "IS", [&] { ReuneInfoSistema(juego); });
+    CargaOpciones(juego);
+    Protegido(juego, "LR", [&] {
+        LeeRecords(juego);
+        PonFilaActual(juego);
+    });
+    Protegido(juego, "DS", [&] { EscribeDatosSistema(juego); });
+}
+
+void ConectaFicheros(Juego& juego)
+{
+    ServiciosPartida& s = juego.servicios;
+    s.LeeRecords = [](Juego& j) {
+        LeeRecords(j);
+        PonFilaActual(j);
+    };
+    // The match plays with the options as they come back from the file.
+    s.GuardaOpciones = [](Juego& j) {
+        GuardaOpciones(j);
+        CargaOpciones(j);
+    };
+    s.CalculaPuntos = [](Juego& j) { return CalculaPuntos(j); };
+    s.GuardaRecords = [](Juego& j) { GuardaRecords(j); };
+    s.SalvaPartida = [](Juego& j) { GuardaPartida(j); };
+    s.BorraPartidaCargada = [](Juego& j) { BorraPartidaCargada(j); };
 }

@@ -11,6 +11,19 @@ void MarcaInicioPrograma(Juego& juego);
 // rotates the history and sets every shared variable to its start value.
 void IniciaVariables(Juego& juego);
 
+// The start values alone, once the folders are settled: the screen, a fresh
+// match, the default records table and the default options.
+void IniciaEstado(Juego& juego);
+
+// The startup steps that read the user's files: the machine's description,
+// the options, the records with the human's current row, and the system
+// description written to both logs.
+void CargaDatosDeArranque(Juego& juego);
+
+// Hands the match loop the file routines it calls: records, options, the
+// human's score, saving and deleting matches.
+void ConectaFicheros(Juego& juego);
+
 // The three computer seats drawn as for a new user: seat k gets
 // k + 3 × (a draw of 0..3).
 void SorteaPersonajes(Juego& juego);

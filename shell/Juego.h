@@ -19,7 +19,10 @@
 #include "shell/EstadoPrograma.h"
 #include "storage/Carpetas.h"
 #include "storage/Errores.h"
+#include "storage/InfoSistema.h"
 #include "storage/OpcionesPartida.h"
+#include "storage/PartidaSalvada.h"
+#include "storage/TablaRecords.h"
 #include "storage/Registro.h"
 
 struct Juego {
@@ -40,6 +43,9 @@ struct Juego {
     Registro registro;
     ErrorPendiente error;
     OpcionesPartida opciones;
+    InfoSistema sistema;
+    Records records;
+    PartidasSalvadas partidasSalvadas;
 
     // The match: cards and seats, hand values, score, mus and betting state,
     // match flags and statistics. The seats' decisions are owned elsewhere.

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "storage/FicheroAnsi.h"
+
 struct Juego;
 
 // Identifiers of the special folders, as the desktop shell numbers them.
@@ -36,6 +38,9 @@ struct Carpetas {
     std::string programas = "/";
     std::string windows = "/";
     std::string sistema = "/";
+    // Called after every line of an options, records or saved-game file
+    // being written (tests interrupt the program there).
+    TrasCadaLinea trasCadaLinea;
 };
 
 // Settles and checks the folders, rotates the event log and writes the run's

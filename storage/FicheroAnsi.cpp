@@ -110,15 +110,25 @@ bool AnadeLineaAnsi(const std::string& ruta, std::string_view lineaUtf8)
     return ::close(fd) == 0 && bien;
 }
 
-void EscribeFicheroAnsi(const std::string& ruta, const std::vector<std::string>& lineasUtf8)
+void EscribeFicheroAnsi(const std::string& ruta, const std::vector<std::string>& lineasUtf8,
+                        const TrasCadaLinea& trasCadaLinea)
 {
-    std::string datos;
-    for (const auto& linea : lineasUtf8)
-        datos += Utf8ACp1252(linea) + "\r\n";
     const std::string temporal = ruta + ".tmp";
     const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) throw ErrorBorinda(75, "Fichero", "No se puede crear " + temporal);
-    const bool escrito = EscribeTodo(fd, datos) && ::fsync(fd) == 0;
+    bool escrito = true;
+    if (trasCadaLinea) {
+        for (std::size_t i = 0; i < lineasUtf8.size() && escrito; ++i) {
+            escrito = EscribeTodo(fd, Utf8ACp1252(lineasUtf8[i]) + "\r\n");
+            trasCadaLinea(i);
+        }
+    } else {
+        std::string datos;
+        for (const auto& linea : lineasUtf8)
+            datos += Utf8ACp1252(linea) + "\r\n";
+        escrito = EscribeTodo(fd, datos);
+    }
+    escrito = escrito && ::fsync(fd) == 0;
     if (::close(fd) != 0 || !escrito) {
         ::unlink(temporal.c_str());
         throw ErrorBorinda(61, "Fichero", "No se puede escribir " + temporal);

@@ -7,6 +7,7 @@
 #include <string>
 
 inline constexpr int kNumeroEscenarios = 23;
+inline constexpr std::int32_t kTopeVecesJugado = 100000;
 
 struct OpcionesPartida {
     std::int16_t LugarDeLaPartida = 0;  // scene 0..22; startup draws one

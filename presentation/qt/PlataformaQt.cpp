@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QScreen>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdlib>
@@ -83,6 +84,14 @@ void PlataformaQt::PonPuntero(TipoPuntero tipo)
 std::string PlataformaQt::CarpetaDelSistema(int identificador) const
 {
     return CarpetaXdg(identificador);
+}
+
+TamanoPantalla PlataformaQt::Pantalla() const
+{
+    const QScreen* pantalla = QGuiApplication::primaryScreen();
+    if (pantalla == nullptr) return TamanoPantalla{};
+    const QSize tamano = pantalla->size();
+    return TamanoPantalla{tamano.width(), tamano.height()};
 }
 
 void PlataformaQt::Aviso(int tipo, const std::string& texto)

@@ -20,6 +20,7 @@ class PlataformaQt : public Plataforma {
     void ParaTemporizador(int id) override;
     void PonPuntero(TipoPuntero tipo) override;
     std::string CarpetaDelSistema(int identificador) const override;
+    TamanoPantalla Pantalla() const override;
     void Aviso(int tipo, const std::string& texto) override;
     void MensajeCritico(const std::string& texto) override;
     void OcultaMensaje() override {}

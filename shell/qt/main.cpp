@@ -4,6 +4,7 @@
 #include "presentation/qt/PlataformaQt.h"
 #include "shell/Arranque.h"
 #include "shell/Juego.h"
+#include "shell/Salida.h"
 #include "storage/Carpetas.h"
 #include "storage/Instalacion.h"
 
@@ -17,8 +18,10 @@ int main(int argc, char* argv[])
     MarcaInicioPrograma(juego);
     IniciaVariables(juego);
     CompruebaInstalacion(juego);
+    CargaDatosDeArranque(juego);
+    ConectaFicheros(juego);
     plataforma.Aviso(0,
                      "El Borinda ha arrancado: carpetas, registros e instalación en orden.\n"
                      "La mesa de juego todavía no está disponible en esta versión.");
-    return 0;
+    SalirPrograma(juego);
 }

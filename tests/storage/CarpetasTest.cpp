@@ -70,7 +70,9 @@ TEST_F(Arranque, PrimeraVezCreaLasCarpetasYEscribeLasCabeceras)
     EXPECT_EQ(mesa.Lineas(kFicheroHistorial),
               (std::vector<std::string>{
                   std::string(55, '='), "BORINDA. (Borinda_v2025). Versión 2025-01 de Enero 2025",
-                  "Fecha: 5-Ene-2025, hora:  12:01:30", std::string(35, '-')}));
+                  "Fecha: 5-Ene-2025, hora:  12:01:30", std::string(35, '-'),
+                  "--- Evento ---  Resolución pantalla =1024x768",
+                  "--- Evento ---  Ratio de pantalla 4:3"}));
     const auto eventos = mesa.Lineas(kFicheroEventos);
     ASSERT_EQ(eventos.size(), 9u);
     EXPECT_EQ(eventos[0], " 0  ->          " + std::string(55, '='));

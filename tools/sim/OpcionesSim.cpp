@@ -66,6 +66,13 @@ std::optional<OpcionesSim> LeeOpcionesSim(const std::vector<std::string>& argume
         } else if (opcion == "--nivel") {
             if (!Entero(valor, 0, 3, n)) return malo("de 0 a 3");
             o.nivel = static_cast<int>(n);
+        } else if (opcion == "--salvar-en-mano") {
+            if (!Entero(valor, 1, 100000000, n)) return malo("un número de 1 en adelante");
+            o.salvarEnMano = static_cast<int>(n);
+        } else if (opcion == "--cargar") {
+            if (valor.empty() || valor.find('/') != std::string::npos)
+                return malo("el nombre de una partida salvada");
+            o.cargar = valor;
         } else if (opcion == "--historial" || opcion == "--carpeta") {
             if (valor.empty()) return malo("un nombre de fichero o carpeta");
             // Absolute now, before anything changes the current folder.

@@ -16,6 +16,8 @@ struct OpcionesSim {
     int nivel = 2;
     std::string historial;  // absolute; empty: no transcript file
     std::string carpeta;    // absolute; empty: a temporary folder
+    int salvarEnMano = 0;   // ask for save and quit during this hand of the first match
+    std::string cargar;     // a saved match of the Partidas folder to continue
 };
 
 // Nothing, with a one-line Spanish message naming the option, on a bad value.

@@ -1,12 +1,16 @@
 // borinda-sim [--partidas N] [--semilla S] [--piedras 30|40] [--vacas 0|1|3]
 //             [--reyes 4|8] [--treintayuna si|no] [--nivel 0..3]
 //             [--historial FICHERO] [--carpeta CARPETA]
+//             [--salvar-en-mano N] [--cargar PARTIDA.sav]
 // Plays whole matches on the headless platform through the real match loop,
 // every seat decided at random among the legal choices, checks the table
 // after every hand and prints one "clave: valor" line per figure. The same
-// seed and options always give the same "firma".
+// seed and options always give the same "firma". The work folder (--carpeta,
+// or a temporary one) holds Datos/ and Partidas/ as the game's does: the
+// options, the records and the saved matches carry over from run to run.
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -21,8 +25,12 @@
 #include "rules/AsientosDeCodigo.h"
 #include "rules/Invariantes.h"
 #include "rules/Partida.h"
+#include "rules/Tanteo.h"
+#include "shell/Arranque.h"
 #include "shell/Juego.h"
+#include "shell/Salida.h"
 #include "storage/FicheroAnsi.h"
+#include "storage/PartidaSalvada.h"
 #include "storage/Registro.h"
 #include "tools/sim/OpcionesSim.h"
 
@@ -84,6 +92,28 @@ struct Fallo {
     std::string mensaje;
 };
 
+std::string TextoTanteo(const Tanteo& t)
+{
+    auto pareja = [&](int p) {
+        return "V" + std::to_string(t.Vacas[p]) + " J" + std::to_string(t.Juegos[p]) + " P" +
+               std::to_string(t.Piedras[p]);
+    };
+    return pareja(0) + " / " + pareja(1);
+}
+
+// Error reports the event log gained since the last look.
+bool ErroresNuevos(const std::string& eventos, std::uintmax_t& leido)
+{
+    std::error_code ec;
+    const std::uintmax_t tamano = fs::file_size(eventos, ec);
+    if (ec || tamano <= leido) return false;
+    std::ifstream f(eventos, std::ios::binary);
+    f.seekg(static_cast<std::streamoff>(leido));
+    const std::string nuevo{std::istreambuf_iterator<char>(f), {}};
+    leido = tamano;
+    return nuevo.find("*** ERROR") != std::string::npos;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -104,15 +134,22 @@ int main(int argc, char* argv[])
     }
     if (!carpeta.ends_with("/")) carpeta += "/";
     std::error_code ec;
-    fs::create_directories(carpeta, ec);
+    fs::create_directories(carpeta + "Datos", ec);
+    fs::create_directories(carpeta + "Partidas", ec);
 
     PlataformaSinVentanas plataforma;
     plataforma.GrabaMesa(false);
     Juego juego(plataforma, o.semilla);
     juego.carpetas.trabajo = carpeta;
-    juego.carpetas.datos = carpeta;
-    juego.carpetas.partidas = carpeta;
+    juego.carpetas.datos = carpeta + "Datos/";
+    juego.carpetas.partidas = carpeta + "Partidas/";
     juego.registro.historialEnFichero = false;
+    juego.registro.inicioPrograma = plataforma.Ahora().SegundosDesdeMedianoche() - 0.001;
+    RotaEventos(juego);
+    IniciaEstado(juego);
+    CargaDatosDeArranque(juego);
+    ConectaFicheros(juego);
+    const std::int32_t vecesAlEmpezar = juego.opciones.VecesJugadoAlMus;
     juego.opciones.PiedrasPorJuego = static_cast<std::int16_t>(o.piedras);
     juego.opciones.VacasPorPartida = static_cast<std::int16_t>(o.vacas);
     juego.opciones.ReyesPitos4 = o.reyes == 4;
@@ -141,13 +178,17 @@ int main(int argc, char* argv[])
         // The history file's own form: Windows-1252, CR LF.
         if (transcripcion.is_open()) transcripcion << Utf8ACp1252(linea) << "\r\n";
     };
-    const std::string eventos = carpeta + kFicheroEventos;
+    const std::string eventos = juego.carpetas.datos + kFicheroEventos;
+    std::uintmax_t eventosLeidos = 0;
+    ErroresNuevos(eventos, eventosLeidos);  // what startup wrote is not the matches'
     int partida = 0;
+    long long manosPartida = 0;
     juego.servicios.AlTerminarMano = [&](Juego& j) {
         ++cuentas.manos;
+        ++manosPartida;
         std::string fallo = CompruebaMesaYTanteo(j);
         if (fallo.empty()) fallo = CompruebaHistorialMano(lineasMano);
-        if (fallo.empty() && fs::exists(eventos))
+        if (fallo.empty() && ErroresNuevos(eventos, eventosLeidos))
             fallo = "se ha informado de un error (" + eventos + ")";
         if (!fallo.empty()) {
             throw Fallo{"invariante roto en la mano " + std::to_string(cuentas.manos) +
@@ -156,11 +197,43 @@ int main(int argc, char* argv[])
         lineasMano.clear();
     };
 
+    // The table's save button, pressed while hand N of the first match is played.
+    bool salvarPedido = false;
+    std::string tanteoAlSalvar;
+    if (o.salvarEnMano > 0) {
+        plataforma.CreaTemporizador(100, [&] {
+            if (salvarPedido || partida != 0 || !juego.partida.MesaActiva ||
+                juego.partida.JuegoTerminado || manosPartida != o.salvarEnMano - 1)
+                return;
+            salvarPedido = true;
+            PideSalvarYSalir(juego);
+        });
+    }
+    // The score as the loaded match starts, before anything is played.
+    std::string tanteoAlCargar;
+    bool cargada = false;
+    juego.servicios.PreparaVentanaMesa = [&](Juego& j) {
+        if (o.cargar.empty() || partida != 0) return;
+        cargada = !j.partidasSalvadas.PartidaCargada.empty();
+        tanteoAlCargar = TextoTanteo(j.tanteo);
+    };
+    juego.servicios.SalvaPartida = [&](Juego& j) {
+        GuardaPartida(j);
+        tanteoAlSalvar = TextoTanteo(j.tanteo);
+    };
+    const auto salvadasAntes = ListaPartidas(juego);
+
     int estado = 0;
     const auto inicio = std::chrono::steady_clock::now();
     const std::clock_t inicioCpu = std::clock();
     try {
         for (partida = 0; partida < o.partidas; ++partida) {
+            manosPartida = 0;
+            if (partida == 0 && !o.cargar.empty()) {
+                CargaPartidaSeleccionada(juego, o.cargar);
+                if (!cargada) throw Fallo{"no se ha podido cargar " + o.cargar};
+                continue;
+            }
             ReiniciaPartida(juego);
             BucleDePartida(juego);
             if (juego.partida.PartidaEnMarcha)
@@ -182,6 +255,18 @@ int main(int argc, char* argv[])
             estado = estado ? estado : 2;
         }
     }
+    const std::int32_t vecesAlTerminar = juego.opciones.VecesJugadoAlMus;
+    const Records& r = juego.records;
+    try {
+        SalirPrograma(juego);
+    } catch (const ProgramaTerminado&) {
+    }
+    std::vector<std::string> salvadas;
+    for (const auto& nombre : ListaPartidas(juego)) {
+        if (std::find(salvadasAntes.begin(), salvadasAntes.end(), nombre) == salvadasAntes.end())
+            salvadas.push_back(nombre);
+    }
+    const bool cargadaSigue = !o.cargar.empty() && fs::exists(juego.carpetas.partidas + o.cargar);
     if (carpetaPropia) fs::remove_all(carpeta, ec);
 
     std::printf("partidas: %d\n", partida);
@@ -198,5 +283,15 @@ int main(int argc, char* argv[])
     std::printf("segundos de CPU: %.2f\n", segundosCpu);
     std::printf("manos/s de CPU: %.0f\n", segundosCpu > 0 ? cuentas.manos / segundosCpu : 0.0);
     std::printf("firma: %016" PRIx64 "\n", cuentas.firma);
+    std::printf("veces jugado al mus: %d -> %d\n", vecesAlEmpezar, vecesAlTerminar);
+    std::printf("records: fila actual %d, puntos %d, primera fila %s %d\n", r.FilaActual,
+                r.TablaRecords[r.FilaActual].puntos, r.TablaRecords[0].nombre.c_str(),
+                r.TablaRecords[0].puntos);
+    for (const auto& nombre : salvadas)
+        std::printf("partida salvada: %s (tanteo %s)\n", nombre.c_str(), tanteoAlSalvar.c_str());
+    if (!o.cargar.empty()) {
+        std::printf("partida cargada: %s (tanteo %s), fichero %s\n", o.cargar.c_str(),
+                    tanteoAlCargar.c_str(), cargadaSigue ? "conservado" : "borrado");
+    }
     return estado;
 }

@@ -1,0 +1,9 @@
+// Taking the program down: the one way out.
+#pragma once
+
+struct Juego;
+
+// Saves the options, removes the composed scene picture, writes the last
+// history lines and ends the process. Safe to call more than once: only the
+// first call acts. Every step ignores its own failure.
+void SalirPrograma(Juego& juego);

@@ -1,0 +1,255 @@
+#include "storage/FicheroOpciones.h"
+
+#include <cstdio>
+#include <functional>
+#include <map>
+
+#include "rules/Tanteo.h"
+#include "shell/Arranque.h"
+#include "shell/Formato.h"
+#include "shell/Juego.h"
+#include "shell/Pausa.h"
+#include "storage/CamposFichero.h"
+#include "storage/Carpetas.h"
+#include "storage/Errores.h"
+#include "storage/FicheroAnsi.h"
+#include "storage/NumeroImpreso.h"
+#include "storage/Registro.h"
+
+namespace {
+
+std::string N(std::int64_t valor)
+{
+    return NumeroImpreso(valor);
+}
+std::string B(bool valor)
+{
+    return BooleanoImpreso(valor);
+}
+std::string Escala(float valor)
+{
+    return NumeroImpreso(static_cast<double>(valor), 7);
+}
+
+std::string HoraActual(Juego& juego)
+{
+    const MomentoLocal ahora = juego.plataforma.Ahora();
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "%02d:%02d:%02d", ahora.hora, ahora.minuto, ahora.segundo);
+    return texto;
+}
+
+// How each key read back converts its value into the options. False: the value
+// does not convert and reading stops.
+using Asignacion = std::function<bool(OpcionesPartida&, const std::string&)>;
+
+template <class Campo>
+Asignacion A16(Campo campo)
+{
+    return [campo](OpcionesPartida& o, const std::string& v) {
+        const auto n = Entero16DeCampo(v);
+        if (n) o.*campo = *n;
+        return n.has_value();
+    };
+}
+
+template <class Campo>
+Asignacion ABool(Campo campo)
+{
+    return [campo](OpcionesPartida& o, const std::string& v) {
+        const auto b = BooleanoDeCampo(v);
+        if (b) o.*campo = *b;
+        return b.has_value();
+    };
+}
+
+Asignacion AJugador(int asiento)
+{
+    return [asiento](OpcionesPartida& o, const std::string& v) {
+        const auto n = Entero16DeCampo(v);
+        if (n) o.JugadorGlobalQueJuega[asiento] = *n;
+        return n.has_value();
+    };
+}
+
+const std::map<std::string, Asignacion>& ClavesOpciones()
+{
+    static const std::map<std::string, Asignacion> claves = {
+        {"PiedrasPorJuego", A16(&OpcionesPartida::PiedrasPorJuego)},
+        {"VacasPorPartida", A16(&OpcionesPartida::VacasPorPartida)},
+        {"ReyesPitos4", ABool(&OpcionesPartida::ReyesPitos4)},
+        {"TreintaYUnaReal", ABool(&OpcionesPartida::TreintaYUnaReal)},
+        {"LugarDeLaPartida", A16(&OpcionesPartida::LugarDeLaPartida)},
+        {"NivelJuego", A16(&OpcionesPartida::NivelJuego)},
+        {"VocesActivadas", ABool(&OpcionesPartida::VocesActivadas)},
+        {"MusicaActivada", ABool(&OpcionesPartida::MusicaActivada)},
+        {"LenguajeTaberna", ABool(&OpcionesPartida::LenguajeTaberna)},
+        {"VecesJugadoAlMus",
+         [](OpcionesPartida& o, const std::string& v) {
+             const auto n = Entero32DeCampo(v);
+             if (n) o.VecesJugadoAlMus = *n;
+             return n.has_value();
+         }},
+        {"NombreJugador",
+         [](OpcionesPartida& o, const std::string& v) {
+             o.NombreJugador = Cp1252AUtf8(v);
+             return true;
+         }},
+        {"JugadorGlobalQueJuega(1)", AJugador(1)},
+        {"JugadorGlobalQueJuega(2)", AJugador(2)},
+        {"JugadorGlobalQueJuega(3)", AJugador(3)},
+    };
+    return claves;
+}
+
+bool AsientosValidos(const OpcionesPartida& o)
+{
+    // Character indices run 1..12; 0 would leave seat 3 with no character.
+    for (int k = 1; k <= 3; ++k) {
+        const int indice = o.JugadorGlobalQueJuega[k];
+        if (indice < 1 || indice > 12 || indice % 3 != k % 3) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::string> LineasOpciones(Juego& juego)
+{
+    const OpcionesPartida& o = juego.opciones;
+    const InfoSistema& s = juego.sistema;
+    const Carpetas& c = juego.carpetas;
+    const std::string guiones(94, '-');
+    return {
+        guiones,
+        "   FICHERO DE CONFIGURACION DEL BORINDA ",
+        guiones,
+        " ",
+        "Versión 2025-01 Enero 2025",
+        guiones,
+        "Fecha=" + TextoFecha(juego, 0),
+        "Hora=" + HoraActual(juego),
+        " ",
+        "--- Carpetas ---",
+        c.aplicacion,
+        c.instalacion,
+        c.trabajo,
+        " ",
+        "--- Datos del sistema ---",
+        "ResoluciónPantalla=" + N(s.anchoPantalla) + " x " + N(s.altoPantalla),
+        "EscalaObjetosX=" + Escala(s.escalaObjetosX),
+        "EscalaObjetosY=" + Escala(s.escalaObjetosY),
+        "TipopPantalla=" + s.tipoPantalla,
+        "NombreSistema=" + s.nombreSistema,
+        "TipoSistema=" + s.tipoSistema,
+        "FabricantePC=" + s.fabricantePC,
+        "ModeloPC=" + s.modeloPC,
+        "DescripcionProcesador=" + s.descripcionProcesador,
+        "FabricanteProcesador=" + s.fabricanteProcesador,
+        "VelocidadProcesadorMHz=" + N(s.velocidadProcesadorMHz),
+        "TamañoDiscoC_Gb=" + FormatoNumero(juego, s.tamanoDiscoMB / 1024, 1),
+        "EspacioLibreDiscoC_Gb=" + FormatoNumero(juego, s.espacioLibreMB / 1024, 1),
+        " ",
+        "--- Datos de la partida ---",
+        "LugarDeLaPartida=" + N(o.LugarDeLaPartida),
+        "PiedrasPorJuego=" + N(o.PiedrasPorJuego),
+        "VacasPorPartida= " + N(o.VacasPorPartida),
+        "ReyesPitos4=" + B(o.ReyesPitos4),
+        "TreintaYUnaReal=" + B(o.TreintaYUnaReal),
+        "NivelJuego=" + N(o.NivelJuego),
+        "VocesActivadas=" + B(o.VocesActivadas),
+        "MusicaActivada=" + B(o.MusicaActivada),
+        "LenguajeTaberna=" + B(o.LenguajeTaberna),
+        "VecesJugadoAlMus=" + N(o.VecesJugadoAlMus),
+        "NombreJugador=" + o.NombreJugador,
+        "JugadorGlobalQueJuega(1)=" + N(o.JugadorGlobalQueJuega[1]),
+        "JugadorGlobalQueJuega(2)=" + N(o.JugadorGlobalQueJuega[2]),
+        "JugadorGlobalQueJuega(3)=" + N(o.JugadorGlobalQueJuega[3]),
+    };
+}
+
+void GuardaOpciones(Juego& juego)
+{
+    if (juego.carpetas.datos.empty()) return;  // folders not settled: nowhere to write
+    PunteroRaton(juego, PunteroReloj);
+    const auto lineas = LineasOpciones(juego);
+    // Each file is written to a temporary name and renamed over the old one, so
+    // an interrupted write leaves the previous file whole. A file that cannot
+    // be written is not reported: the next write tries again.
+    for (const char* nombre : {kFicheroOpciones, kFicheroOpcionesCopia}) {
+        try {
+            EscribeFicheroAnsi(juego.carpetas.datos + nombre, lineas, juego.carpetas.trasCadaLinea);
+        } catch (const ErrorBorinda&) {
+        }
+    }
+    PunteroRaton(juego, PunteroFlecha);
+}
+
+bool LeeOpciones(std::string_view bytes, OpcionesPartida& opciones)
+{
+    const auto& claves = ClavesOpciones();
+    for (const std::string& campo : CamposDelimitados(bytes)) {
+        const auto par = SeparaClave(campo, kTopeValorOpciones);
+        if (!par) continue;
+        // Date and time are taken and not used.
+        if (MismaClaveSinMayusculas(par->clave, "Fecha") || par->clave == "Hora") continue;
+        const auto it = claves.find(par->clave);
+        if (it == claves.end()) continue;
+        if (!it->second(opciones, par->valor)) return false;
+    }
+    return true;
+}
+
+bool LeeFicheroOpciones(Juego& juego, const std::string& ruta)
+{
+    PunteroRaton(juego, PunteroReloj);
+    if (!ExisteFichero(juego, ruta)) {
+        RegistroEventos(juego, "!!! AVISO !!! " + ruta + " fichero NO encontrado.");
+        ValidaOpciones(juego);
+        PunteroRaton(juego, PunteroFlecha);
+        return false;
+    }
+    const auto bytes = LeeBytes(ruta);
+    if (bytes) LeeOpciones(*bytes, juego.opciones);
+    ValidaOpciones(juego);
+    PunteroRaton(juego, PunteroFlecha);
+    if (!bytes) throw ErrorBorinda(53, "LeeFicheroOpciones", "No se puede leer " + ruta);
+    return true;
+}
+
+void CargaOpciones(Juego& juego)
+{
+    Protegido(juego, "RP", [&] {
+        if (!LeeFicheroOpciones(juego, juego.carpetas.datos + kFicheroOpciones)) {
+            LeeFicheroOpciones(juego, juego.carpetas.datos + kFicheroOpcionesCopia);
+        }
+    });
+}
+
+void ValidaOpciones(Juego& juego)
+{
+    OpcionesPartida& o = juego.opciones;
+    if (o.PiedrasPorJuego != 30 && o.PiedrasPorJuego != 40) {
+        o.PiedrasPorJuego = o.PiedrasPorJuego > 40 ? 40 : 30;
+    }
+    if (o.VacasPorPartida >= 4) o.VacasPorPartida = 3;
+    if (o.VacasPorPartida < 0) o.VacasPorPartida = 0;
+    if (o.LugarDeLaPartida >= kNumeroEscenarios || o.LugarDeLaPartida < 0) o.LugarDeLaPartida = 0;
+    if (o.NivelJuego > 3) o.NivelJuego = 3;
+    if (o.NivelJuego < 0) o.NivelJuego = 0;
+    if (o.VecesJugadoAlMus > kTopeVecesJugado) o.VecesJugadoAlMus = kTopeVecesJugado;
+    if (o.VecesJugadoAlMus < 0) o.VecesJugadoAlMus = 0;
+    if (o.NombreJugador.empty()) o.NombreJugador = "Jugador de mus";
+    std::int16_t& mano = juego.orden.Mano;
+    if (mano >= 4) mano = 3;
+    if (mano < 0) mano = 0;
+    if (!AsientosValidos(o)) SorteaPersonajes(juego);
+    o.JugadorGlobalQueJuega[0] = 0;
+    Tanteo& t = juego.tanteo;
+    for (int p = 0; p < 2; ++p) {
+        if (t.Vacas[p] > 3) t.Vacas[p] = 3;
+        if (t.Juegos[p] > 2) t.Juegos[p] = 2;
+        if (t.Piedras[p] > o.PiedrasPorJuego)
+            t.Piedras[p] = static_cast<std::int16_t>(o.PiedrasPorJuego - 1);
+    }
+}

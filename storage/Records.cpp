@@ -1,0 +1,103 @@
+// The records table as the game keeps it: scored from the match, read at
+// startup and at every match start, saved when a match is won.
+#include <exception>
+#include <string>
+
+#include "rules/Tanteo.h"
+#include "shell/Formato.h"
+#include "shell/Juego.h"
+#include "shell/Pausa.h"
+#include "storage/Carpetas.h"
+#include "storage/Errores.h"
+#include "storage/FicheroAnsi.h"
+#include "storage/Registro.h"
+#include "storage/TablaRecords.h"
+
+namespace {
+
+const char* const kNombresNivel[] = {"Novato", "Principiante", "Avanzado", "Profesional"};
+
+ResultadoPareja ResultadoDe(const Juego& juego, int pareja)
+{
+    const Tanteo& t = juego.tanteo;
+    return {t.Vacas[pareja], t.Juegos[pareja], t.Piedras[pareja]};
+}
+
+std::string RutaRecords(const Juego& juego)
+{
+    return juego.carpetas.datos + kFicheroRecords;
+}
+
+void TablaNuevaGuardada(Juego& juego)
+{
+    juego.records.TablaRecords = TablaRecordsPorDefecto();
+    GuardaRecords(juego);
+}
+
+}  // namespace
+
+std::int32_t CalculaPuntos(Juego& juego)
+{
+    return Protegido(
+        juego, "CP",
+        [&] {
+            Records& r = juego.records;
+            r.PuntosHumano =
+                PuntosDelResultado(ResultadoDe(juego, 0), ResultadoDe(juego, 1), r.Dificultad);
+            Historial(juego, "Puntuación del jugador humano = " + std::to_string(r.PuntosHumano));
+            return r.PuntosHumano;
+        },
+        std::int32_t{0});
+}
+
+void PonFilaActual(Juego& juego)
+{
+    Records& r = juego.records;
+    const int nivel = juego.opciones.NivelJuego;
+    r.TablaRecords[14] = FilaRecord{juego.opciones.NombreJugador,
+                                    TextoFecha(juego, 0),
+                                    TextoTanteoRecords(ResultadoDe(juego, 0)),
+                                    TextoTanteoRecords(ResultadoDe(juego, 1)),
+                                    nivel >= 0 && nivel <= 3 ? kNombresNivel[nivel] : "",
+                                    r.PuntosHumano};
+    r.FilaActual = 14;
+}
+
+void LeeRecords(Juego& juego)
+{
+    const std::string ruta = RutaRecords(juego);
+    if (juego.carpetas.datos.empty() || !ExisteFichero(juego, ruta)) {
+        TablaNuevaGuardada(juego);
+        return;
+    }
+    PunteroRaton(juego, PunteroReloj);
+    const auto bytes = LeeBytes(ruta);
+    const bool leido = bytes && LeeRecordsDeBytes(*bytes, juego.records.TablaRecords);
+    juego.plataforma.ProcesaEventos();
+    PunteroRaton(juego, PunteroFlecha);
+    if (!leido) {
+        juego.plataforma.Aviso(1, "Se ha creado una nueva tabla de récords");
+        RegistroEventos(juego, "*** ERROR ***  Se ha creado una nueva tabla de récords");
+        TablaNuevaGuardada(juego);
+    }
+}
+
+void GuardaRecords(Juego& juego)
+{
+    PunteroRaton(juego, PunteroReloj);
+    CalculaPuntos(juego);
+    PonFilaActual(juego);
+    Records& r = juego.records;
+    r.FilaActual = OrdenaRecords(r.TablaRecords, r.FilaActual);
+    // With the folders not settled there is nowhere to write.
+    if (!juego.carpetas.datos.empty()) {
+        try {
+            EscribeFicheroAnsi(RutaRecords(juego), LineasRecords(r.TablaRecords),
+                               juego.carpetas.trasCadaLinea);
+            Pausa(juego, 500);
+        } catch (const std::exception&) {
+            Historial(juego, "*** ERROR ***  Salva Los Mejores = No se ha salvado.");
+        }
+    }
+    PunteroRaton(juego, PunteroFlecha);
+}

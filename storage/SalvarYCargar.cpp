@@ -1,0 +1,203 @@
+// Saving, loading and deleting matches as the game does it: the state moves
+// between the game and the file's record, and the user is told what happened.
+#include <exception>
+#include <filesystem>
+
+#include "presentation/Efectos.h"
+#include "presentation/ServiciosMesa.h"
+#include "rules/Asientos.h"
+#include "rules/Partida.h"
+#include "rules/Tanteo.h"
+#include "shell/Formato.h"
+#include "shell/Juego.h"
+#include "shell/Pausa.h"
+#include "storage/Carpetas.h"
+#include "storage/Errores.h"
+#include "storage/FicheroAnsi.h"
+#include "storage/PartidaSalvada.h"
+#include "storage/Registro.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string HoraActual(Juego& juego)
+{
+    const MomentoLocal ahora = juego.plataforma.Ahora();
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "%02d:%02d:%02d", ahora.hora, ahora.minuto, ahora.segundo);
+    return texto;
+}
+
+}  // namespace
+
+DatosPartida DatosDelJuego(const Juego& juego)
+{
+    DatosPartida d;
+    const Tanteo& t = juego.tanteo;
+    d.vacas = t.Vacas;
+    d.juegos = t.Juegos;
+    d.piedras = t.Piedras;
+    d.mano = juego.orden.Mano;
+    const EstadisticasPartida& e = juego.estadisticas;
+    d.NumeroGrande = e.NumeroGrande;
+    d.NumeroChica = e.NumeroChica;
+    d.NumeroMedias = e.NumeroMedias;
+    d.NumeroDuples = e.NumeroDuples;
+    d.Numero31 = e.Numero31;
+    d.NumeroJuego = e.NumeroJuego;
+    d.opciones = juego.opciones;
+    const GraficasPartida& g = juego.graficas;
+    d.PunteroGraficaPiedras = g.PunteroGraficaPiedras;
+    d.PunteroGraficaJuegos = g.PunteroGraficaJuegos;
+    d.PunteroGraficaVacas = g.PunteroGraficaVacas;
+    d.PunteroGraficaPuntos = g.PunteroGraficaPuntos;
+    for (int i = 0; i < kPuntosGuardados; ++i) {
+        d.grafica[i] = {g.GraficaPiedras[i][0], g.GraficaPiedras[i][1], g.GraficaPuntos[i]};
+    }
+    return d;
+}
+
+void PonDatosEnElJuego(Juego& juego, const DatosPartida& d)
+{
+    Tanteo& t = juego.tanteo;
+    t.Vacas = d.vacas;
+    t.Juegos = d.juegos;
+    t.Piedras = d.piedras;
+    juego.orden.Mano = d.mano;
+    AsignaOrden(juego, 0);
+    EstadisticasPartida& e = juego.estadisticas;
+    e.NumeroGrande = d.NumeroGrande;
+    e.NumeroChica = d.NumeroChica;
+    e.NumeroMedias = d.NumeroMedias;
+    e.NumeroDuples = d.NumeroDuples;
+    e.Numero31 = d.Numero31;
+    e.NumeroJuego = d.NumeroJuego;
+    juego.opciones = d.opciones;
+    GraficasPartida& g = juego.graficas;
+    g.PunteroGraficaPiedras = d.PunteroGraficaPiedras;
+    g.PunteroGraficaJuegos = d.PunteroGraficaJuegos;
+    g.PunteroGraficaVacas = d.PunteroGraficaVacas;
+    g.PunteroGraficaPuntos = d.PunteroGraficaPuntos;
+    for (int i = 0; i < kPuntosGuardados; ++i) {
+        g.GraficaPiedras[i][0] = d.grafica[i].piedrasNosotros;
+        g.GraficaPiedras[i][1] = d.grafica[i].piedrasEllos;
+        g.GraficaPuntos[i] = d.grafica[i].puntos;
+    }
+}
+
+void GuardaPartida(Juego& juego)
+{
+    PunteroRaton(juego, PunteroReloj);
+    try {
+        const std::string& carpeta = juego.carpetas.partidas;
+        std::error_code ec;
+        fs::create_directories(carpeta, ec);
+        const std::string ruta = carpeta + NombreNuevaPartida(juego);
+        EscribeFicheroAnsi(
+            ruta, LineasPartida(DatosDelJuego(juego), TextoFecha(juego, 0), HoraActual(juego)),
+            juego.carpetas.trasCadaLinea);
+        PunteroRaton(juego, PunteroFlecha);
+        MuestraInformacion(juego, "Se ha salvado la partida como " + ruta);
+    } catch (const std::exception&) {
+        PunteroRaton(juego, PunteroFlecha);
+        juego.plataforma.Aviso(1, "La partida no se ha posido salvar");
+        Historial(juego, "*** ERROR ***  No pudo abrirse el fichero para SP");
+    }
+}
+
+void LeePartida(Juego& juego)
+{
+    PunteroRaton(juego, PunteroReloj);
+    juego.mus.MusCorrido = true;
+    std::string& cargada = juego.partidasSalvadas.PartidaCargada;
+    const std::string ruta = juego.carpetas.partidas + cargada;
+    const auto bytes = cargada.empty() ? std::nullopt : LeeBytes(ruta);
+    if (!bytes) {
+        juego.plataforma.Aviso(3, "No se ha podido cargar la partida, se inicia una nueva");
+        Historial(juego, "*** ERROR ***   No pudo abrir el fichero = " + ruta);
+        cargada.clear();
+        PunteroRaton(juego, PunteroFlecha);
+        return;
+    }
+    juego.mus.MusCorrido = false;
+    // Keys the file lacks keep the values the game holds now.
+    DatosPartida datos = DatosDelJuego(juego);
+    LeePartidaDeBytes(*bytes, datos);
+    PonDatosEnElJuego(juego, datos);
+    PunteroRaton(juego, PunteroFlecha);
+}
+
+void CargaPartidaSeleccionada(Juego& juego, const std::string& nombre)
+{
+    Protegido(juego, "CPSFCP", [&] {
+        EfectoSonido(juego, 10);
+        PartidasSalvadas& s = juego.partidasSalvadas;
+        s.CierraVentanaCarga = true;
+        s.VentanaCargaAbierta = false;
+        if (nombre.empty()) {
+            MuestraInformacion(juego,
+                               "No ha seleccionado ninguna partida, seleccionela de la lista y "
+                               "vuelva a hacer click en 'Cargar partida seleccionada' o bien haga "
+                               "doble click en la partida elegida.");
+            Historial(juego, std::string(kEvento) + "Cargada partida = Ninguna");
+            return;
+        }
+        ReiniciaPartida(juego);
+        s.PartidaCargada = nombre;
+        LeePartida(juego);
+        juego.partida.PartidaCargada = !s.PartidaCargada.empty();
+        MuestraInformacion(juego, "Cargando la partida " + s.PartidaCargada);
+        if (juego.servicios.CierraOtrasVentanas) juego.servicios.CierraOtrasVentanas(juego);
+        Historial(juego, std::string(kEvento) + "Cargada partida = " + s.PartidaCargada);
+        BucleDePartida(juego);
+    });
+}
+
+void BorraTodasLasPartidas(Juego& juego)
+{
+    Protegido(juego, "BPS", [&] {
+        const bool acepta =
+            Pregunta(juego, 2, "Se van a eliminar todas las partidas salvada, ¿desea continuar?");
+        EfectoSonido(juego, 10);
+        PartidasSalvadas& s = juego.partidasSalvadas;
+        if (acepta) {
+            const std::string patron = juego.carpetas.partidas + "*.sav";
+            if (ExisteFichero(juego, patron)) {
+                Protegido(juego, "BTLF", [&] {
+                    for (const auto& e : fs::directory_iterator(juego.carpetas.partidas)) {
+                        if (e.is_regular_file() && e.path().extension() == ".sav")
+                            fs::remove(e.path());
+                    }
+                });
+                RegistroEventos(juego,
+                                std::string(kEvento) + "Borrados todos los ficheros de " + patron);
+                MuestraInformacion(juego, "Se han eliminado todas las partidas salvadas.");
+            } else {
+                MuestraInformacion(juego, "No hay partidas que eliminar.");
+            }
+            s.CierraVentanaCarga = true;
+        } else {
+            MuestraInformacion(juego, "Operación cancelada, se conservan las partidas salvadas.");
+        }
+        s.VentanaCargaAbierta = false;
+    });
+}
+
+void PideSalvarAlTerminar(Juego& juego)
+{
+    Protegido(juego, "TSP", [&] {
+        EstadoPartida& p = juego.partida;
+        if (p.SalvarAlTerminar) return;
+        if (!Pregunta(juego, 2,
+                      "¿Deseas salvar la partida al terminar el recuento y salir del Borinda?")) {
+            MuestraInformacion(juego, "Operación cancelada, se continua la partida sin salvar.");
+            return;
+        }
+        p.SalvarAlTerminar = true;
+        p.PartidaTerminada = true;
+        EfectoSonido(juego, 10);
+        MuestraInformacion(juego, "Se salvará la partida al finalizar el recuento");
+        MuestraBotonSalvar(juego, false);
+    });
+}

@@ -1,0 +1,44 @@
+# The simulator's files carry over from run to run: a second run reads the
+# options and the records the first one wrote, and a match saved in one run
+# is continued in the next with the same score, then its file is deleted.
+set(carpeta "${TRABAJO}/sim-ficheros")
+file(REMOVE_RECURSE "${carpeta}")
+
+function(simula salida)
+    execute_process(COMMAND ${SIM} --carpeta ${carpeta} ${ARGN} RESULT_VARIABLE estado
+                    OUTPUT_VARIABLE texto ERROR_VARIABLE errores)
+    if(NOT estado EQUAL 0)
+        message(FATAL_ERROR "borinda-sim ${ARGN}: estado ${estado}\n${texto}${errores}")
+    endif()
+    set(${salida} "${texto}" PARENT_SCOPE)
+endfunction()
+
+function(exige texto patron)
+    if(NOT texto MATCHES "${patron}")
+        message(FATAL_ERROR "falta \"${patron}\" en:\n${texto}")
+    endif()
+endfunction()
+
+simula(primera --partidas 200 --semilla 3)
+exige("${primera}" "veces jugado al mus: 0 -> 200\n")
+simula(segunda --partidas 200 --semilla 3)
+exige("${segunda}" "veces jugado al mus: 200 -> 400\n")
+file(READ "${carpeta}/Datos/Borinda_v2025_LosMejores.txt" records)
+exige("${records}" "NombreJugadorHumano=Tu nombre")
+file(READ "${carpeta}/Datos/Borinda_v2025_opciones_bk.ini" copia)
+exige("${copia}" "VecesJugadoAlMus= 400 ")
+
+simula(salvada --partidas 1 --semilla 5 --salvar-en-mano 5)
+string(REGEX MATCH "partida salvada: ([^ ]+) \\(tanteo ([^)]+)\\)" _ "${salvada}")
+set(nombre "${CMAKE_MATCH_1}")
+set(tanteo "${CMAKE_MATCH_2}")
+if(nombre STREQUAL "")
+    message(FATAL_ERROR "no se ha salvado la partida:\n${salvada}")
+endif()
+simula(cargada --partidas 1 --semilla 5 --cargar ${nombre})
+exige("${cargada}" "partida cargada: ${nombre} \\(tanteo ${tanteo}\\), fichero borrado\n")
+file(GLOB quedan "${carpeta}/Partidas/*.sav")
+if(quedan)
+    message(FATAL_ERROR "quedan partidas salvadas: ${quedan}")
+endif()
+file(REMOVE_RECURSE "${carpeta}")
