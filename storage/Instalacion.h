@@ -16,10 +16,12 @@ struct GrupoInstalacion {
     const char* mensaje;  // appended to the critical message when the group fails
 };
 
-// Pictures, sounds, and in the place of the Windows libraries the music, which
-// is what the Linux installation ships beside them.
-inline constexpr std::array<GrupoInstalacion, 3> kGruposInstalacion = {{
+// Pictures (the scenes in JPEG, everything with transparency in PNG), sounds,
+// and in the place of the Windows libraries the music, which is what the Linux
+// installation ships beside them.
+inline constexpr std::array<GrupoInstalacion, 4> kGruposInstalacion = {{
     {"Imagenes/", "*.jpg", " - Los ficheros de imágenes están corruptos. Reinstalacion requerida."},
+    {"Imagenes/", "*.png", " - Los ficheros de imágenes están corruptos. Reinstalacion requerida."},
     {"Sonidos/", "*.wav", " - Los ficheros de sonidos están corruptos. Reinstalacion requerida."},
     {"Musica/", "*.mp3", " - Los ficheros de música están corruptos. Reinstalacion requerida."},
 }};

@@ -104,18 +104,19 @@ TEST(ClipsInstalados, LaEstimacionPorTamanoAciertaLaDuracionEnUnDiezPorCiento)
     }
 }
 
-TEST(ClipsInstalados, ElManifiestoCuentaLosSonidosYLaMusicaQueHay)
+TEST(ClipsInstalados, ElManifiestoCuentaLosFicherosQueHay)
 {
     const auto manifiesto = LeeManifiesto(kRecursos);
     ASSERT_TRUE(manifiesto.has_value());
+    std::size_t sonidos = 0;
     for (std::size_t i = 0; i < kGruposInstalacion.size(); ++i) {
-        if (std::string(kGruposInstalacion[i].carpeta) == "Imagenes/") continue;
+        if (std::string(kGruposInstalacion[i].carpeta) == "Sonidos/") sonidos = i;
         EXPECT_EQ((*manifiesto)[i], CuentaGrupo(kRecursos, kGruposInstalacion[i]))
             << kGruposInstalacion[i].carpeta;
         EXPECT_GT((*manifiesto)[i].ficheros, 0) << kGruposInstalacion[i].carpeta;
     }
     // Only what the tables ask for is shipped.
-    EXPECT_EQ((*manifiesto)[1].ficheros, static_cast<std::int64_t>([] {
+    EXPECT_EQ((*manifiesto)[sonidos].ficheros, static_cast<std::int64_t>([] {
                   std::set<std::string> ficheros;
                   for (const std::string& nombre : ClipsQueSePiden()) {
                       ficheros.insert(FicheroClip(nombre));

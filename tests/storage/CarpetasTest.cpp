@@ -173,7 +173,7 @@ struct Instalacion : ::testing::Test {
     {
         Fichero(carpeta.Ruta() + "Imagenes/a.jpg", 5000);
         Fichero(carpeta.Ruta() + "Imagenes/b.jpg", 7000);
-        Fichero(carpeta.Ruta() + "Imagenes/no-cuenta.png", 100);
+        Fichero(carpeta.Ruta() + "Imagenes/icono.png", 100);
         Fichero(carpeta.Ruta() + "Sonidos/uno.wav", 3000);
         Fichero(carpeta.Ruta() + "Musica/Borinda.mp3", 9000);
         EscribeManifiesto(carpeta.Ruta());
