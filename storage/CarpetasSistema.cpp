@@ -19,11 +19,18 @@ std::string Casa()
     return Entorno("HOME");
 }
 
+// A new account may not have its data folder yet; the desktop's own programs
+// create it on first use, and so do we, so that the game's folder can go inside.
 std::string DatosUsuario()
 {
-    const std::string xdg = Entorno("XDG_DATA_HOME");
-    if (!xdg.empty() && xdg.front() == '/') return xdg;
-    return Casa().empty() ? std::string() : Casa() + "/.local/share";
+    std::string ruta = Entorno("XDG_DATA_HOME");
+    if (ruta.empty() || ruta.front() != '/') {
+        if (Casa().empty()) return {};
+        ruta = Casa() + "/.local/share";
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(ruta, ec);
+    return std::filesystem::is_directory(ruta, ec) ? ruta : std::string();
 }
 
 // XDG_DESKTOP_DIR from user-dirs.dirs, with $HOME expanded.
@@ -56,8 +63,10 @@ std::string CarpetaXdg(int identificador)
         case kCarpetaAplicaciones:
             return DatosUsuario();
         case kCarpetaMenuInicio:
-        case kCarpetaProgramas:
-            return DatosUsuario().empty() ? std::string() : DatosUsuario() + "/applications";
+        case kCarpetaProgramas: {
+            const std::string datos = DatosUsuario();
+            return datos.empty() ? std::string() : datos + "/applications";
+        }
         default:
             return {};
     }

@@ -7,6 +7,7 @@
 #include "ComunPruebas.h"
 #include "shell/Arranque.h"
 #include "storage/Carpetas.h"
+#include "storage/CarpetasSistema.h"
 #include "storage/Instalacion.h"
 #include "storage/Registro.h"
 
@@ -68,11 +69,11 @@ TEST_F(Arranque, PrimeraVezCreaLasCarpetasYEscribeLasCabeceras)
     EXPECT_FALSE(fs::exists(app + "Datos/Borinda_test.txt"));
 
     EXPECT_EQ(mesa.Lineas(kFicheroHistorial),
-              (std::vector<std::string>{
-                  std::string(55, '='), "BORINDA. (Borinda_v2025). Versión 2025-01 de Enero 2025",
-                  "Fecha: 5-Ene-2025, hora:  12:01:30", std::string(35, '-'),
-                  "--- Evento ---  Resolución pantalla =1024x768",
-                  "--- Evento ---  Ratio de pantalla 4:3"}));
+              (std::vector<std::string>{std::string(55, '='),
+                                        "BORINDA. (Borinda_v2025). Versión 2025-01 de Enero 2025",
+                                        "Fecha: 5-Ene-2025, hora:  12:01:30", std::string(35, '-'),
+                                        "--- Evento ---  Resolución pantalla =1024x768",
+                                        "--- Evento ---  Ratio de pantalla 4:3"}));
     const auto eventos = mesa.Lineas(kFicheroEventos);
     ASSERT_EQ(eventos.size(), 9u);
     EXPECT_EQ(eventos[0], " 0  ->          " + std::string(55, '='));
@@ -223,4 +224,19 @@ TEST_F(Instalacion, FallaConUnFicheroDeMasODeMenos)
     fs::remove(carpeta.Ruta() + kFicheroManifiesto);
     Fichero(carpeta.Ruta() + "Musica/Borinda.mp3", 9000);
     EXPECT_FALSE(Pasa());
+}
+
+TEST(CarpetaEspecial, UnaCuentaNuevaTieneCarpetaDeDatosDondeCrearLaDelJuego)
+{
+    CarpetaTemporal casa;
+    const char* antes = std::getenv("XDG_DATA_HOME");
+    const std::string guardado = antes ? antes : "";
+    ::setenv("XDG_DATA_HOME", (casa.Ruta() + "nueva/.local/share").c_str(), 1);
+    EXPECT_EQ(CarpetaXdg(kCarpetaAplicaciones), casa.Ruta() + "nueva/.local/share");
+    EXPECT_TRUE(fs::is_directory(casa.Ruta() + "nueva/.local/share"));
+    if (antes) {
+        ::setenv("XDG_DATA_HOME", guardado.c_str(), 1);
+    } else {
+        ::unsetenv("XDG_DATA_HOME");
+    }
 }
