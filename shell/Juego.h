@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "human/PanelOpciones.h"
 #include "presentation/Plataforma.h"
 #include "rules/Asientos.h"
 #include "rules/Cartas.h"
@@ -56,4 +57,7 @@ struct Juego {
     GraficasPartida graficas;
     ServiciosPartida servicios;
     DecisionesAsientos* decisiones = nullptr;
+
+    // The human's choice panel.
+    PanelOpciones panel;
 };

@@ -1,8 +1,10 @@
 // borinda-sim [--partidas N] [--semilla S] [--piedras 30|40] [--vacas 0|1|3]
 //             [--reyes 4|8] [--treintayuna si|no] [--nivel 0..3]
 //             [--historial FICHERO] [--carpeta CARPETA]
+//             [--humano jugador|azar|legal|guion:FICHERO]
 // Plays whole matches on the headless platform through the real match loop,
-// every seat decided at random among the legal choices, checks the table
+// seats 1..3 decided at random among the legal choices and seat 0 answering
+// the human's panel (or, with --humano legal, as the other three), checks the table
 // after every hand and prints one "clave: valor" line per figure. The same
 // seed and options always give the same "firma".
 #include <unistd.h>
@@ -14,9 +16,14 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "human/AsientosDeLaMesa.h"
+#include "human/PanelOpciones.h"
+#include "human/PoliticasHumano.h"
 #include "presentation/PlataformaSinVentanas.h"
 #include "rules/AsientosDeCodigo.h"
 #include "rules/Invariantes.h"
@@ -119,7 +126,31 @@ int main(int argc, char* argv[])
     juego.opciones.TreintaYUnaReal = o.treintaYUna;
     juego.opciones.NivelJuego = static_cast<std::int16_t>(o.nivel);
     AsientosAlAzar asientos(o.semilla ^ 0x9E3779B97F4A7C15ULL);
-    juego.decisiones = &asientos;
+    AsientosDeLaMesa mesa(asientos);
+    std::unique_ptr<PoliticaHumano> humano;
+    if (o.humano == "legal") {
+        juego.decisiones = &asientos;
+    } else {
+        juego.decisiones = &mesa;
+        ConectaEntradaHumano(juego);
+        if (o.humano == "jugador") {
+            humano = std::make_unique<PoliticaJugador>(juego);
+        } else if (o.humano == "azar") {
+            humano = std::make_unique<PoliticaAzar>(o.semilla ^ 0x5851F42D4C957F2DULL);
+        } else {
+            std::ifstream fichero(o.guion, std::ios::binary);
+            std::ostringstream texto;
+            texto << fichero.rdbuf();
+            if (!fichero) {
+                std::fprintf(stderr, "borinda-sim: no se puede leer --humano guion:%s\n",
+                             o.guion.c_str());
+                if (carpetaPropia) fs::remove_all(carpeta, ec);
+                return 2;
+            }
+            humano = std::make_unique<PoliticaGuion>(PoliticaGuion::LeeGuion(texto.str()));
+        }
+        plataforma.PonPoliticaHumano(humano.get());
+    }
 
     Cuentas cuentas;
     std::ofstream transcripcion;
@@ -170,6 +201,9 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "borinda-sim: %s\n", f.mensaje.c_str());
         for (const auto& l : lineasMano)
             std::fprintf(stderr, "  | %s\n", l.c_str());
+        estado = 1;
+    } catch (const ProgramaTerminado&) {
+        // The script of seat 0 has already said why.
         estado = 1;
     }
     const std::chrono::duration<double> segundos = std::chrono::steady_clock::now() - inicio;
