@@ -102,7 +102,7 @@ GestoHumano PoliticaGuion::Responde(const std::vector<std::string>& opciones, in
     return {GestoHumano::Clic, static_cast<int>(it - opciones.begin())};
 }
 
-std::vector<int> PoliticaGuion::Descarta()
+std::optional<std::vector<int>> PoliticaGuion::Descarta(std::int64_t)
 {
     if (respuestas_.empty()) Falla("se ha acabado; se esperaba un descarte");
     const std::string r = respuestas_.front();
@@ -143,7 +143,7 @@ GestoHumano PoliticaAzar::Responde(const std::vector<std::string>& opciones, int
     }
 }
 
-std::vector<int> PoliticaAzar::Descarta()
+std::optional<std::vector<int>> PoliticaAzar::Descarta(std::int64_t)
 {
     const int mascara = 1 + Sorteo(15);
     std::vector<int> huecos;
@@ -242,7 +242,7 @@ GestoHumano PoliticaJugador::Responde(const std::vector<std::string>& opciones, 
     return GestoPara(opciones, Eleccion(opciones));
 }
 
-std::vector<int> PoliticaJugador::Descarta()
+std::optional<std::vector<int>> PoliticaJugador::Descarta(std::int64_t)
 {
     const bool reyes4 = juego_.opciones.ReyesPitos4;
     const auto& mano = juego_.cartas.CartasJugador[0];

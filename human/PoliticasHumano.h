@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -36,7 +37,7 @@ class PoliticaGuion : public PoliticaHumano {
 
     GestoHumano Responde(const std::vector<std::string>& opciones, int pregunta,
                          std::int64_t msEsperando) override;
-    std::vector<int> Descarta() override;
+    std::optional<std::vector<int>> Descarta(std::int64_t msEsperando) override;
     const std::deque<std::string>& Pendientes() const { return respuestas_; }
     const std::string& Fallo() const { return fallo_; }
 
@@ -56,7 +57,7 @@ class PoliticaAzar : public PoliticaHumano {
 
     GestoHumano Responde(const std::vector<std::string>& opciones, int pregunta,
                          std::int64_t msEsperando) override;
-    std::vector<int> Descarta() override;
+    std::optional<std::vector<int>> Descarta(std::int64_t msEsperando) override;
 
   private:
     std::mt19937_64 motor_;
@@ -72,7 +73,7 @@ class PoliticaJugador : public PoliticaHumano {
 
     GestoHumano Responde(const std::vector<std::string>& opciones, int pregunta,
                          std::int64_t msEsperando) override;
-    std::vector<int> Descarta() override;
+    std::optional<std::vector<int>> Descarta(std::int64_t msEsperando) override;
 
     // Strength 0..3 of seat 0's hand in a lance as it is played now.
     int Fuerza(int lance) const;

@@ -202,6 +202,7 @@ void PlataformaSinVentanas::OcultaPanelOpciones()
 void PlataformaSinVentanas::MuestraControlDescarte(bool visible)
 {
     descarteAbierto_ = visible;
+    descarteDesde_ = ms_;
     if (grabaMesa_) Graba(std::string("ControlDescarte ") + (visible ? "1" : "0"));
 }
 
@@ -242,8 +243,10 @@ void PlataformaSinVentanas::PreguntaALaPolitica()
         if (gesto.tipo == GestoHumano::Tecla && entrada_.tecla) entrada_.tecla(gesto.valor);
         return;
     }
-    descarteAbierto_ = false;  // one answer per opening, as a person clicks once
-    for (const int hueco : politica_->Descarta())
+    const auto huecos = politica_->Descarta(ms_ - descarteDesde_);
+    if (!huecos) return;
+    descarteAbierto_ = false;  // one answer per showing, as a person clicks once
+    for (const int hueco : *huecos)
         if (entrada_.clicCarta) entrada_.clicCarta(hueco);
     if (entrada_.hechoDescarte) entrada_.hechoDescarte();
 }

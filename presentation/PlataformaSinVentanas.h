@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,9 @@ class PoliticaHumano {
     // ms since it asked. Asked again on every event round until it answers.
     virtual GestoHumano Responde(const std::vector<std::string>& opciones, int pregunta,
                                  std::int64_t msEsperando) = 0;
-    // The discard is open: the human's slots to click before "Hecho el descarte".
-    virtual std::vector<int> Descarta() = 0;
+    // The discard is open: the human's slots to click before "Hecho el
+    // descarte", or nothing yet; msEsperando counts from the control's showing.
+    virtual std::optional<std::vector<int>> Descarta(std::int64_t msEsperando) = 0;
 };
 
 class PlataformaSinVentanas : public Plataforma {
@@ -139,7 +141,8 @@ class PlataformaSinVentanas : public Plataforma {
     Panel panel_;
     bool panelPendiente_ = false;  // shown afresh and not yet answered
     std::int64_t panelDesde_ = 0;
-    bool descarteAbierto_ = false;
+    bool descarteAbierto_ = false;  // shown and not yet answered
+    std::int64_t descarteDesde_ = 0;
     bool enPolitica_ = false;
     double barraSenas_ = 0;
     int iconosImpaciencia_ = 0;

@@ -35,7 +35,10 @@ class PoliticaEspia : public PoliticaHumano {
         }
         return guion_.Responde(opciones, pregunta, ms);
     }
-    std::vector<int> Descarta() override { return guion_.Descarta(); }
+    std::optional<std::vector<int>> Descarta(std::int64_t ms) override
+    {
+        return guion_.Descarta(ms);
+    }
     const PoliticaGuion& Guion() const { return guion_; }
 
     std::vector<PreguntaVista> vistas;
