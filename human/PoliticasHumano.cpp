@@ -111,14 +111,14 @@ std::optional<std::vector<int>> PoliticaGuion::Descarta(std::int64_t)
     std::string palabra;
     lector >> palabra;
     std::vector<int> huecos;
+    bool valido = palabra == "tira";
     int hueco = 0;
-    while (lector >> hueco) {
-        if (hueco < 0 || hueco > 3 ||
-            std::find(huecos.begin(), huecos.end(), hueco) != huecos.end())
-            break;
+    while (valido && lector >> hueco) {
+        valido = hueco >= 0 && hueco <= 3 &&
+                 std::find(huecos.begin(), huecos.end(), hueco) == huecos.end();
         huecos.push_back(hueco);
     }
-    if (palabra != "tira" || huecos.empty() || !lector.eof())
+    if (!valido || huecos.empty() || !lector.eof())
         Falla("se esperaba un descarte (\"tira 0 3\") y dice \"" + r + "\"");
     return huecos;
 }
