@@ -24,6 +24,9 @@ class PlataformaQt : public Plataforma {
     void MensajeCritico(const std::string& texto) override;
     void OcultaMensaje() override {}
     [[noreturn]] void TerminaPrograma(int codigo) override;
+    bool ComponeEscena(const std::string& carpetaImagenes, int escena,
+                       const std::array<int, 3>& personajes, int estiloMuebles,
+                       const std::string& ruta) override;
 
     // Until the table window exists the table calls draw nothing; the boxes
     // are real.
