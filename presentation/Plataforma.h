@@ -103,6 +103,8 @@ class Plataforma {
     virtual void MuestraBurbuja(int jugador, const std::string& texto) = 0;
     virtual void MuestraInfoJugador(int jugador, const std::string& texto) = 0;
     virtual void MuestraBotonesSena(bool visible) = 0;
+    // The seen-signal panel: eight labels under "Elige una opción".
+    virtual void MuestraPanelSenas(bool visible) = 0;
     virtual void MuestraBotonSalvar(bool visible) = 0;
 
     // The table's background: the pictures of `escena` (0..22), of the furniture

@@ -185,3 +185,8 @@ bool PlataformaSinVentanas::ComponeEscena(const std::string&, int escena,
     escenas_.push_back({escena, personajes, estiloMuebles, ruta});
     return true;
 }
+
+void PlataformaSinVentanas::MuestraPanelSenas(bool visible)
+{
+    if (grabaMesa_) Graba(std::string("PanelSenas ") + (visible ? "1" : "0"));
+}

@@ -55,6 +55,7 @@ class PlataformaSinVentanas : public Plataforma {
     void MuestraBurbuja(int jugador, const std::string& texto) override;
     void MuestraInfoJugador(int jugador, const std::string& texto) override;
     void MuestraBotonesSena(bool visible) override;
+    void MuestraPanelSenas(bool visible) override;
     void MuestraBotonSalvar(bool visible) override;
 
     // The table calls in order, one short text each ("Habla 3 32 0",

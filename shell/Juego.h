@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "players/Estimaciones.h"
+#include "players/Personajes.h"
+#include "players/Senas.h"
 #include "presentation/Plataforma.h"
 #include "rules/Asientos.h"
 #include "rules/Cartas.h"
@@ -56,4 +59,9 @@ struct Juego {
     GraficasPartida graficas;
     ServiciosPartida servicios;
     DecisionesAsientos* decisiones = nullptr;
+
+    // The computer players: signals, traits of the seated characters, estimates.
+    SenasJugadores senas;
+    JugadoresMaquina jugadores;
+    EstimacionesJugadores estimaciones;
 };

@@ -43,6 +43,7 @@ class PlataformaQt : public Plataforma {
     void MuestraBurbuja(int, const std::string&) override {}
     void MuestraInfoJugador(int, const std::string&) override {}
     void MuestraBotonesSena(bool) override {}
+    void MuestraPanelSenas(bool) override {}
     void MuestraBotonSalvar(bool) override {}
 
   private:
