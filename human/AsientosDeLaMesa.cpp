@@ -5,7 +5,7 @@
 
 bool AsientosDeLaMesa::DecideMus(Juego& juego, int jugador)
 {
-    return jugador == 0 ? DecideMusHumano(juego, senas_) : otros_.DecideMus(juego, jugador);
+    return jugador == 0 ? DecideMusHumano(juego) : otros_.DecideMus(juego, jugador);
 }
 
 void AsientosDeLaMesa::DescarteHumano(Juego& juego)

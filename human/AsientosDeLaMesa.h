@@ -5,15 +5,9 @@
 
 #include "rules/DecisionesAsientos.h"
 
-class SenasDelHumano;
-
 class AsientosDeLaMesa : public DecisionesAsientos {
   public:
-    // senas: the signals module for the human's mus prompt; none offers no signals.
-    explicit AsientosDeLaMesa(DecisionesAsientos& otros, SenasDelHumano* senas = nullptr)
-        : otros_(otros), senas_(senas)
-    {
-    }
+    explicit AsientosDeLaMesa(DecisionesAsientos& otros) : otros_(otros) {}
 
     void BorraSenas(Juego& juego) override { otros_.BorraSenas(juego); }
     int SenaMerecida(Juego& juego, int jugador) override
@@ -35,5 +29,4 @@ class AsientosDeLaMesa : public DecisionesAsientos {
 
   private:
     DecisionesAsientos& otros_;
-    SenasDelHumano* senas_;
 };

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "human/PanelOpciones.h"
-#include "human/SenasDelHumano.h"
+#include "players/Senas.h"
 #include "presentation/ServiciosMesa.h"
 #include "rules/Lances.h"
 #include "rules/ValoresMano.h"
@@ -56,14 +56,16 @@ const char* TextoDeclaracion(int declaracion)
 
 // The normal mus prompt, with the signal time open until the mus choice or
 // its 200 ticks; returns the slot chosen, 0 or 1.
-int MusConSenas(Juego& juego, SenasDelHumano* senas)
+int MusConSenas(Juego& juego)
 {
     PanelOpciones& p = juego.panel;
     p.InicioTiempoSenas = TicksMesa(juego);
     p.FinTiempoSenas = p.InicioTiempoSenas + kTicksTiempoSenas;
     p.TiempoSenasAbierto = true;
-    const std::string nombre = senas ? senas->AbreSenas(juego) : std::string();
-    const int declaracion = senas ? senas->Declaracion(juego) : 0;
+    for (int j = 1; j < 4; ++j)
+        juego.senas.Mirando[static_cast<std::size_t>(j)] = false;
+    const std::string nombre = CalculaSena(juego, 0);
+    const int declaracion = juego.senas.Declaracion[0];
     const OrdenJugadores& o = juego.orden;
     const bool hablaSegundo = o.Tercero == 0 || o.Postre == 0;
     auto& t = p.TextosOpcion;
@@ -88,12 +90,11 @@ int MusConSenas(Juego& juego, SenasDelHumano* senas)
         if (eleccion == -1) {
             t[2].clear();  // hides the declaration and "Voy ciego" with it
         } else if (eleccion == 2 && t[2].starts_with("Pasar")) {
-            if (senas && senas->SenaDelHumano(juego, AccionSena::Pasa)) t[2] = "---";
+            if (SenaDelHumano(juego, AccionSenaHumano::Pasar)) t[2] = "---";
         } else if ((eleccion == 3 && declaracion != 0 && !declarado) ||
                    (eleccion == 4 && !declarado)) {
-            if (senas)
-                senas->SenaDelHumano(juego,
-                                     eleccion == 3 ? AccionSena::Declara : AccionSena::VoyCiego);
+            SenaDelHumano(juego,
+                          eleccion == 3 ? AccionSenaHumano::Declarar : AccionSenaHumano::VoyCiego);
             t[3] = "---";
             t[4] = "---";
             declarado = true;
@@ -105,7 +106,7 @@ int MusConSenas(Juego& juego, SenasDelHumano* senas)
 
 }  // namespace
 
-bool PreguntaMusHumano(Juego& juego, SenasDelHumano* senas)
+bool PreguntaMusHumano(Juego& juego)
 {
     return Protegido(
         juego, "MSDH",
@@ -115,7 +116,7 @@ bool PreguntaMusHumano(Juego& juego, SenasDelHumano* senas)
                 PonOpciones(juego, {"Mus", "No hay mus"});
                 eleccion = Elige(juego);
             } else {
-                eleccion = MusConSenas(juego, senas);
+                eleccion = MusConSenas(juego);
             }
             if (eleccion != 1) return true;
             juego.mus.CortaMus = 0;
@@ -124,7 +125,7 @@ bool PreguntaMusHumano(Juego& juego, SenasDelHumano* senas)
         false);
 }
 
-bool DecideMusHumano(Juego& juego, SenasDelHumano* senas)
+bool DecideMusHumano(Juego& juego)
 {
     if (juego.opciones.NivelJuego == 0) {
         MuestraInformacion(
@@ -133,7 +134,7 @@ bool DecideMusHumano(Juego& juego, SenasDelHumano* senas)
             "todos los demás han dicho MUS). Dí  NO MUS si tienes buenas cartas y se comenzarán a "
             "jugar las bazas de GRANDE, CHICA, PARESy JUEGO.");
     }
-    const bool mus = PreguntaMusHumano(juego, senas);
+    const bool mus = PreguntaMusHumano(juego);
     Historial(juego, mus ? "Jug0 = Mus" : "Jug0 = No mus");
     return mus;
 }

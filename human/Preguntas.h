@@ -4,12 +4,13 @@
 #pragma once
 
 struct Juego;
-class SenasDelHumano;
 
 // DecideMus for seat 0: the Novato's hint, the prompt, the history line.
-bool DecideMusHumano(Juego& juego, SenasDelHumano* senas);
-// The mus prompt alone: true for mus; "No hay mus" sets CortaMus to 0.
-bool PreguntaMusHumano(Juego& juego, SenasDelHumano* senas);
+bool DecideMusHumano(Juego& juego);
+// The mus prompt alone: true for mus; "No hay mus" sets CortaMus to 0. Out
+// of the mus corrido it opens the signal time and offers the human's signal
+// and declaration of the signals module.
+bool PreguntaMusHumano(Juego& juego);
 // The opening of lance: 0 Paso, 1 Envido, 2..5 Meto 3/5/10/15, 6 Ordago.
 int PreguntaApertura(Juego& juego, int lance);
 // An answer to a bet: kNoQuiero, kQuiero, a raise or kOrdago.

@@ -4,6 +4,7 @@
 // the simulator) and PlataformaQt (real windows and sound).
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -112,7 +113,17 @@ class Plataforma {
     virtual void MuestraBurbuja(int jugador, const std::string& texto) = 0;
     virtual void MuestraInfoJugador(int jugador, const std::string& texto) = 0;
     virtual void MuestraBotonesSena(bool visible) = 0;
+    // The seen-signal panel: eight labels under "Elige una opción".
+    virtual void MuestraPanelSenas(bool visible) = 0;
     virtual void MuestraBotonSalvar(bool visible) = 0;
+
+    // The table's background: the pictures of `escena` (0..22), of the furniture
+    // style (0..2) and of the characters of seats 1..3 (0 leaves a seat empty),
+    // read from carpetaImagenes, stacked and saved as a BMP at ruta. Blocking;
+    // false when the file could not be written.
+    virtual bool ComponeEscena(const std::string& carpetaImagenes, int escena,
+                               const std::array<int, 3>& personajes, int estiloMuebles,
+                               const std::string& ruta) = 0;
 
     // The human's choice panel. rotulos: the captions shown, top to bottom
     // (at most eight); the panel lowered by `bajada` label heights; the

@@ -179,6 +179,19 @@ void PlataformaSinVentanas::MuestraBotonSalvar(bool visible)
     if (grabaMesa_) Graba(std::string("BotonSalvar ") + (visible ? "1" : "0"));
 }
 
+bool PlataformaSinVentanas::ComponeEscena(const std::string&, int escena,
+                                          const std::array<int, 3>& personajes, int estiloMuebles,
+                                          const std::string& ruta)
+{
+    escenas_.push_back({escena, personajes, estiloMuebles, ruta});
+    return true;
+}
+
+void PlataformaSinVentanas::MuestraPanelSenas(bool visible)
+{
+    if (grabaMesa_) Graba(std::string("PanelSenas ") + (visible ? "1" : "0"));
+}
+
 void PlataformaSinVentanas::MuestraPanelOpciones(const std::vector<std::string>& rotulos,
                                                  int bajada, bool tiempoSenas)
 {

@@ -37,6 +37,12 @@ class PoliticaHumano {
 
 class PlataformaSinVentanas : public Plataforma {
   public:
+    struct EscenaCompuesta {
+        int escena;
+        std::array<int, 3> personajes;
+        int estiloMuebles;
+        std::string ruta;
+    };
     struct AvisoMostrado {
         int tipo;
         std::string texto;
@@ -55,6 +61,10 @@ class PlataformaSinVentanas : public Plataforma {
     void MensajeCritico(const std::string& texto) override;
     void OcultaMensaje() override {}
     [[noreturn]] void TerminaPrograma(int codigo) override;
+    // Draws nothing: the request is recorded and counts as done.
+    bool ComponeEscena(const std::string& carpetaImagenes, int escena,
+                       const std::array<int, 3>& personajes, int estiloMuebles,
+                       const std::string& ruta) override;
 
     void FraseNumerada(int jugador, int frase, int parametro) override;
     void ExpresionNumerada(int jugador, int codigo) override;
@@ -69,6 +79,7 @@ class PlataformaSinVentanas : public Plataforma {
     void MuestraBurbuja(int jugador, const std::string& texto) override;
     void MuestraInfoJugador(int jugador, const std::string& texto) override;
     void MuestraBotonesSena(bool visible) override;
+    void MuestraPanelSenas(bool visible) override;
     void MuestraBotonSalvar(bool visible) override;
     void MuestraPanelOpciones(const std::vector<std::string>& rotulos, int bajada,
                               bool tiempoSenas) override;
@@ -112,6 +123,7 @@ class PlataformaSinVentanas : public Plataforma {
     TipoPuntero Puntero() const { return puntero_; }
     const std::vector<AvisoMostrado>& Avisos() const { return avisos_; }
     const std::vector<std::string>& MensajesCriticos() const { return criticos_; }
+    const std::vector<EscenaCompuesta>& EscenasCompuestas() const { return escenas_; }
 
   private:
     struct Temporizador {
@@ -151,4 +163,6 @@ class PlataformaSinVentanas : public Plataforma {
     void PreguntaALaPolitica();
 
     void Graba(std::string llamada);
+
+    std::vector<EscenaCompuesta> escenas_;
 };

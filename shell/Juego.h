@@ -7,6 +7,9 @@
 #include <optional>
 
 #include "human/PanelOpciones.h"
+#include "players/Estimaciones.h"
+#include "players/Personajes.h"
+#include "players/Senas.h"
 #include "presentation/Plataforma.h"
 #include "rules/Asientos.h"
 #include "rules/Cartas.h"
@@ -57,6 +60,11 @@ struct Juego {
     GraficasPartida graficas;
     ServiciosPartida servicios;
     DecisionesAsientos* decisiones = nullptr;
+
+    // The computer players: signals, traits of the seated characters, estimates.
+    SenasJugadores senas;
+    JugadoresMaquina jugadores;
+    EstimacionesJugadores estimaciones;
 
     // The human's choice panel.
     PanelOpciones panel;

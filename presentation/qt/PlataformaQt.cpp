@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <cstdlib>
 
+#include "presentation/qt/ComposicionEscena.h"
 #include "storage/CarpetasSistema.h"
 
 PlataformaQt::PlataformaQt() = default;
@@ -117,4 +118,11 @@ void PlataformaQt::MensajeCritico(const std::string& texto)
 void PlataformaQt::TerminaPrograma(int codigo)
 {
     std::_Exit(codigo);
+}
+
+bool PlataformaQt::ComponeEscena(const std::string& carpetaImagenes, int escena,
+                                 const std::array<int, 3>& personajes, int estiloMuebles,
+                                 const std::string& ruta)
+{
+    return GuardaEscenaCompuesta(carpetaImagenes, {escena, personajes, estiloMuebles}, ruta);
 }

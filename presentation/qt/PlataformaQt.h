@@ -24,6 +24,9 @@ class PlataformaQt : public Plataforma {
     void MensajeCritico(const std::string& texto) override;
     void OcultaMensaje() override {}
     [[noreturn]] void TerminaPrograma(int codigo) override;
+    bool ComponeEscena(const std::string& carpetaImagenes, int escena,
+                       const std::array<int, 3>& personajes, int estiloMuebles,
+                       const std::string& ruta) override;
 
     // Until the table window exists the table calls draw nothing; the boxes
     // are real.
@@ -40,6 +43,7 @@ class PlataformaQt : public Plataforma {
     void MuestraBurbuja(int, const std::string&) override {}
     void MuestraInfoJugador(int, const std::string&) override {}
     void MuestraBotonesSena(bool) override {}
+    void MuestraPanelSenas(bool) override {}
     void MuestraBotonSalvar(bool) override {}
     void MuestraPanelOpciones(const std::vector<std::string>&, int, bool) override {}
     void PonBarraSenas(double) override {}

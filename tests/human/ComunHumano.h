@@ -51,10 +51,9 @@ class PoliticaEspia : public PoliticaHumano {
 
 struct MesaHumana : MesaDePrueba {
     explicit MesaHumana(std::deque<std::string> humano,
-                        std::array<std::deque<std::string>, 4> otros = {},
-                        SenasDelHumano* senas = nullptr)
+                        std::array<std::deque<std::string>, 4> otros = {})
         : otrosAsientos(std::move(otros)),
-          mesa(otrosAsientos, senas),
+          mesa(otrosAsientos),
           politica(plataforma, std::move(humano))
     {
         juego.decisiones = &mesa;

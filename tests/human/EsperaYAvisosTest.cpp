@@ -120,7 +120,7 @@ TEST(AvisosNivel, DecideMusDelNovato)
         MesaHumana m({"Mus"});
         m.juego.opciones.NivelJuego = static_cast<std::int16_t>(nivel);
         m.juego.mus.MusCorrido = true;
-        EXPECT_TRUE(DecideMusHumano(m.juego, nullptr));
+        EXPECT_TRUE(DecideMusHumano(m.juego));
         EXPECT_EQ(m.Informaciones().size(), nivel == 0 ? 1u : 0u);
         EXPECT_EQ(m.historial, std::vector<std::string>{"Jug0 = Mus"});
     }

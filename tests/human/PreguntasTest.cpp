@@ -2,7 +2,6 @@
 
 #include "ComunHumano.h"
 #include "human/Preguntas.h"
-#include "human/SenasDelHumano.h"
 #include "rules/Lances.h"
 
 namespace {
@@ -95,46 +94,27 @@ TEST(Preguntas, MusCorrido)
     for (const bool mus : {true, false}) {
         MesaHumana m({mus ? "Mus" : "tecla n"});
         m.juego.mus.MusCorrido = true;
-        EXPECT_EQ(PreguntaMusHumano(m.juego, nullptr), mus);
+        EXPECT_EQ(PreguntaMusHumano(m.juego), mus);
         EXPECT_EQ(m.politica.vistas[0].opciones, (Lista{"Mus", "No hay mus"}));
         EXPECT_EQ(m.politica.vistas[0].bajada, 7);
         EXPECT_EQ(m.juego.mus.CortaMus, mus ? -1 : 0);
     }
 }
 
-// A signals module that the partner misses the first time.
-class SenasDePrueba : public SenasDelHumano {
-  public:
-    std::string AbreSenas(Juego&) override
-    {
-        llamadas.push_back("abre");
-        return nombre;
-    }
-    int Declaracion(Juego&) override { return declaracion; }
-    bool SenaDelHumano(Juego&, AccionSena accion) override
-    {
-        llamadas.push_back(accion == AccionSena::Pasa      ? "pasa"
-                           : accion == AccionSena::Declara ? "declara"
-                                                           : "ciego");
-        return accion == AccionSena::Pasa && ++pases >= 2;
-    }
-    std::string nombre = "duples";
-    int declaracion = 102;
-    int pases = 0;
-    std::vector<std::string> llamadas;
-};
-
+// The human's signal and declaration from the mus prompt: a pass while the
+// partner is not looking leaves the option; once he looks it is used up. The
+// declaration and "Voy ciego" share one use.
 TEST(Preguntas, MusConSenasYDeclaracion)
 {
-    SenasDePrueba senas;
-    MesaHumana m({"Pasar seña duples", "Pasar seña duples", "---", "Decir 'Tengo pares y juego'",
-                  "---", "Prefiero NO MUS"},
-                 {}, &senas);
+    MesaHumana m({"Pasar seña duples", "espera 1500", "Pasar seña duples", "---",
+                  "Decir 'Tengo pares y juego'", "---", "Prefiero NO MUS"});
     m.juego.mus.MusCorrido = false;
-    m.juego.orden = {0, 1, 2, 3, 0, 1};  // the human speaks first in his pair
-    EXPECT_FALSE(DecideMusHumano(m.juego, &senas));
+    PonManos(m.juego, {"R R C C", "2 3 4 5", "6 7 S 5", "6 7 S 4"});
+    m.plataforma.CreaTemporizador(1000, [&] { m.juego.senas.Mirando[2] = true; });
+    EXPECT_FALSE(DecideMusHumano(m.juego));
     EXPECT_EQ(m.juego.mus.CortaMus, 0);
-    EXPECT_EQ(senas.llamadas, (std::vector<std::string>{"abre", "pasa", "pasa", "declara"}));
+    EXPECT_EQ(m.juego.senas.SenaPasada[0], 3);
+    EXPECT_EQ(m.juego.senas.SenaVista[0], 102);
     const auto& v = m.politica.vistas;
     ASSERT_EQ(v.size(), 6u);
     EXPECT_EQ(v[0].opciones, (Lista{"Prefiero MUS", "Prefiero NO MUS", "Pasar seña duples",
@@ -144,33 +124,33 @@ TEST(Preguntas, MusConSenasYDeclaracion)
     EXPECT_EQ(v[1].opciones[2], "Pasar seña duples");  // the partner was not looking
     EXPECT_EQ(v[2].opciones[2], "---");
     EXPECT_EQ(v[4].opciones, (Lista{"Prefiero MUS", "Prefiero NO MUS", "---", "---", "---"}));
-    EXPECT_EQ(m.historial.back(), "Jug0 = No mus");
+    EXPECT_EQ(m.historial, (std::vector<std::string>{
+                               "Jug0: El compañero no vió la seña", "Jug0: pasada seña deduples",
+                               "Jug0: dice tengo pares y juego", "Jug0 = No mus"}));
     EXPECT_FALSE(m.juego.panel.TiempoSenasAbierto);
 }
 
 TEST(Preguntas, MusDelSegundoDeLaParejaSinSena)
 {
-    SenasDePrueba senas;
-    senas.nombre = "";
-    senas.declaracion = 0;
-    MesaHumana m({"Decir 'VOY CIEGO'", "Mus"}, {}, &senas);
+    MesaHumana m({"Decir 'VOY CIEGO'", "Mus"});
     m.juego.mus.MusCorrido = false;
+    PonManos(m.juego, {"5 5 6 4", "2 3 4 5", "6 7 S 5", "6 7 S 4"});
     m.juego.orden = {2, 3, 0, 1, 0, 1};
-    EXPECT_TRUE(PreguntaMusHumano(m.juego, &senas));
+    EXPECT_TRUE(PreguntaMusHumano(m.juego));
     EXPECT_EQ(m.politica.vistas[0].opciones,
-              (Lista{"Mus", "No hay mus", "---", "---", "Decir 'VOY CIEGO'"}));
+              (Lista{"Mus", "No hay mus", "---", "Decir 'Tengo PARES'", "Decir 'VOY CIEGO'"}));
     EXPECT_EQ(m.politica.vistas[1].opciones, (Lista{"Mus", "No hay mus", "---", "---", "---"}));
-    EXPECT_EQ(senas.llamadas, (std::vector<std::string>{"abre", "ciego"}));
+    EXPECT_EQ(m.juego.senas.SenaVista[0], 9);
 }
 
 // With no choice the signal time closes after 200 ticks: the signal and
 // declaration options go, the two mus options stay and the wait goes on.
 TEST(Preguntas, SeAcabaElTiempoDeSenas)
 {
-    SenasDePrueba senas;
-    MesaHumana m({"nada", "Prefiero MUS"}, {}, &senas);
+    MesaHumana m({"nada", "Prefiero MUS"});
     m.juego.mus.MusCorrido = false;
-    EXPECT_TRUE(PreguntaMusHumano(m.juego, &senas));
+    PonManos(m.juego, {"R R C C", "2 3 4 5", "6 7 S 5", "6 7 S 4"});
+    EXPECT_TRUE(PreguntaMusHumano(m.juego));
     const auto& v = m.politica.vistas;
     ASSERT_EQ(v.size(), 2u);
     EXPECT_EQ(v[1].opciones, (Lista{"Prefiero MUS", "Prefiero NO MUS"}));
@@ -179,7 +159,6 @@ TEST(Preguntas, SeAcabaElTiempoDeSenas)
     EXPECT_GE(v[1].ms - v[0].ms, 20000);
     EXPECT_LE(v[1].ms - v[0].ms, 20400);
     EXPECT_DOUBLE_EQ(m.plataforma.BarraSenas(), 1.0);
-    EXPECT_EQ(senas.llamadas, std::vector<std::string>{"abre"});
 }
 
 }  // namespace
