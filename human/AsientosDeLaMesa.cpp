@@ -1,5 +1,6 @@
 #include "human/AsientosDeLaMesa.h"
 
+#include "human/Bronca.h"
 #include "human/Descarte.h"
 #include "human/Preguntas.h"
 
@@ -34,4 +35,9 @@ int AsientosDeLaMesa::EligeRespuestaOrdago(Juego& juego, int lance, int jugador,
 void AsientosDeLaMesa::AvisoRespuesta(Juego& juego, int codigo)
 {
     ::AvisoRespuesta(juego, codigo);
+}
+
+void AsientosDeLaMesa::EchaBronca(Juego& juego, int ganador)
+{
+    ::EchaBronca(juego, ganador);
 }

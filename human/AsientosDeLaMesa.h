@@ -1,6 +1,7 @@
 // The seats as the match flow meets them at the table: seat 0 answers on the
 // human's panel, seats 1..3 are whatever DecisionesAsientos it is given (the
-// computer players, or the random legal seats of the soak runs).
+// computer players, or the random legal seats of the soak runs). The
+// reproach after a heavy loss is the table's own.
 #pragma once
 
 #include "rules/DecisionesAsientos.h"
@@ -25,7 +26,8 @@ class AsientosDeLaMesa : public DecisionesAsientos {
     int EligeRespuesta(Juego& juego, int lance, int jugador, bool primero) override;
     int EligeRespuestaOrdago(Juego& juego, int lance, int jugador, bool primero) override;
     void AvisoRespuesta(Juego& juego, int codigo) override;
-    void EchaBronca(Juego& juego, int ganador) override { otros_.EchaBronca(juego, ganador); }
+    // The reproach is the table's, whoever sits at it.
+    void EchaBronca(Juego& juego, int ganador) override;
 
   private:
     DecisionesAsientos& otros_;

@@ -22,11 +22,11 @@ void EsperaDescarteHumano(Juego& juego)
     Plataforma& plataforma = juego.plataforma;
     plataforma.MuestraControlDescarte(true);
     MuestraBotonesSena(juego, false);
-    const std::int64_t desde = TicksMesa(juego);
+    const std::int64_t desde = juego.mesa.ticks;
     bool avisado = false;
     while (juego.mus.EsperandoDescarte) {
         Pausa(juego, 50);
-        if (avisado || AlgunaMarcada(juego) || TicksMesa(juego) - desde <= kTicksAvisoDescarte)
+        if (avisado || AlgunaMarcada(juego) || juego.mesa.ticks - desde <= kTicksAvisoDescarte)
             continue;
         for (int vez = 0; vez < 7 && juego.mus.EsperandoDescarte; ++vez) {
             plataforma.MuestraControlDescarte(false);

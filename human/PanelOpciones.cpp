@@ -1,6 +1,5 @@
 #include "human/PanelOpciones.h"
 
-#include <chrono>
 #include <vector>
 
 #include "presentation/Efectos.h"
@@ -38,18 +37,6 @@ std::vector<std::string> Rotulos(const PanelOpciones& p, int n)
 
 }  // namespace
 
-std::int64_t TicksMesa(Juego& juego)
-{
-    // Read from the clock until the table's timer keeps its own count; the
-    // day keeps the count rising past midnight.
-    using namespace std::chrono;
-    const MomentoLocal m = juego.plataforma.Ahora();
-    const sys_days dia{year{m.anio} / month{static_cast<unsigned>(m.mes)} /
-                       day{static_cast<unsigned>(m.dia)}};
-    return dia.time_since_epoch().count() * 864000LL +
-           static_cast<std::int64_t>(m.SegundosDesdeMedianoche() * 10);
-}
-
 void MuestraImpaciencia(Juego& juego, int n)
 {
     Protegido(juego, "PPLAN", [&] {
@@ -67,6 +54,7 @@ void EligeOpcion(Juego& juego)
         PanelOpciones& p = juego.panel;
         Plataforma& plataforma = juego.plataforma;
         p.OpcionElegida = -1;
+        juego.mesa.OjosCongelados = false;  // a signal's freeze lasts until the next prompt
         const int n = Mostradas(p);
         p.OpcionesMostradas = n;
         p.LetrasOpcion.fill('\0');
@@ -80,7 +68,7 @@ void EligeOpcion(Juego& juego)
         const int bajada = senas ? 0 : 9 - n;
         plataforma.MuestraPanelOpciones(rotulos, bajada, senas);
         if (senas) plataforma.PonBarraSenas(0);
-        std::int64_t desde = TicksMesa(juego);
+        std::int64_t desde = juego.mesa.ticks;
         while (true) {
             if (p.OpcionElegida >= 0) {
                 MuestraBotonesSena(juego, false);
@@ -93,7 +81,7 @@ void EligeOpcion(Juego& juego)
                 return;
             }
             if (p.TiempoSenasAbierto) {
-                const std::int64_t ahora = TicksMesa(juego);
+                const std::int64_t ahora = juego.mesa.ticks;
                 const double fraccion = static_cast<double>(ahora - p.InicioTiempoSenas) /
                                         static_cast<double>(p.FinTiempoSenas - p.InicioTiempoSenas);
                 plataforma.PonBarraSenas(fraccion < 0 ? 0 : (fraccion > 1 ? 1 : fraccion));
@@ -106,8 +94,8 @@ void EligeOpcion(Juego& juego)
                 }
             }
             Pausa(juego, 250);
-            if (TicksMesa(juego) - desde > kTicksRecordatorio && p.OpcionElegida < 0) {
-                desde = TicksMesa(juego);
+            if (juego.mesa.ticks - desde > kTicksRecordatorio && p.OpcionElegida < 0) {
+                desde = juego.mesa.ticks;
                 MuestraInformacion(juego,
                                    "Elige una opción del cuadro de la esquina inferior derecha...");
                 plataforma.MuestraPanelOpciones(rotulos, bajada, senas);

@@ -40,8 +40,6 @@ void ClicCartaHumano(Juego& juego, int hueco);
 // discard's "Hecho el descarte".
 void ConectaEntradaHumano(Juego& juego);
 
-// The table timer's tick count as the panel's time limits read it.
-std::int64_t TicksMesa(Juego& juego);
 // Shows n impatience icons (0 hides them; outside 0..8 counts as 0), each
 // with a picture drawn at random.
 void MuestraImpaciencia(Juego& juego, int n);

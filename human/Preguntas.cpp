@@ -59,7 +59,7 @@ const char* TextoDeclaracion(int declaracion)
 int MusConSenas(Juego& juego)
 {
     PanelOpciones& p = juego.panel;
-    p.InicioTiempoSenas = TicksMesa(juego);
+    p.InicioTiempoSenas = juego.mesa.ticks;
     p.FinTiempoSenas = p.InicioTiempoSenas + kTicksTiempoSenas;
     p.TiempoSenasAbierto = true;
     for (int j = 1; j < 4; ++j)
@@ -90,6 +90,7 @@ int MusConSenas(Juego& juego)
         if (eleccion == -1) {
             t[2].clear();  // hides the declaration and "Voy ciego" with it
         } else if (eleccion == 2 && t[2].starts_with("Pasar")) {
+            juego.mesa.OjosCongelados = true;  // who looks now is who sees it
             if (SenaDelHumano(juego, AccionSenaHumano::Pasar)) t[2] = "---";
         } else if ((eleccion == 3 && declaracion != 0 && !declarado) ||
                    (eleccion == 4 && !declarado)) {

@@ -1,6 +1,8 @@
 #include "presentation/PlataformaSinVentanas.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 
 namespace {
 
@@ -43,20 +45,31 @@ void PlataformaSinVentanas::ProcesaEventos()
 {
     ++vecesProcesado_;
     if (politica_ && (panelPendiente_ || descarteAbierto_) && !enPolitica_) PreguntaALaPolitica();
+    if (ms_ < proximoVence_) return;  // the common case: nothing due
     // A timer callback that waits runs ProcesaEventos again; like a real event
-    // loop, the timer that is already running is not re-entered.
-    if (enTemporizador_ || temporizadores_.empty()) return;
-    enTemporizador_ = true;
+    // loop, the timer that is already running is not re-entered, the others are.
     for (auto it = temporizadores_.begin(); it != temporizadores_.end();) {
         const int id = it->first;
-        if (it->second.vence <= ms_) {
-            it->second.vence = ms_ + it->second.periodoMs;
-            auto alVencer = it->second.alVencer;  // the callback may stop its own timer
+        Temporizador& t = it->second;
+        if (t.vence <= ms_ && !t.enCurso) {
+            t.vence = ms_ + t.periodoMs;
+            t.enCurso = true;
+            RecalculaProximoVence();
+            auto alVencer = t.alVencer;  // the callback may stop its own timer
             alVencer();
+            const auto sigue = temporizadores_.find(id);
+            if (sigue != temporizadores_.end()) sigue->second.enCurso = false;
         }
         it = temporizadores_.upper_bound(id);
     }
-    enTemporizador_ = false;
+    RecalculaProximoVence();
+}
+
+void PlataformaSinVentanas::RecalculaProximoVence()
+{
+    proximoVence_ = INT64_MAX;
+    for (const auto& [id, t] : temporizadores_)
+        if (!t.enCurso) proximoVence_ = std::min(proximoVence_, t.vence);
 }
 
 void PlataformaSinVentanas::Duerme(int ms)
@@ -68,13 +81,15 @@ void PlataformaSinVentanas::Duerme(int ms)
 int PlataformaSinVentanas::CreaTemporizador(int periodoMs, std::function<void()> alVencer)
 {
     const int id = siguienteId_++;
-    temporizadores_[id] = {periodoMs, ms_ + periodoMs, std::move(alVencer)};
+    temporizadores_[id] = {periodoMs, ms_ + periodoMs, std::move(alVencer), false};
+    RecalculaProximoVence();
     return id;
 }
 
 void PlataformaSinVentanas::ParaTemporizador(int id)
 {
     temporizadores_.erase(id);
+    RecalculaProximoVence();
 }
 
 std::string PlataformaSinVentanas::CarpetaDelSistema(int identificador) const
@@ -192,6 +207,45 @@ void PlataformaSinVentanas::MuestraPanelSenas(bool visible)
     if (grabaMesa_) Graba(std::string("PanelSenas ") + (visible ? "1" : "0"));
 }
 
+bool PlataformaSinVentanas::ReproduceClip(const std::string& ruta)
+{
+    ++clipsIniciados_;
+    if (grabaMesa_) Graba("Clip " + ruta);
+    return true;
+}
+
+void PlataformaSinVentanas::QuitaBurbuja(int jugador)
+{
+    if (grabaMesa_) Graba("QuitaBurbuja " + std::to_string(jugador));
+}
+
+void PlataformaSinVentanas::DibujaCara(int jugador, const CaraDibujada& cara)
+{
+    if (jugador >= 0 && jugador < 4) caras_[static_cast<std::size_t>(jugador)] = cara;
+}
+
+void PlataformaSinVentanas::PintaRelojes(const std::string& hora, const std::string& duracion)
+{
+    relojHora_ = hora;
+    relojDuracion_ = duracion;
+}
+
+void PlataformaSinVentanas::PintaPausa(bool cajaVisible, bool dibujoContinuar)
+{
+    if (grabaMesa_)
+        Graba(std::string("Pausa ") + (cajaVisible ? "1" : "0") + (dibujoContinuar ? " 1" : " 0"));
+}
+
+void PlataformaSinVentanas::ProgresoInformacion(int porcentaje)
+{
+    if (grabaMesa_) Graba("ProgresoInformacion " + std::to_string(porcentaje));
+}
+
+void PlataformaSinVentanas::CierraInformacion()
+{
+    if (grabaMesa_) Graba("CierraInformacion");
+}
+
 void PlataformaSinVentanas::MuestraPanelOpciones(const std::vector<std::string>& rotulos,
                                                  int bajada, bool tiempoSenas)
 {
@@ -227,7 +281,6 @@ void PlataformaSinVentanas::MuestraIconosImpaciencia(const std::vector<int>& dib
 void PlataformaSinVentanas::PonEstadoVentanaMesa(int estado)
 {
     estadoVentana_ = estado;
-    if (grabaMesa_) Graba("EstadoVentana " + std::to_string(estado));
 }
 
 // The captions carry the panel's padding; the player reads the bare texts.

@@ -3,6 +3,7 @@
 // at once. Deterministic, and a long wait costs no real time.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -81,6 +82,16 @@ class PlataformaSinVentanas : public Plataforma {
     void MuestraBotonesSena(bool visible) override;
     void MuestraPanelSenas(bool visible) override;
     void MuestraBotonSalvar(bool visible) override;
+    bool ReproduceClip(const std::string& ruta) override;
+    void QuitaBurbuja(int jugador) override;
+    void DibujaCara(int jugador, const CaraDibujada& cara) override;
+    int EstadoVentanaMesa() const override { return estadoVentana_; }
+    void PintaRelojes(const std::string& hora, const std::string& duracion) override;
+    void PintaLuzActividad(int dibujo) override { luzActividad_ = dibujo; }
+    void PintaPausa(bool cajaVisible, bool dibujoContinuar) override;
+    void PintaColorEtiqueta(int, int) override { ++coloresEtiqueta_; }
+    void ProgresoInformacion(int porcentaje) override;
+    void CierraInformacion() override;
     void MuestraPanelOpciones(const std::vector<std::string>& rotulos, int bajada,
                               bool tiempoSenas) override;
     void PonBarraSenas(double fraccion) override { barraSenas_ = fraccion; }
@@ -102,7 +113,6 @@ class PlataformaSinVentanas : public Plataforma {
     const Panel& PanelOpciones() const { return panel_; }
     double BarraSenas() const { return barraSenas_; }
     int IconosImpaciencia() const { return iconosImpaciencia_; }
-    int EstadoVentanaMesa() const { return estadoVentana_; }
 
     // The table calls in order, one short text each ("Habla 3 32 0",
     // "Efecto 7", "Estado BARAJANDO", "Informacion ..."); card draws and the
@@ -114,6 +124,17 @@ class PlataformaSinVentanas : public Plataforma {
     const MarcadorTanteo& Marcador() const { return marcador_; }
     // Answers for the next questions; with none left a question gets ACEPTAR.
     void RespondePreguntas(std::deque<bool> respuestas) { respuestas_ = std::move(respuestas); }
+
+    // The table as last drawn, and the window state the table's timer reads.
+    long long ClipsIniciados() const { return clipsIniciados_; }
+    const CaraDibujada& Cara(int jugador) const
+    {
+        return caras_[static_cast<std::size_t>(jugador)];
+    }
+    const std::string& RelojHora() const { return relojHora_; }
+    const std::string& RelojDuracion() const { return relojDuracion_; }
+    int LuzActividad() const { return luzActividad_; }
+    long long ColoresEtiqueta() const { return coloresEtiqueta_; }
 
     // Set-up and inspection, for tests and the simulator.
     void PonCarpetaDelSistema(int identificador, std::string ruta);
@@ -130,6 +151,7 @@ class PlataformaSinVentanas : public Plataforma {
         int periodoMs;
         std::int64_t vence;
         std::function<void()> alVencer;
+        bool enCurso;
     };
 
     std::int64_t origenMs_;  // ms since 1970-01-01 of the starting moment
@@ -137,7 +159,6 @@ class PlataformaSinVentanas : public Plataforma {
     int vecesDormido_ = 0;
     int vecesProcesado_ = 0;
     int siguienteId_ = 1;
-    bool enTemporizador_ = false;
     TipoPuntero puntero_ = PunteroFlecha;
     std::map<int, Temporizador> temporizadores_;
     std::map<int, std::string> carpetas_;
@@ -148,6 +169,19 @@ class PlataformaSinVentanas : public Plataforma {
     long long cartasDibujadas_ = 0;
     MarcadorTanteo marcador_;
     std::deque<bool> respuestas_;
+    long long clipsIniciados_ = 0;
+    std::array<CaraDibujada, 4> caras_{};
+    std::string relojHora_;
+    std::string relojDuracion_;
+    int luzActividad_ = 0;
+    long long coloresEtiqueta_ = 0;
+    int estadoVentana_ = 2;
+
+    // The earliest time a timer that is not running falls due; ProcesaEventos
+    // returns at once before it.
+    std::int64_t proximoVence_ = INT64_MAX;
+    void RecalculaProximoVence();
+
     EntradaMesa entrada_;
     PoliticaHumano* politica_ = nullptr;
     Panel panel_;
@@ -158,7 +192,6 @@ class PlataformaSinVentanas : public Plataforma {
     bool enPolitica_ = false;
     double barraSenas_ = 0;
     int iconosImpaciencia_ = 0;
-    int estadoVentana_ = 2;
 
     void PreguntaALaPolitica();
 

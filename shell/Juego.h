@@ -10,7 +10,11 @@
 #include "players/Estimaciones.h"
 #include "players/Personajes.h"
 #include "players/Senas.h"
+#include "presentation/Efectos.h"
+#include "presentation/Habla.h"
 #include "presentation/Plataforma.h"
+#include "presentation/ServiciosMesa.h"
+#include "presentation/TemporizadorMesa.h"
 #include "rules/Asientos.h"
 #include "rules/Cartas.h"
 #include "rules/DecisionesAsientos.h"
@@ -65,6 +69,14 @@ struct Juego {
     SenasJugadores senas;
     JugadoresMaquina jugadores;
     EstimacionesJugadores estimaciones;
+
+    // What the table says, shows and plays: speech, faces, effects, the
+    // table's timer, the message windows.
+    EstadoHabla habla;
+    EstadoCaras caras;
+    EstadoEfectos efectos;
+    EstadoMesa mesa;
+    EstadoVentanas ventanas;
 
     // The human's choice panel.
     PanelOpciones panel;

@@ -45,6 +45,16 @@ class PlataformaQt : public Plataforma {
     void MuestraBotonesSena(bool) override {}
     void MuestraPanelSenas(bool) override {}
     void MuestraBotonSalvar(bool) override {}
+    bool ReproduceClip(const std::string&) override { return true; }
+    void QuitaBurbuja(int) override {}
+    void DibujaCara(int, const CaraDibujada&) override {}
+    int EstadoVentanaMesa() const override { return 2; }
+    void PintaRelojes(const std::string&, const std::string&) override {}
+    void PintaLuzActividad(int) override {}
+    void PintaPausa(bool, bool) override {}
+    void PintaColorEtiqueta(int, int) override {}
+    void ProgresoInformacion(int) override {}
+    void CierraInformacion() override {}
     void MuestraPanelOpciones(const std::vector<std::string>&, int, bool) override {}
     void PonBarraSenas(double) override {}
     void OcultaPanelOpciones() override {}

@@ -9,6 +9,7 @@
 #include "human/AsientosDeLaMesa.h"
 #include "human/PanelOpciones.h"
 #include "human/PoliticasHumano.h"
+#include "presentation/TemporizadorMesa.h"
 
 // What the human was shown when asked.
 struct PreguntaVista {
@@ -60,7 +61,10 @@ struct MesaHumana : MesaDePrueba {
         juego.registro.historialEnFichero = false;
         juego.registro.espiaHistorial = [this](std::string_view l) { historial.emplace_back(l); };
         juego.partida.PartidaEnMarcha = true;
+        juego.partida.MesaActiva = true;  // the table's timer counts the ticks
+        ArrancaTemporizadorMesa(juego);
         juego.opciones.NivelJuego = 2;
+        juego.opciones.VocesActivadas = false;
         ConectaEntradaHumano(juego);
         plataforma.PonPoliticaHumano(&politica);
     }

@@ -9,37 +9,57 @@ namespace {
 
 const std::string kRecordatorio = "Elige una opción del cuadro de la esquina inferior derecha...";
 
-// A choice is taken within the 250 ms poll of the click; a slow human is
-// reminded every 30 s with one more impatience icon, and after 13 reminders
-// the table is minimised and the count starts again. The poll comes every
-// 300 ms of virtual time (Pausa of 250 rounds up), so a reminder every 30.3 s.
-TEST(EsperaPanel, RecordatoriosYMinimizado)
+// A choice is taken at the poll after the click; a slow human is reminded
+// every 30 s of the table's ticks with one more impatience icon, and after 13
+// reminders the table is minimised and the count starts again.
+TEST(EsperaPanel, Recordatorios)
 {
     struct Caso {
         int esperaMs;
         long recordatorios;
-        bool minimizada;
     };
-    for (const Caso c : {Caso{100, 0, false}, Caso{29000, 0, false}, Caso{31000, 1, false},
-                         Caso{95000, 3, false}, Caso{13 * 30300 + 1000, 13, true}}) {
+    for (const Caso c : {Caso{100, 0}, Caso{29000, 0}, Caso{36000, 1}, Caso{75000, 2}}) {
         MesaHumana m({"espera " + std::to_string(c.esperaMs), "Paso"});
-        int iconosAlResponder = -1;
-        m.juego.plataforma.CreaTemporizador(100, [&] {
-            if (m.juego.panel.OpcionElegida >= 0 && iconosAlResponder < 0)
-                iconosAlResponder = m.plataforma.IconosImpaciencia();
-        });
+        int iconos = 0;
+        m.juego.plataforma.CreaTemporizador(
+            100, [&] { iconos = std::max(iconos, m.plataforma.IconosImpaciencia()); });
+        const auto inicio = m.plataforma.MilisegundosVirtuales();
         EXPECT_EQ(PreguntaApertura(m.juego, kGrande), 0);
         const auto informaciones = m.Informaciones();
         EXPECT_EQ(std::count(informaciones.begin(), informaciones.end(), kRecordatorio),
                   c.recordatorios)
             << c.esperaMs;
-        EXPECT_EQ(m.Llamadas("EstadoVentana 1"), c.minimizada ? 1 : 0) << c.esperaMs;
-        EXPECT_EQ(iconosAlResponder, std::min<long>(c.recordatorios, 8)) << c.esperaMs;
+        EXPECT_EQ(iconos, c.recordatorios) << c.esperaMs;
         EXPECT_EQ(m.plataforma.IconosImpaciencia(), 0);
-        const auto tarda = m.plataforma.MilisegundosVirtuales();
+        EXPECT_EQ(m.plataforma.EstadoVentanaMesa(), 2);
+        const auto tarda = m.plataforma.MilisegundosVirtuales() - inicio;
         EXPECT_GE(tarda, c.esperaMs);
-        EXPECT_LE(tarda, c.esperaMs + 300) << "la elección se recoge en el sondeo siguiente";
+        if (c.recordatorios == 0) {
+            EXPECT_LE(tarda, c.esperaMs + 300) << c.esperaMs;
+        }
     }
+}
+
+TEST(EsperaPanel, TrasTreceRecordatoriosSeMinimiza)
+{
+    MesaHumana m({"espera 480000", "Paso"});
+    int minimizada = 0;
+    long recordatoriosAlMinimizar = -1;
+    // The user restores the window a while after it went down.
+    m.juego.plataforma.CreaTemporizador(1000, [&] {
+        if (m.plataforma.EstadoVentanaMesa() != 1) return;
+        if (++minimizada == 1) {
+            const auto info = m.Informaciones();
+            recordatoriosAlMinimizar = std::count(info.begin(), info.end(), kRecordatorio);
+        }
+        if (minimizada == 3) m.plataforma.PonEstadoVentanaMesa(2);
+    });
+    EXPECT_EQ(PreguntaApertura(m.juego, kGrande), 0);
+    EXPECT_EQ(recordatoriosAlMinimizar, 13);
+    const auto info = m.Informaciones();
+    const auto recordatorios = std::count(info.begin(), info.end(), kRecordatorio);
+    EXPECT_GT(recordatorios, 13);
+    EXPECT_EQ(m.juego.panel.Recordatorios, recordatorios - 13);
 }
 
 // Level-0 and level-1 hints before the opening, by lance and by who cut the

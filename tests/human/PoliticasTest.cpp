@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ComunHumano.h"
+#include "players/AsientosMaquina.h"
+#include "players/Personajes.h"
 #include "rules/Invariantes.h"
 #include "rules/Lances.h"
 #include "rules/Partida.h"
@@ -115,21 +117,27 @@ TEST(PoliticaJugador, ApuestaYRespondeSegunFuerza)
 }
 
 // Whole matches on the headless platform, seat 0 answering the panel through
-// its clicks and keys and seats 1..3 at random, every invariant checked after
-// every hand, at every level.
+// its clicks and keys, seats 1..3 the random legal seats or the computer
+// characters, every invariant checked after every hand, at every level.
 TEST(PartidaConHumano, SinVentanasCumpleLasInvariantes)
 {
+    enum Otros { AlAzar, Maquina };
     for (const int nivel : {0, 1, 2, 3}) {
-        for (const bool sensato : {true, false}) {
+        for (const auto& [sensato, otros] :
+             {std::pair{true, AlAzar}, std::pair{false, AlAzar}, std::pair{true, Maquina}}) {
             MesaDePrueba m({2025, 1, 5, 12, 0, 0, 0}, 40 + static_cast<unsigned>(nivel));
-            AsientosAlAzar otros(7 + static_cast<unsigned>(nivel));
-            AsientosDeLaMesa mesa(otros);
+            AsientosAlAzar alAzar(7 + static_cast<unsigned>(nivel));
+            AsientosMaquina maquina;
+            AsientosDeLaMesa mesa(otros == AlAzar ? static_cast<DecisionesAsientos&>(alAzar)
+                                                  : maquina);
             PoliticaJugador jugador(m.juego);
             PoliticaAzar azar(3);
             m.juego.decisiones = &mesa;
             m.juego.opciones.NivelJuego = static_cast<std::int16_t>(nivel);
+            m.juego.opciones.VocesActivadas = false;
             m.juego.registro.historialEnFichero = false;
             m.plataforma.GrabaMesa(false);
+            CargaPersonajes(m.juego);
             ConectaEntradaHumano(m.juego);
             m.plataforma.PonPoliticaHumano(sensato ? static_cast<PoliticaHumano*>(&jugador)
                                                    : &azar);
@@ -152,12 +160,16 @@ TEST(PartidaConHumano, SinVentanasCumpleLasInvariantes)
                 BucleDePartida(m.juego);
                 EXPECT_FALSE(m.juego.partida.PartidaEnMarcha);
             }
-            EXPECT_EQ(fallo, "") << "nivel " << nivel << (sensato ? " jugador" : " azar");
-            EXPECT_GT(manos, 3);
-            EXPECT_GT(m.plataforma.PanelOpciones().preguntas, manos);
-            EXPECT_GT(humano, manos);
-            EXPECT_FALSE(m.juego.error.activo);
-            EXPECT_TRUE(m.Lineas(kFicheroEventos).empty());
+            const std::string caso = "nivel " + std::to_string(nivel) +
+                                     (sensato ? " jugador" : " azar") +
+                                     (otros == Maquina ? " con la máquina" : "");
+            EXPECT_EQ(fallo, "") << caso;
+            EXPECT_GT(manos, 3) << caso;
+            EXPECT_GT(m.plataforma.PanelOpciones().preguntas, manos) << caso;
+            EXPECT_GT(humano, manos) << caso;
+            EXPECT_FALSE(m.juego.error.activo) << caso;
+            const auto eventos = m.Lineas(kFicheroEventos);
+            EXPECT_TRUE(eventos.empty()) << caso << ": " << eventos.back();
         }
     }
 }

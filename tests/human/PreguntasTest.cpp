@@ -110,7 +110,10 @@ TEST(Preguntas, MusConSenasYDeclaracion)
                   "Decir 'Tengo pares y juego'", "---", "Prefiero NO MUS"});
     m.juego.mus.MusCorrido = false;
     PonManos(m.juego, {"R R C C", "2 3 4 5", "6 7 S 5", "6 7 S 4"});
-    m.plataforma.CreaTemporizador(1000, [&] { m.juego.senas.Mirando[2] = true; });
+    // The partner looks from the first second on; the opponents never do.
+    m.plataforma.CreaTemporizador(100, [&] {
+        m.juego.senas.Mirando = {false, false, m.plataforma.MilisegundosVirtuales() >= 1000, false};
+    });
     EXPECT_FALSE(DecideMusHumano(m.juego));
     EXPECT_EQ(m.juego.mus.CortaMus, 0);
     EXPECT_EQ(m.juego.senas.SenaPasada[0], 3);

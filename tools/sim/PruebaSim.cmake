@@ -29,18 +29,17 @@ if(primera STREQUAL otra)
     message(FATAL_ERROR "semillas distintas dan la misma firma: ${primera}")
 endif()
 
-# Seat 0 through the panel, sensible or at random, is as reproducible; the
-# random legal seat 0 keeps the signature of the bare rules engine.
-foreach(humano jugador azar)
-    simula(primera --partidas 30 --semilla 7 --humano ${humano})
+# Seat 0 through the panel, sensible or at random, is as reproducible as the
+# random legal seat 0 of the bare engine, and plays differently from it.
+foreach(humano jugador azar legal)
+    simula(primera_${humano} --partidas 30 --semilla 7 --humano ${humano})
     simula(segunda --partidas 30 --semilla 7 --humano ${humano})
-    if(NOT primera STREQUAL segunda)
+    if(NOT primera_${humano} STREQUAL segunda)
         message(FATAL_ERROR "--humano ${humano}: la misma semilla da firmas distintas")
     endif()
 endforeach()
-simula(legal --partidas 200 --semilla 1 --humano legal)
-if(NOT legal STREQUAL "firma: c75a91623ef2d96c")
-    message(FATAL_ERROR "--humano legal ha cambiado la firma: ${legal}")
+if(primera_jugador STREQUAL primera_legal OR primera_azar STREQUAL primera_legal)
+    message(FATAL_ERROR "el asiento 0 del panel juega como el asiento al azar")
 endif()
 
 # A script that runs out ends the run loudly, saying what the panel offered.

@@ -125,6 +125,10 @@ int main(int argc, char* argv[])
     juego.opciones.ReyesPitos4 = o.reyes == 4;
     juego.opciones.TreintaYUnaReal = o.treintaYUna;
     juego.opciones.NivelJuego = static_cast<std::int16_t>(o.nivel);
+    // No clip plays: speech keeps its pace from the vowels alone, the same
+    // whether the clips were generated or not, so a seed gives one signature.
+    juego.opciones.VocesActivadas = false;
+    juego.carpetas.instalacion = carpeta;
     AsientosAlAzar asientos(o.semilla ^ 0x9E3779B97F4A7C15ULL);
     AsientosDeLaMesa mesa(asientos);
     std::unique_ptr<PoliticaHumano> humano;
