@@ -129,11 +129,6 @@ void PlataformaSinVentanas::FraseNumerada(int jugador, int frase, int parametro)
               std::to_string(parametro));
 }
 
-void PlataformaSinVentanas::ExpresionNumerada(int jugador, int codigo)
-{
-    if (grabaMesa_) Graba("Expresion " + std::to_string(jugador) + " " + std::to_string(codigo));
-}
-
 void PlataformaSinVentanas::EfectoNumerado(int numero)
 {
     if (grabaMesa_) Graba("Efecto " + std::to_string(numero));

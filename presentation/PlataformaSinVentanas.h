@@ -44,7 +44,6 @@ class PlataformaSinVentanas : public Plataforma {
                        const std::string& ruta) override;
 
     void FraseNumerada(int jugador, int frase, int parametro) override;
-    void ExpresionNumerada(int jugador, int codigo) override;
     void EfectoNumerado(int numero) override;
     void MuestraEstado(const std::string& texto) override;
     void MuestraInformacion(const std::string& texto) override;
