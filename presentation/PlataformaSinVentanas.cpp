@@ -216,6 +216,7 @@ void PlataformaSinVentanas::QuitaBurbuja(int jugador)
 void PlataformaSinVentanas::DibujaCara(int jugador, const CaraDibujada& cara)
 {
     if (jugador >= 0 && jugador < 4) caras_[static_cast<std::size_t>(jugador)] = cara;
+    if (grabaMesa_) carasDibujadas_.push_back({ms_, jugador, cara});
 }
 
 void PlataformaSinVentanas::PintaRelojes(const std::string& hora, const std::string& duracion)
