@@ -55,8 +55,7 @@ TEST(Habla, BocadillosYClipsEnLaVozDeLaPareja)
         EXPECT_EQ(mesa.Llamadas("Burbuja"), bocadillos) << caso.linea;
         EXPECT_EQ(mesa.Llamadas("Clip"), clips) << caso.linea;
         // The closing steps run for every line, silent or not.
-        EXPECT_EQ(mesa.Llamadas("QuitaBurbuja"),
-                  V{"QuitaBurbuja " + std::to_string(caso.jugador)});
+        EXPECT_EQ(mesa.Llamadas("QuitaBurbuja"), V{"QuitaBurbuja " + std::to_string(caso.jugador)});
         EXPECT_EQ(mesa.juego.habla.UltimaFrase, caso.linea);
         EXPECT_EQ(mesa.juego.habla.HablanteActual, -1);
         EXPECT_TRUE(mesa.Eventos().empty()) << caso.linea;
@@ -83,8 +82,8 @@ TEST(Habla, LineaDesconocidaAnotaElErrorYCierraElBocadillo)
     Habla(mesa.juego, 2, 99);
     const auto eventos = mesa.Eventos();
     ASSERT_EQ(eventos.size(), 1u);
-    EXPECT_TRUE(eventos[0].ends_with(
-        "*** ERROR ***  H: No se ha encontrado la frase a hablar num=99"))
+    EXPECT_TRUE(
+        eventos[0].ends_with("*** ERROR ***  H: No se ha encontrado la frase a hablar num=99"))
         << eventos[0];
     EXPECT_EQ(mesa.Llamadas("QuitaBurbuja"), V{"QuitaBurbuja 2"});
     EXPECT_EQ(mesa.juego.habla.UltimaFrase, 99);
@@ -117,9 +116,12 @@ TEST(Habla, HistorialDeOchoFrasesLaMasNuevaPrimero)
 
 TEST(Habla, NivelNovatoVarianteLargaYPausaDe1600)
 {
-    const std::vector<std::pair<int, std::string>> casos = {
-        {24, "Nos anotamos un JUEGO"}, {25, "Juego NO"}, {26, "Juego SI"},
-        {36, "Pares NO"},              {37, "Pares SI"}, {38, "Paso"}};
+    const std::vector<std::pair<int, std::string>> casos = {{24, "Nos anotamos un JUEGO"},
+                                                            {25, "Juego NO"},
+                                                            {26, "Juego SI"},
+                                                            {36, "Pares NO"},
+                                                            {37, "Pares SI"},
+                                                            {38, "Paso"}};
     MesaConClips mesa;
     mesa.juego.opciones.NivelJuego = 0;
     for (int vez = 0; vez < 5; ++vez) {
