@@ -12,7 +12,7 @@
 #include "storage/Registro.h"
 
 struct MesaConClips : MesaDePrueba {
-    MesaConClips()
+    explicit MesaConClips(MomentoLocal inicio = {2025, 1, 5, 12, 0, 0, 0}) : MesaDePrueba(inicio)
     {
         juego.carpetas.instalacion = carpeta.Ruta();
         std::filesystem::create_directories(carpeta.Ruta() + kCarpetaSonidos);
