@@ -52,7 +52,6 @@ void Ojos(CaraDibujada& c, int pose)
 void PonExpresion(Juego& juego, int jugador, int codigo)
 {
     if (jugador == 0) return;
-    juego.plataforma.ExpresionNumerada(jugador, codigo);
     bool& senas = juego.mus.SenasPermitidas;
     const bool senasGuardadas = senas;
     Protegido(juego, "PSE", [&] {

@@ -114,10 +114,10 @@ class Plataforma {
     // Ends the process at once; never returns.
     [[noreturn]] virtual void TerminaPrograma(int codigo) = 0;
 
-    // The table during a match. Speech lines, expressions and effects arrive
-    // by number; what they sound and look like is decided above the seam.
+    // The table during a match. FraseNumerada and EfectoNumerado only tell
+    // that a line or an effect was asked for (a trace for tests); what it
+    // sounds and looks like is decided above the seam.
     virtual void FraseNumerada(int jugador, int frase, int parametro) = 0;
-    virtual void ExpresionNumerada(int jugador, int codigo) = 0;
     virtual void EfectoNumerado(int numero) = 0;
     virtual void MuestraEstado(const std::string& texto) = 0;
     // Shows the information box and returns; the core times and closes it.

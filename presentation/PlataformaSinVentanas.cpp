@@ -130,11 +130,6 @@ void PlataformaSinVentanas::FraseNumerada(int jugador, int frase, int parametro)
               std::to_string(parametro));
 }
 
-void PlataformaSinVentanas::ExpresionNumerada(int jugador, int codigo)
-{
-    if (grabaMesa_) Graba("Expresion " + std::to_string(jugador) + " " + std::to_string(codigo));
-}
-
 void PlataformaSinVentanas::EfectoNumerado(int numero)
 {
     if (grabaMesa_) Graba("Efecto " + std::to_string(numero));
@@ -222,6 +217,7 @@ void PlataformaSinVentanas::QuitaBurbuja(int jugador)
 void PlataformaSinVentanas::DibujaCara(int jugador, const CaraDibujada& cara)
 {
     if (jugador >= 0 && jugador < 4) caras_[static_cast<std::size_t>(jugador)] = cara;
+    if (grabaMesa_) carasDibujadas_.push_back({ms_, jugador, cara});
 }
 
 void PlataformaSinVentanas::PintaRelojes(const std::string& hora, const std::string& duracion)

@@ -68,7 +68,6 @@ class PlataformaSinVentanas : public Plataforma {
                        const std::string& ruta) override;
 
     void FraseNumerada(int jugador, int frase, int parametro) override;
-    void ExpresionNumerada(int jugador, int codigo) override;
     void EfectoNumerado(int numero) override;
     void MuestraEstado(const std::string& texto) override;
     void MuestraInformacion(const std::string& texto) override;
@@ -125,6 +124,14 @@ class PlataformaSinVentanas : public Plataforma {
     // Answers for the next questions; with none left a question gets ACEPTAR.
     void RespondePreguntas(std::deque<bool> respuestas) { respuestas_ = std::move(respuestas); }
 
+    // Every face drawn while the table is recorded, with its virtual time.
+    struct CaraEnElTiempo {
+        std::int64_t ms;
+        int jugador;
+        CaraDibujada cara;
+    };
+    const std::vector<CaraEnElTiempo>& CarasDibujadas() const { return carasDibujadas_; }
+
     // The table as last drawn, and the window state the table's timer reads.
     long long ClipsIniciados() const { return clipsIniciados_; }
     const CaraDibujada& Cara(int jugador) const
@@ -171,6 +178,7 @@ class PlataformaSinVentanas : public Plataforma {
     std::deque<bool> respuestas_;
     long long clipsIniciados_ = 0;
     std::array<CaraDibujada, 4> caras_{};
+    std::vector<CaraEnElTiempo> carasDibujadas_;
     std::string relojHora_;
     std::string relojDuracion_;
     int luzActividad_ = 0;

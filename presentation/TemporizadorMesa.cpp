@@ -96,6 +96,8 @@ void TickMesa(Juego& juego)
     if (!juego.partida.MesaActiva || m.enTick) return;
     m.enTick = true;
     try {
+        // The first tick of the run starts the reading the corrections count from.
+        if (m.lecturaReloj < 0) m.lecturaReloj = juego.plataforma.Ahora().SegundosDesdeMedianoche();
         ++m.DuracionPartida;
         ++m.ticks;
         const bool segundo = Vence(m.cuenta10, 10);
@@ -155,7 +157,7 @@ void CorrigeDuracion(Juego& juego)
 {
     EstadoMesa& m = juego.mesa;
     const double ahora = juego.plataforma.Ahora().SegundosDesdeMedianoche();
-    // The first reading of the run only starts the count.
+    // Without a reading yet, this one only starts the count.
     if (m.lecturaReloj < 0 || m.lecturaReloj > ahora) m.lecturaReloj = ahora;
     const auto reales = static_cast<std::int32_t>(std::floor((ahora - m.lecturaReloj) * 10 + 0.5));
     const std::int32_t exceso = std::min(reales - 100, 100);

@@ -31,7 +31,6 @@ class PlataformaQt : public Plataforma {
     // Until the table window exists the table calls draw nothing; the boxes
     // are real.
     void FraseNumerada(int, int, int) override {}
-    void ExpresionNumerada(int, int) override {}
     void EfectoNumerado(int) override {}
     void MuestraEstado(const std::string&) override {}
     void MuestraInformacion(const std::string& texto) override;
