@@ -88,6 +88,9 @@ std::optional<OpcionesSim> LeeOpcionesSim(const std::vector<std::string>& argume
             if (!LeePersonajes(valor, o.personajes))
                 return malo(
                     "tres personajes de 1 a 12 separados por comas, cada uno en su asiento");
+        } else if (opcion == "--asientos") {
+            if (valor != "personajes" && valor != "azar") return malo("personajes o azar");
+            o.asientosAlAzar = valor == "azar";
         } else if (opcion == "--razones") {
             if (!Entero(valor, 0, 1000, n)) return malo("de 0 a 1000");
             o.razones = static_cast<int>(n);

@@ -16,6 +16,7 @@ struct OpcionesSim {
     bool treintaYUna = true;
     int nivel = 2;
     std::array<int, 3> personajes = {1, 2, 3};  // characters of seats 1..3
+    bool asientosAlAzar = false;                // seats 1..3 random legal too (the bare rules)
     int razones = 5;                            // reason lines shown per pair
     std::string historial;                      // absolute; empty: no transcript file
     std::string carpeta;                        // absolute; empty: a temporary folder

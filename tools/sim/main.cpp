@@ -1,6 +1,6 @@
 // borinda-sim [--partidas N] [--semilla S] [--piedras 30|40] [--vacas 0|1|3]
 //             [--reyes 4|8] [--treintayuna si|no] [--nivel 0..3]
-//             [--personajes A,B,C] [--razones N]
+//             [--personajes A,B,C] [--asientos personajes|azar] [--razones N]
 //             [--historial FICHERO] [--carpeta CARPETA]
 // Plays whole matches on the headless platform through the real match loop,
 // seats 1..3 played by the computer characters and seat 0 at random among the
@@ -207,7 +207,9 @@ int main(int argc, char* argv[])
     AsientosMaquina maquina;
     CuentasApuestas apuestas;
     CuentasMesa mesa;
-    AsientosSim asientos(humano, maquina, apuestas);
+    AsientosAlAzar azar(o.semilla ^ 0x5851F42D4C957F2DULL);
+    AsientosSim asientos(
+        humano, o.asientosAlAzar ? static_cast<DecisionesAsientos&>(azar) : maquina, apuestas);
     juego.decisiones = &asientos;
 
     Cuentas cuentas;
