@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 // A local wall-clock reading, as the user's clock shows it.
 struct MomentoLocal {
@@ -47,6 +48,15 @@ struct MarcadorTanteo {
     int huecosJuego = 3;  // game markers shown per pair
     int huecosVaca = 1;   // cow markers shown per pair
     MarcadorPareja pareja[2];
+};
+
+// Where the table's clicks and keys go: the platform calls these from
+// ProcesaEventos, as a window calls its handlers.
+struct EntradaMesa {
+    std::function<void(int)> clicOpcion;  // an option label of the choice panel, 0..7
+    std::function<void(int)> tecla;       // a key, by character code
+    std::function<void(int)> clicCarta;   // one of the human's four cards, slot 0..3
+    std::function<void()> hechoDescarte;  // the "Hecho el descarte" control
 };
 
 // Thrown by a platform to end the program at once (after a critical error):
@@ -114,4 +124,21 @@ class Plataforma {
     virtual bool ComponeEscena(const std::string& carpetaImagenes, int escena,
                                const std::array<int, 3>& personajes, int estiloMuebles,
                                const std::string& ruta) = 0;
+
+    // The human's choice panel. rotulos: the captions shown, top to bottom
+    // (at most eight); the panel lowered by `bajada` label heights; the
+    // signal-time label and bar shown or hidden. Shown again while visible, it
+    // only refreshes: the human is not asked anew.
+    virtual void MuestraPanelOpciones(const std::vector<std::string>& rotulos, int bajada,
+                                      bool tiempoSenas) = 0;
+    // The filling of the signal-time bar, a share 0..1 of its width.
+    virtual void PonBarraSenas(double fraccion) = 0;
+    virtual void OcultaPanelOpciones() = 0;
+    // The "Hecho el descarte" control and its icon.
+    virtual void MuestraControlDescarte(bool visible) = 0;
+    // The impatience icons: icon i shows picture dibujos[i]; empty hides all.
+    virtual void MuestraIconosImpaciencia(const std::vector<int>& dibujos) = 0;
+    // The table window: 0 normal, 1 minimised, 2 maximised.
+    virtual void PonEstadoVentanaMesa(int estado) = 0;
+    virtual void ConectaEntradaMesa(EntradaMesa entrada) = 0;
 };

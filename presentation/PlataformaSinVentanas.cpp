@@ -42,6 +42,7 @@ MomentoLocal PlataformaSinVentanas::Ahora() const
 void PlataformaSinVentanas::ProcesaEventos()
 {
     ++vecesProcesado_;
+    if (politica_ && (panelPendiente_ || descarteAbierto_) && !enPolitica_) PreguntaALaPolitica();
     // A timer callback that waits runs ProcesaEventos again; like a real event
     // loop, the timer that is already running is not re-entered.
     if (enTemporizador_ || temporizadores_.empty()) return;
@@ -189,4 +190,76 @@ bool PlataformaSinVentanas::ComponeEscena(const std::string&, int escena,
 void PlataformaSinVentanas::MuestraPanelSenas(bool visible)
 {
     if (grabaMesa_) Graba(std::string("PanelSenas ") + (visible ? "1" : "0"));
+}
+
+void PlataformaSinVentanas::MuestraPanelOpciones(const std::vector<std::string>& rotulos,
+                                                 int bajada, bool tiempoSenas)
+{
+    if (!panel_.visible) {
+        ++panel_.preguntas;
+        panelPendiente_ = true;
+        panelDesde_ = ms_;
+    }
+    panel_.visible = true;
+    panel_.rotulos = rotulos;
+    panel_.bajada = bajada;
+    panel_.tiempoSenas = tiempoSenas;
+}
+
+void PlataformaSinVentanas::OcultaPanelOpciones()
+{
+    panel_.visible = false;
+    panelPendiente_ = false;
+}
+
+void PlataformaSinVentanas::MuestraControlDescarte(bool visible)
+{
+    descarteAbierto_ = visible;
+    descarteDesde_ = ms_;
+    if (grabaMesa_) Graba(std::string("ControlDescarte ") + (visible ? "1" : "0"));
+}
+
+void PlataformaSinVentanas::MuestraIconosImpaciencia(const std::vector<int>& dibujos)
+{
+    iconosImpaciencia_ = static_cast<int>(dibujos.size());
+}
+
+void PlataformaSinVentanas::PonEstadoVentanaMesa(int estado)
+{
+    estadoVentana_ = estado;
+    if (grabaMesa_) Graba("EstadoVentana " + std::to_string(estado));
+}
+
+// The captions carry the panel's padding; the player reads the bare texts.
+void PlataformaSinVentanas::PreguntaALaPolitica()
+{
+    enPolitica_ = true;
+    struct Libera {
+        bool& bandera;
+        ~Libera() { bandera = false; }
+    } libera{enPolitica_};
+    if (panelPendiente_) {
+        std::vector<std::string> opciones;
+        opciones.reserve(panel_.rotulos.size());
+        for (const std::string& r : panel_.rotulos) {
+            const auto desde = r.find_first_not_of(' ');
+            const auto hasta = r.find_last_not_of(' ');
+            opciones.push_back(desde == std::string::npos ? std::string()
+                                                          : r.substr(desde, hasta - desde + 1));
+        }
+        const GestoHumano gesto =
+            politica_->Responde(opciones, panel_.preguntas, ms_ - panelDesde_);
+        if (gesto.tipo == GestoHumano::Nada) return;
+        panelPendiente_ = false;
+        if (gesto.tipo == GestoHumano::Clic && entrada_.clicOpcion)
+            entrada_.clicOpcion(gesto.valor);
+        if (gesto.tipo == GestoHumano::Tecla && entrada_.tecla) entrada_.tecla(gesto.valor);
+        return;
+    }
+    const auto huecos = politica_->Descarta(ms_ - descarteDesde_);
+    if (!huecos) return;
+    descarteAbierto_ = false;  // one answer per showing, as a person clicks once
+    for (const int hueco : *huecos)
+        if (entrada_.clicCarta) entrada_.clicCarta(hueco);
+    if (entrada_.hechoDescarte) entrada_.hechoDescarte();
 }

@@ -6,10 +6,34 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "presentation/Plataforma.h"
+
+// A gesture of the human at the table: nothing (yet), a click on an option
+// label, or a key by character code.
+struct GestoHumano {
+    enum Tipo { Nada, Clic, Tecla } tipo = Nada;
+    int valor = 0;
+};
+
+// Seat 0 on the headless platform: it sees what the table shows the human and
+// answers with the gestures a person would make, through the table's own
+// click and key handlers.
+class PoliticaHumano {
+  public:
+    virtual ~PoliticaHumano() = default;
+    // The panel asks: the option texts shown, top to bottom, the question's
+    // number (one more each time the panel is shown afresh) and the virtual
+    // ms since it asked. Asked again on every event round until it answers.
+    virtual GestoHumano Responde(const std::vector<std::string>& opciones, int pregunta,
+                                 std::int64_t msEsperando) = 0;
+    // The discard is open: the human's slots to click before "Hecho el
+    // descarte", or nothing yet; msEsperando counts from the control's showing.
+    virtual std::optional<std::vector<int>> Descarta(std::int64_t msEsperando) = 0;
+};
 
 class PlataformaSinVentanas : public Plataforma {
   public:
@@ -57,6 +81,28 @@ class PlataformaSinVentanas : public Plataforma {
     void MuestraBotonesSena(bool visible) override;
     void MuestraPanelSenas(bool visible) override;
     void MuestraBotonSalvar(bool visible) override;
+    void MuestraPanelOpciones(const std::vector<std::string>& rotulos, int bajada,
+                              bool tiempoSenas) override;
+    void PonBarraSenas(double fraccion) override { barraSenas_ = fraccion; }
+    void OcultaPanelOpciones() override;
+    void MuestraControlDescarte(bool visible) override;
+    void MuestraIconosImpaciencia(const std::vector<int>& dibujos) override;
+    void PonEstadoVentanaMesa(int estado) override;
+    void ConectaEntradaMesa(EntradaMesa entrada) override { entrada_ = std::move(entrada); }
+
+    // Seat 0's player; none: nobody answers the panel.
+    void PonPoliticaHumano(PoliticaHumano* politica) { politica_ = politica; }
+    struct Panel {
+        bool visible = false;
+        std::vector<std::string> rotulos;
+        int bajada = 0;
+        bool tiempoSenas = false;
+        int preguntas = 0;  // times the panel was shown afresh
+    };
+    const Panel& PanelOpciones() const { return panel_; }
+    double BarraSenas() const { return barraSenas_; }
+    int IconosImpaciencia() const { return iconosImpaciencia_; }
+    int EstadoVentanaMesa() const { return estadoVentana_; }
 
     // The table calls in order, one short text each ("Habla 3 32 0",
     // "Efecto 7", "Estado BARAJANDO", "Informacion ..."); card draws and the
@@ -102,6 +148,19 @@ class PlataformaSinVentanas : public Plataforma {
     long long cartasDibujadas_ = 0;
     MarcadorTanteo marcador_;
     std::deque<bool> respuestas_;
+    EntradaMesa entrada_;
+    PoliticaHumano* politica_ = nullptr;
+    Panel panel_;
+    bool panelPendiente_ = false;  // shown afresh and not yet answered
+    std::int64_t panelDesde_ = 0;
+    bool descarteAbierto_ = false;  // shown and not yet answered
+    std::int64_t descarteDesde_ = 0;
+    bool enPolitica_ = false;
+    double barraSenas_ = 0;
+    int iconosImpaciencia_ = 0;
+    int estadoVentana_ = 2;
+
+    void PreguntaALaPolitica();
 
     void Graba(std::string llamada);
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "human/PanelOpciones.h"
 #include "players/Estimaciones.h"
 #include "players/Personajes.h"
 #include "players/Senas.h"
@@ -64,4 +65,7 @@ struct Juego {
     SenasJugadores senas;
     JugadoresMaquina jugadores;
     EstimacionesJugadores estimaciones;
+
+    // The human's choice panel.
+    PanelOpciones panel;
 };

@@ -45,6 +45,13 @@ class PlataformaQt : public Plataforma {
     void MuestraBotonesSena(bool) override {}
     void MuestraPanelSenas(bool) override {}
     void MuestraBotonSalvar(bool) override {}
+    void MuestraPanelOpciones(const std::vector<std::string>&, int, bool) override {}
+    void PonBarraSenas(double) override {}
+    void OcultaPanelOpciones() override {}
+    void MuestraControlDescarte(bool) override {}
+    void MuestraIconosImpaciencia(const std::vector<int>&) override {}
+    void PonEstadoVentanaMesa(int) override {}
+    void ConectaEntradaMesa(EntradaMesa) override {}
 
   private:
     QObject contexto_;

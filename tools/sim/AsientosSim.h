@@ -1,6 +1,7 @@
 // The simulator's seats: seat 0 from one DecisionesAsientos, seats 1..3 from
-// another, with the per-pair counts of the report taken on the way (bets
-// made, and which pair gave the last answer of each lance).
+// another, the reproach from a third, with the per-pair counts of the report
+// taken on the way (bets made, and which pair gave the last answer of each
+// lance).
 #pragma once
 
 #include <array>
@@ -14,8 +15,9 @@ struct CuentasApuestas {
 
 class AsientosSim : public DecisionesAsientos {
   public:
-    AsientosSim(DecisionesAsientos& humano, DecisionesAsientos& maquina, CuentasApuestas& cuentas)
-        : humano_(humano), maquina_(maquina), cuentas_(cuentas)
+    AsientosSim(DecisionesAsientos& humano, DecisionesAsientos& maquina, DecisionesAsientos& bronca,
+                CuentasApuestas& cuentas)
+        : humano_(humano), maquina_(maquina), bronca_(bronca), cuentas_(cuentas)
     {
     }
 
@@ -53,11 +55,12 @@ class AsientosSim : public DecisionesAsientos {
     {
         humano_.AvisoRespuesta(juego, codigo);
     }
-    void EchaBronca(Juego& juego, int ganador) override { humano_.EchaBronca(juego, ganador); }
+    void EchaBronca(Juego& juego, int ganador) override { bronca_.EchaBronca(juego, ganador); }
 
   private:
     DecisionesAsientos& humano_;
     DecisionesAsientos& maquina_;
+    DecisionesAsientos& bronca_;
     CuentasApuestas& cuentas_;
 
     DecisionesAsientos& De(int jugador) { return jugador == 0 ? humano_ : maquina_; }

@@ -99,6 +99,15 @@ std::optional<OpcionesSim> LeeOpcionesSim(const std::vector<std::string>& argume
             // Absolute now, before anything changes the current folder.
             const std::string ruta = std::filesystem::absolute(valor).string();
             (opcion == "--historial" ? o.historial : o.carpeta) = ruta;
+        } else if (opcion == "--humano") {
+            if (valor.starts_with("guion:") && valor.size() > 6) {
+                o.humano = "guion";
+                o.guion = std::filesystem::absolute(valor.substr(6)).string();
+            } else if (valor == "jugador" || valor == "azar" || valor == "legal") {
+                o.humano = valor;
+            } else {
+                return malo("jugador, azar, legal o guion:FICHERO");
+            }
         } else {
             error = "opción desconocida: " + opcion;
             return std::nullopt;

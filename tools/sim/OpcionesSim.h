@@ -20,6 +20,11 @@ struct OpcionesSim {
     int razones = 5;                            // reason lines shown per pair
     std::string historial;                      // absolute; empty: no transcript file
     std::string carpeta;                        // absolute; empty: a temporary folder
+    // Seat 0: "jugador" (sensible), "azar" (any option shown), "guion" (the
+    // answers of the file `guion`), or "legal" (the random legal seat, without
+    // the panel).
+    std::string humano = "jugador";
+    std::string guion;  // absolute
 };
 
 // Nothing, with a one-line Spanish message naming the option, on a bad value.

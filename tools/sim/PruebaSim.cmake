@@ -29,9 +29,33 @@ if(primera STREQUAL otra)
     message(FATAL_ERROR "semillas distintas dan la misma firma: ${primera}")
 endif()
 
-foreach(mala "--piedras;35" "--vacas;2" "--reyes;5" "--treintayuna;quizas" "--nivel;4"
+# Seat 0 through the panel, sensible or at random, is as reproducible; the
+# random legal seats everywhere keep the signature of the bare rules engine.
+foreach(humano jugador azar)
+    simula(primera --partidas 30 --semilla 7 --humano ${humano})
+    simula(segunda --partidas 30 --semilla 7 --humano ${humano})
+    if(NOT primera STREQUAL segunda)
+        message(FATAL_ERROR "--humano ${humano}: la misma semilla da firmas distintas")
+    endif()
+endforeach()
+simula(legal --partidas 200 --semilla 1 --humano legal --asientos azar)
+if(NOT legal STREQUAL "firma: c75a91623ef2d96c")
+    message(FATAL_ERROR "--humano legal ha cambiado la firma: ${legal}")
+endif()
+
+# A script that runs out ends the run loudly, saying what the panel offered.
+set(guion ${CMAKE_CURRENT_BINARY_DIR}/guion_corto.txt)
+file(WRITE ${guion} "# sin respuestas\n")
+execute_process(COMMAND ${SIM} --partidas 1 --humano guion:${guion} RESULT_VARIABLE estado
+                OUTPUT_VARIABLE texto ERROR_VARIABLE errores)
+file(REMOVE ${guion})
+if(NOT estado EQUAL 1 OR NOT errores MATCHES "Guion del humano: .*el panel ofrece")
+    message(FATAL_ERROR "un guion agotado: estado ${estado}\n${errores}")
+endif()
+
+foreach(mala "--humano;nadie" "--humano;guion:/no/existe" "--piedras;35" "--vacas;2" "--reyes;5" "--treintayuna;quizas" "--nivel;4"
              "--partidas;cero" "--semilla;-1" "--colores;2" "--personajes;2,2,3"
-             "--personajes;1,2" "--personajes;1,2,15")
+             "--personajes;1,2" "--personajes;1,2,15" "--asientos;todos")
     execute_process(COMMAND ${SIM} ${mala} RESULT_VARIABLE estado OUTPUT_VARIABLE texto
                     ERROR_VARIABLE errores)
     list(GET mala 0 opcion)

@@ -2,12 +2,14 @@
 //             [--reyes 4|8] [--treintayuna si|no] [--nivel 0..3]
 //             [--personajes A,B,C] [--asientos personajes|azar] [--razones N]
 //             [--historial FICHERO] [--carpeta CARPETA]
+//             [--humano jugador|azar|legal|guion:FICHERO]
 // Plays whole matches on the headless platform through the real match loop,
-// seats 1..3 played by the computer characters and seat 0 at random among the
-// legal choices, checks the table after every hand and prints one
-// "clave: valor" line per figure, then per pair what the players did and
-// their most frequent reasons. The same seed and options always give the
-// same "firma".
+// seats 1..3 played by the computer characters (or, with --asientos azar, at
+// random among the legal choices) and seat 0 answering the human's panel (or,
+// with --humano legal, at random among the legal choices), checks the table
+// after every hand and prints one "clave: valor" line per figure, then per
+// pair what the players did and their most frequent reasons. The same seed
+// and options always give the same "firma".
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,9 +21,14 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "human/AsientosDeLaMesa.h"
+#include "human/PanelOpciones.h"
+#include "human/PoliticasHumano.h"
 #include "players/AsientosMaquina.h"
 #include "players/Personajes.h"
 #include "presentation/PlataformaSinVentanas.h"
@@ -203,13 +210,39 @@ int main(int argc, char* argv[])
         juego.opciones.JugadorGlobalQueJuega[asiento] =
             static_cast<std::int16_t>(o.personajes[asiento - 1]);
     CargaPersonajes(juego);
-    AsientosAlAzar humano(o.semilla ^ 0x9E3779B97F4A7C15ULL);
+    // One random legal generator for every seat it plays, as in the bare
+    // rules engine.
+    AsientosAlAzar legal(o.semilla ^ 0x9E3779B97F4A7C15ULL);
     AsientosMaquina maquina;
+    DecisionesAsientos& otros =
+        o.asientosAlAzar ? static_cast<DecisionesAsientos&>(legal) : maquina;
+    AsientosDeLaMesa mesaHumano(otros);
+    std::unique_ptr<PoliticaHumano> humano;
+    DecisionesAsientos* asiento0 = &legal;
+    if (o.humano != "legal") {
+        asiento0 = &mesaHumano;
+        ConectaEntradaHumano(juego);
+        if (o.humano == "jugador") {
+            humano = std::make_unique<PoliticaJugador>(juego);
+        } else if (o.humano == "azar") {
+            humano = std::make_unique<PoliticaAzar>(o.semilla ^ 0x5851F42D4C957F2DULL);
+        } else {
+            std::ifstream fichero(o.guion, std::ios::binary);
+            std::ostringstream texto;
+            texto << fichero.rdbuf();
+            if (!fichero) {
+                std::fprintf(stderr, "borinda-sim: no se puede leer --humano guion:%s\n",
+                             o.guion.c_str());
+                if (carpetaPropia) fs::remove_all(carpeta, ec);
+                return 2;
+            }
+            humano = std::make_unique<PoliticaGuion>(PoliticaGuion::LeeGuion(texto.str()));
+        }
+        plataforma.PonPoliticaHumano(humano.get());
+    }
     CuentasApuestas apuestas;
     CuentasMesa mesa;
-    AsientosAlAzar azar(o.semilla ^ 0x5851F42D4C957F2DULL);
-    AsientosSim asientos(
-        humano, o.asientosAlAzar ? static_cast<DecisionesAsientos&>(azar) : maquina, apuestas);
+    AsientosSim asientos(*asiento0, otros, legal, apuestas);
     juego.decisiones = &asientos;
 
     Cuentas cuentas;
@@ -262,6 +295,9 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "borinda-sim: %s\n", f.mensaje.c_str());
         for (const auto& l : lineasMano)
             std::fprintf(stderr, "  | %s\n", l.c_str());
+        estado = 1;
+    } catch (const ProgramaTerminado&) {
+        // The script of seat 0 has already said why.
         estado = 1;
     }
     const std::chrono::duration<double> segundos = std::chrono::steady_clock::now() - inicio;
