@@ -15,7 +15,7 @@ function(simula salida)
 endfunction()
 
 foreach(variante "--reyes;4" "--reyes;8" "--piedras;40" "--vacas;0" "--vacas;3"
-                 "--treintayuna;no" "--nivel;0")
+                 "--treintayuna;no" "--nivel;0" "--nivel;3" "--personajes;10,11,12")
     simula(firma --partidas 20 --semilla 3 ${variante})
 endforeach()
 
@@ -53,7 +53,8 @@ if(NOT estado EQUAL 1 OR NOT errores MATCHES "Guion del humano: .*el panel ofrec
 endif()
 
 foreach(mala "--humano;nadie" "--humano;guion:/no/existe" "--piedras;35" "--vacas;2" "--reyes;5" "--treintayuna;quizas" "--nivel;4"
-             "--partidas;cero" "--semilla;-1" "--colores;2")
+             "--partidas;cero" "--semilla;-1" "--colores;2" "--personajes;2,2,3"
+             "--personajes;1,2" "--personajes;1,2,15" "--asientos;todos")
     execute_process(COMMAND ${SIM} ${mala} RESULT_VARIABLE estado OUTPUT_VARIABLE texto
                     ERROR_VARIABLE errores)
     list(GET mala 0 opcion)
