@@ -1,8 +1,32 @@
 #include "presentation/Efectos.h"
 
+#include "presentation/Habla.h"
+#include "presentation/TablaEfectos.h"
+#include "shell/Azar.h"
 #include "shell/Juego.h"
+#include "shell/Pausa.h"
+#include "storage/Errores.h"
 
 void EfectoSonido(Juego& juego, int numero)
 {
+    EstadoEfectos& e = juego.efectos;
+    if (e.EfectoEnCurso) return;
     juego.plataforma.EfectoNumerado(numero);
+    // An error leaves EfectoEnCurso set: the timer frees it.
+    Protegido(juego, "S", [&] {
+        e.EfectoEnCurso = true;
+        juego.habla.EsperarSonido = true;
+        const FilaEfecto* fila = BuscaEfecto(numero);
+        if (fila == nullptr) {  // the deal asks for 9 on every card: it has no clip
+            e.EfectoEnCurso = false;
+            return;
+        }
+        const PlanEfecto plan = PlanificaEfecto(*fila, [&](int n) { return Aleatorio(juego, n); });
+        juego.habla.EsperarSonido = plan.espera;
+        for (const std::string& clip : plan.clips)
+            ReproduceSonido(juego, clip);
+        if (plan.pausaFinalMs > 0) Pausa(juego, plan.pausaFinalMs);
+        juego.habla.EsperarSonido = true;
+        e.EfectoEnCurso = false;
+    });
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 // A local wall-clock reading, as the user's clock shows it.
 struct MomentoLocal {
@@ -54,6 +55,33 @@ struct MarcadorTanteo {
     MarcadorPareja pareja[2];
 };
 
+// A computer seat's face as the table draws it: one pose of each part, taken
+// from the seat's picture sets. Poses number the picture lists of the face:
+// mouths 0 rest, 1 "a", 2 "e"/"i", 3 "o", 4 "u", 5 assertive, 6 glum, 7..11
+// the signal mouths of kinds 1, 2, 5, 6 and 8; eyes 0 open, 1 closed,
+// 2 lowered, 3..5 the glances, 6 staring; eyebrows 0 normal, 1 raised,
+// 2 assertive, 3 glum.
+struct CaraDibujada {
+    int juegoBocas = 0;
+    int juegoOjos = 0;
+    int juegoCejas = 0;
+    int boca = 0;
+    int ojoIzquierdo = 0;
+    int ojoDerecho = 0;
+    int cejas = 0;
+    bool ojosVisibles = true;
+    bool operator==(const CaraDibujada&) const = default;
+};
+
+// Where the table's clicks and keys go: the platform calls these from
+// ProcesaEventos, as a window calls its handlers.
+struct EntradaMesa {
+    std::function<void(int)> clicOpcion;  // an option label of the choice panel, 0..7
+    std::function<void(int)> tecla;       // a key, by character code
+    std::function<void(int)> clicCarta;   // one of the human's four cards, slot 0..3
+    std::function<void()> hechoDescarte;  // the "Hecho el descarte" control
+};
+
 // Thrown by a platform to end the program at once (after a critical error):
 // no exit routine runs. Deliberately not a std::exception, so that the error
 // traps of the game let it through.
@@ -94,13 +122,13 @@ class Plataforma {
     // Ends the process at once; never returns.
     [[noreturn]] virtual void TerminaPrograma(int codigo) = 0;
 
-    // The table during a match. Speech lines, expressions and effects arrive
-    // by number; what they sound and look like is decided above the seam.
+    // The table during a match. FraseNumerada and EfectoNumerado only tell
+    // that a line or an effect was asked for (a trace for tests); what it
+    // sounds and looks like is decided above the seam.
     virtual void FraseNumerada(int jugador, int frase, int parametro) = 0;
-    virtual void ExpresionNumerada(int jugador, int codigo) = 0;
     virtual void EfectoNumerado(int numero) = 0;
     virtual void MuestraEstado(const std::string& texto) = 0;
-    // Modal information box; blocks until closed.
+    // Shows the information box and returns; the core times and closes it.
     virtual void MuestraInformacion(const std::string& texto) = 0;
     virtual void MuestraMensaje(const std::string& texto) = 0;
     // Modal question of a kind: true for ACEPTAR, false for CANCELAR.
@@ -111,7 +139,10 @@ class Plataforma {
     virtual void MuestraBurbuja(int jugador, const std::string& texto) = 0;
     virtual void MuestraInfoJugador(int jugador, const std::string& texto) = 0;
     virtual void MuestraBotonesSena(bool visible) = 0;
+    // The seen-signal panel: eight labels under "Elige una opción".
+    virtual void MuestraPanelSenas(bool visible) = 0;
     virtual void MuestraBotonSalvar(bool visible) = 0;
+
     // The table's background: the pictures of `escena` (0..22), of the furniture
     // style (0..2) and of the characters of seats 1..3 (0 leaves a seat empty),
     // read from carpetaImagenes, stacked and saved as a BMP at ruta. Blocking;
@@ -119,4 +150,42 @@ class Plataforma {
     virtual bool ComponeEscena(const std::string& carpetaImagenes, int escena,
                                const std::array<int, 3>& personajes, int estiloMuebles,
                                const std::string& ruta) = 0;
+
+    // Speech and sound. ReproduceClip starts a wave file and returns at once
+    // (a new clip cuts the one playing); false when the player refused it.
+    // The bubble of seat 0 hides the choice and signal panels that are up and
+    // QuitaBurbuja shows them again.
+    virtual bool ReproduceClip(const std::string& ruta) = 0;
+    virtual void QuitaBurbuja(int jugador) = 0;
+    virtual void DibujaCara(int jugador, const CaraDibujada& cara) = 0;
+
+    // The table window's own pieces, driven by its 100 ms timer. Window state:
+    // 0 normal, 1 minimised, 2 maximised. Labels 0..3 are the seats' names,
+    // 4 the version. PintaPausa: the pause box up or down, and which picture
+    // the pause button and the box show (true: "continue").
+    virtual int EstadoVentanaMesa() const = 0;
+    virtual void PintaRelojes(const std::string& hora, const std::string& duracion) = 0;
+    virtual void PintaLuzActividad(int dibujo) = 0;
+    virtual void PintaPausa(bool cajaVisible, bool dibujoContinuar) = 0;
+    virtual void PintaColorEtiqueta(int etiqueta, int color) = 0;
+    // The information box's progress bar, percent 0..100, and its closing.
+    virtual void ProgresoInformacion(int porcentaje) = 0;
+    virtual void CierraInformacion() = 0;
+
+    // The human's choice panel. rotulos: the captions shown, top to bottom
+    // (at most eight); the panel lowered by `bajada` label heights; the
+    // signal-time label and bar shown or hidden. Shown again while visible, it
+    // only refreshes: the human is not asked anew.
+    virtual void MuestraPanelOpciones(const std::vector<std::string>& rotulos, int bajada,
+                                      bool tiempoSenas) = 0;
+    // The filling of the signal-time bar, a share 0..1 of its width.
+    virtual void PonBarraSenas(double fraccion) = 0;
+    virtual void OcultaPanelOpciones() = 0;
+    // The "Hecho el descarte" control and its icon.
+    virtual void MuestraControlDescarte(bool visible) = 0;
+    // The impatience icons: icon i shows picture dibujos[i]; empty hides all.
+    virtual void MuestraIconosImpaciencia(const std::vector<int>& dibujos) = 0;
+    // The table window: 0 normal, 1 minimised, 2 maximised.
+    virtual void PonEstadoVentanaMesa(int estado) = 0;
+    virtual void ConectaEntradaMesa(EntradaMesa entrada) = 0;
 };

@@ -1,6 +1,8 @@
 #include "presentation/PlataformaSinVentanas.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 
 namespace {
 
@@ -42,20 +44,32 @@ MomentoLocal PlataformaSinVentanas::Ahora() const
 void PlataformaSinVentanas::ProcesaEventos()
 {
     ++vecesProcesado_;
+    if (politica_ && (panelPendiente_ || descarteAbierto_) && !enPolitica_) PreguntaALaPolitica();
+    if (ms_ < proximoVence_) return;  // the common case: nothing due
     // A timer callback that waits runs ProcesaEventos again; like a real event
-    // loop, the timer that is already running is not re-entered.
-    if (enTemporizador_ || temporizadores_.empty()) return;
-    enTemporizador_ = true;
+    // loop, the timer that is already running is not re-entered, the others are.
     for (auto it = temporizadores_.begin(); it != temporizadores_.end();) {
         const int id = it->first;
-        if (it->second.vence <= ms_) {
-            it->second.vence = ms_ + it->second.periodoMs;
-            auto alVencer = it->second.alVencer;  // the callback may stop its own timer
+        Temporizador& t = it->second;
+        if (t.vence <= ms_ && !t.enCurso) {
+            t.vence = ms_ + t.periodoMs;
+            t.enCurso = true;
+            RecalculaProximoVence();
+            auto alVencer = t.alVencer;  // the callback may stop its own timer
             alVencer();
+            const auto sigue = temporizadores_.find(id);
+            if (sigue != temporizadores_.end()) sigue->second.enCurso = false;
         }
         it = temporizadores_.upper_bound(id);
     }
-    enTemporizador_ = false;
+    RecalculaProximoVence();
+}
+
+void PlataformaSinVentanas::RecalculaProximoVence()
+{
+    proximoVence_ = INT64_MAX;
+    for (const auto& [id, t] : temporizadores_)
+        if (!t.enCurso) proximoVence_ = std::min(proximoVence_, t.vence);
 }
 
 void PlataformaSinVentanas::Duerme(int ms)
@@ -67,13 +81,15 @@ void PlataformaSinVentanas::Duerme(int ms)
 int PlataformaSinVentanas::CreaTemporizador(int periodoMs, std::function<void()> alVencer)
 {
     const int id = siguienteId_++;
-    temporizadores_[id] = {periodoMs, ms_ + periodoMs, std::move(alVencer)};
+    temporizadores_[id] = {periodoMs, ms_ + periodoMs, std::move(alVencer), false};
+    RecalculaProximoVence();
     return id;
 }
 
 void PlataformaSinVentanas::ParaTemporizador(int id)
 {
     temporizadores_.erase(id);
+    RecalculaProximoVence();
 }
 
 std::string PlataformaSinVentanas::CarpetaDelSistema(int identificador) const
@@ -112,11 +128,6 @@ void PlataformaSinVentanas::FraseNumerada(int jugador, int frase, int parametro)
     if (grabaMesa_)
         Graba("Habla " + std::to_string(jugador) + " " + std::to_string(frase) + " " +
               std::to_string(parametro));
-}
-
-void PlataformaSinVentanas::ExpresionNumerada(int jugador, int codigo)
-{
-    if (grabaMesa_) Graba("Expresion " + std::to_string(jugador) + " " + std::to_string(codigo));
 }
 
 void PlataformaSinVentanas::EfectoNumerado(int numero)
@@ -184,4 +195,120 @@ bool PlataformaSinVentanas::ComponeEscena(const std::string&, int escena,
 {
     escenas_.push_back({escena, personajes, estiloMuebles, ruta});
     return true;
+}
+
+void PlataformaSinVentanas::MuestraPanelSenas(bool visible)
+{
+    if (grabaMesa_) Graba(std::string("PanelSenas ") + (visible ? "1" : "0"));
+}
+
+bool PlataformaSinVentanas::ReproduceClip(const std::string& ruta)
+{
+    ++clipsIniciados_;
+    if (grabaMesa_) Graba("Clip " + ruta);
+    return true;
+}
+
+void PlataformaSinVentanas::QuitaBurbuja(int jugador)
+{
+    if (grabaMesa_) Graba("QuitaBurbuja " + std::to_string(jugador));
+}
+
+void PlataformaSinVentanas::DibujaCara(int jugador, const CaraDibujada& cara)
+{
+    if (jugador >= 0 && jugador < 4) caras_[static_cast<std::size_t>(jugador)] = cara;
+    if (grabaMesa_) carasDibujadas_.push_back({ms_, jugador, cara});
+}
+
+void PlataformaSinVentanas::PintaRelojes(const std::string& hora, const std::string& duracion)
+{
+    relojHora_ = hora;
+    relojDuracion_ = duracion;
+}
+
+void PlataformaSinVentanas::PintaPausa(bool cajaVisible, bool dibujoContinuar)
+{
+    if (grabaMesa_)
+        Graba(std::string("Pausa ") + (cajaVisible ? "1" : "0") + (dibujoContinuar ? " 1" : " 0"));
+}
+
+void PlataformaSinVentanas::ProgresoInformacion(int porcentaje)
+{
+    if (grabaMesa_) Graba("ProgresoInformacion " + std::to_string(porcentaje));
+}
+
+void PlataformaSinVentanas::CierraInformacion()
+{
+    if (grabaMesa_) Graba("CierraInformacion");
+}
+
+void PlataformaSinVentanas::MuestraPanelOpciones(const std::vector<std::string>& rotulos,
+                                                 int bajada, bool tiempoSenas)
+{
+    if (!panel_.visible) {
+        ++panel_.preguntas;
+        panelPendiente_ = true;
+        panelDesde_ = ms_;
+    }
+    panel_.visible = true;
+    panel_.rotulos = rotulos;
+    panel_.bajada = bajada;
+    panel_.tiempoSenas = tiempoSenas;
+}
+
+void PlataformaSinVentanas::OcultaPanelOpciones()
+{
+    panel_.visible = false;
+    panelPendiente_ = false;
+}
+
+void PlataformaSinVentanas::MuestraControlDescarte(bool visible)
+{
+    descarteAbierto_ = visible;
+    descarteDesde_ = ms_;
+    if (grabaMesa_) Graba(std::string("ControlDescarte ") + (visible ? "1" : "0"));
+}
+
+void PlataformaSinVentanas::MuestraIconosImpaciencia(const std::vector<int>& dibujos)
+{
+    iconosImpaciencia_ = static_cast<int>(dibujos.size());
+}
+
+void PlataformaSinVentanas::PonEstadoVentanaMesa(int estado)
+{
+    estadoVentana_ = estado;
+}
+
+// The captions carry the panel's padding; the player reads the bare texts.
+void PlataformaSinVentanas::PreguntaALaPolitica()
+{
+    enPolitica_ = true;
+    struct Libera {
+        bool& bandera;
+        ~Libera() { bandera = false; }
+    } libera{enPolitica_};
+    if (panelPendiente_) {
+        std::vector<std::string> opciones;
+        opciones.reserve(panel_.rotulos.size());
+        for (const std::string& r : panel_.rotulos) {
+            const auto desde = r.find_first_not_of(' ');
+            const auto hasta = r.find_last_not_of(' ');
+            opciones.push_back(desde == std::string::npos ? std::string()
+                                                          : r.substr(desde, hasta - desde + 1));
+        }
+        const GestoHumano gesto =
+            politica_->Responde(opciones, panel_.preguntas, ms_ - panelDesde_);
+        if (gesto.tipo == GestoHumano::Nada) return;
+        panelPendiente_ = false;
+        if (gesto.tipo == GestoHumano::Clic && entrada_.clicOpcion)
+            entrada_.clicOpcion(gesto.valor);
+        if (gesto.tipo == GestoHumano::Tecla && entrada_.tecla) entrada_.tecla(gesto.valor);
+        return;
+    }
+    const auto huecos = politica_->Descarta(ms_ - descarteDesde_);
+    if (!huecos) return;
+    descarteAbierto_ = false;  // one answer per showing, as a person clicks once
+    for (const int hueco : *huecos)
+        if (entrada_.clicCarta) entrada_.clicCarta(hueco);
+    if (entrada_.hechoDescarte) entrada_.hechoDescarte();
 }

@@ -3,13 +3,38 @@
 // at once. Deterministic, and a long wait costs no real time.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "presentation/Plataforma.h"
+
+// A gesture of the human at the table: nothing (yet), a click on an option
+// label, or a key by character code.
+struct GestoHumano {
+    enum Tipo { Nada, Clic, Tecla } tipo = Nada;
+    int valor = 0;
+};
+
+// Seat 0 on the headless platform: it sees what the table shows the human and
+// answers with the gestures a person would make, through the table's own
+// click and key handlers.
+class PoliticaHumano {
+  public:
+    virtual ~PoliticaHumano() = default;
+    // The panel asks: the option texts shown, top to bottom, the question's
+    // number (one more each time the panel is shown afresh) and the virtual
+    // ms since it asked. Asked again on every event round until it answers.
+    virtual GestoHumano Responde(const std::vector<std::string>& opciones, int pregunta,
+                                 std::int64_t msEsperando) = 0;
+    // The discard is open: the human's slots to click before "Hecho el
+    // descarte", or nothing yet; msEsperando counts from the control's showing.
+    virtual std::optional<std::vector<int>> Descarta(std::int64_t msEsperando) = 0;
+};
 
 class PlataformaSinVentanas : public Plataforma {
   public:
@@ -44,7 +69,6 @@ class PlataformaSinVentanas : public Plataforma {
                        const std::string& ruta) override;
 
     void FraseNumerada(int jugador, int frase, int parametro) override;
-    void ExpresionNumerada(int jugador, int codigo) override;
     void EfectoNumerado(int numero) override;
     void MuestraEstado(const std::string& texto) override;
     void MuestraInformacion(const std::string& texto) override;
@@ -56,7 +80,39 @@ class PlataformaSinVentanas : public Plataforma {
     void MuestraBurbuja(int jugador, const std::string& texto) override;
     void MuestraInfoJugador(int jugador, const std::string& texto) override;
     void MuestraBotonesSena(bool visible) override;
+    void MuestraPanelSenas(bool visible) override;
     void MuestraBotonSalvar(bool visible) override;
+    bool ReproduceClip(const std::string& ruta) override;
+    void QuitaBurbuja(int jugador) override;
+    void DibujaCara(int jugador, const CaraDibujada& cara) override;
+    int EstadoVentanaMesa() const override { return estadoVentana_; }
+    void PintaRelojes(const std::string& hora, const std::string& duracion) override;
+    void PintaLuzActividad(int dibujo) override { luzActividad_ = dibujo; }
+    void PintaPausa(bool cajaVisible, bool dibujoContinuar) override;
+    void PintaColorEtiqueta(int, int) override { ++coloresEtiqueta_; }
+    void ProgresoInformacion(int porcentaje) override;
+    void CierraInformacion() override;
+    void MuestraPanelOpciones(const std::vector<std::string>& rotulos, int bajada,
+                              bool tiempoSenas) override;
+    void PonBarraSenas(double fraccion) override { barraSenas_ = fraccion; }
+    void OcultaPanelOpciones() override;
+    void MuestraControlDescarte(bool visible) override;
+    void MuestraIconosImpaciencia(const std::vector<int>& dibujos) override;
+    void PonEstadoVentanaMesa(int estado) override;
+    void ConectaEntradaMesa(EntradaMesa entrada) override { entrada_ = std::move(entrada); }
+
+    // Seat 0's player; none: nobody answers the panel.
+    void PonPoliticaHumano(PoliticaHumano* politica) { politica_ = politica; }
+    struct Panel {
+        bool visible = false;
+        std::vector<std::string> rotulos;
+        int bajada = 0;
+        bool tiempoSenas = false;
+        int preguntas = 0;  // times the panel was shown afresh
+    };
+    const Panel& PanelOpciones() const { return panel_; }
+    double BarraSenas() const { return barraSenas_; }
+    int IconosImpaciencia() const { return iconosImpaciencia_; }
 
     // The table calls in order, one short text each ("Habla 3 32 0",
     // "Efecto 7", "Estado BARAJANDO", "Informacion ..."); card draws and the
@@ -68,6 +124,25 @@ class PlataformaSinVentanas : public Plataforma {
     const MarcadorTanteo& Marcador() const { return marcador_; }
     // Answers for the next questions; with none left a question gets ACEPTAR.
     void RespondePreguntas(std::deque<bool> respuestas) { respuestas_ = std::move(respuestas); }
+
+    // Every face drawn while the table is recorded, with its virtual time.
+    struct CaraEnElTiempo {
+        std::int64_t ms;
+        int jugador;
+        CaraDibujada cara;
+    };
+    const std::vector<CaraEnElTiempo>& CarasDibujadas() const { return carasDibujadas_; }
+
+    // The table as last drawn, and the window state the table's timer reads.
+    long long ClipsIniciados() const { return clipsIniciados_; }
+    const CaraDibujada& Cara(int jugador) const
+    {
+        return caras_[static_cast<std::size_t>(jugador)];
+    }
+    const std::string& RelojHora() const { return relojHora_; }
+    const std::string& RelojDuracion() const { return relojDuracion_; }
+    int LuzActividad() const { return luzActividad_; }
+    long long ColoresEtiqueta() const { return coloresEtiqueta_; }
 
     // Set-up and inspection, for tests and the simulator.
     void PonCarpetaDelSistema(int identificador, std::string ruta);
@@ -84,6 +159,7 @@ class PlataformaSinVentanas : public Plataforma {
         int periodoMs;
         std::int64_t vence;
         std::function<void()> alVencer;
+        bool enCurso;
     };
 
     std::int64_t origenMs_;  // ms since 1970-01-01 of the starting moment
@@ -91,7 +167,6 @@ class PlataformaSinVentanas : public Plataforma {
     int vecesDormido_ = 0;
     int vecesProcesado_ = 0;
     int siguienteId_ = 1;
-    bool enTemporizador_ = false;
     TipoPuntero puntero_ = PunteroFlecha;
     std::map<int, Temporizador> temporizadores_;
     std::map<int, std::string> carpetas_;
@@ -102,7 +177,34 @@ class PlataformaSinVentanas : public Plataforma {
     long long cartasDibujadas_ = 0;
     MarcadorTanteo marcador_;
     std::deque<bool> respuestas_;
+    long long clipsIniciados_ = 0;
+    std::array<CaraDibujada, 4> caras_{};
+    std::vector<CaraEnElTiempo> carasDibujadas_;
+    std::string relojHora_;
+    std::string relojDuracion_;
+    int luzActividad_ = 0;
+    long long coloresEtiqueta_ = 0;
+    int estadoVentana_ = 2;
+
+    // The earliest time a timer that is not running falls due; ProcesaEventos
+    // returns at once before it.
+    std::int64_t proximoVence_ = INT64_MAX;
+    void RecalculaProximoVence();
+
+    EntradaMesa entrada_;
+    PoliticaHumano* politica_ = nullptr;
+    Panel panel_;
+    bool panelPendiente_ = false;  // shown afresh and not yet answered
+    std::int64_t panelDesde_ = 0;
+    bool descarteAbierto_ = false;  // shown and not yet answered
+    std::int64_t descarteDesde_ = 0;
+    bool enPolitica_ = false;
+    double barraSenas_ = 0;
+    int iconosImpaciencia_ = 0;
+
+    void PreguntaALaPolitica();
 
     void Graba(std::string llamada);
+
     std::vector<EscenaCompuesta> escenas_;
 };

@@ -1,6 +1,11 @@
 #include "presentation/ServiciosMesa.h"
 
+#include <algorithm>
+
+#include "presentation/Efectos.h"
+#include "shell/Azar.h"
 #include "shell/Juego.h"
+#include "shell/Pausa.h"
 #include "storage/Errores.h"
 
 void MuestraEstado(Juego& juego, const std::string& texto)
@@ -8,9 +13,61 @@ void MuestraEstado(Juego& juego, const std::string& texto)
     Protegido(juego, "IES", [&] { juego.plataforma.MuestraEstado(texto); });
 }
 
+double LimiteInformacion(const std::string& texto)
+{
+    const auto caracteres = std::count_if(texto.begin(), texto.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;  // UTF-8 lead bytes
+    });
+    return static_cast<double>(caracteres) * 2 / 3 + 20;
+}
+
 void MuestraInformacion(Juego& juego, const std::string& texto)
 {
-    juego.plataforma.MuestraInformacion(texto);
+    EstadoVentanas& v = juego.ventanas;
+    if (v.InformacionAbierta) return;
+    Protegido(juego, "IT", [&] {
+        v.InformacionAbierta = true;
+        juego.plataforma.MuestraInformacion(texto);
+        EfectoSonido(juego, 11);
+        const double limite = LimiteInformacion(texto);
+        for (int c = 0; v.InformacionAbierta && c <= limite;) {
+            c += 10;
+            Pausa(juego, 500);
+            const auto porcentaje = static_cast<int>(c * 100 / limite);
+            juego.plataforma.ProgresoInformacion(std::clamp(porcentaje, 0, 100));
+        }
+    });
+    juego.plataforma.CierraInformacion();
+    v.InformacionAbierta = false;
+}
+
+void CierraInformacion(Juego& juego)
+{
+    juego.ventanas.InformacionAbierta = false;
+}
+
+void Aviso(Juego& juego, int tipo, const std::string& texto)
+{
+    EstadoVentanas& v = juego.ventanas;
+    if (v.avisoVisible) return;
+    Protegido(juego, "IA", [&] {
+        v.avisoVisible = true;
+        EfectoSonido(juego, 11);
+        v.AvisoLeido = false;
+        juego.plataforma.Aviso(tipo, texto);
+        v.AvisoLeido = true;
+        EfectoSonido(juego, 10);
+    });
+    v.avisoVisible = false;
+}
+
+int ColorAleatorio(Juego& juego)
+{
+    static constexpr int kColores[8][3] = {{0, 0, 0},      {50, 50, 250},  {250, 50, 50},
+                                           {50, 250, 50},  {250, 250, 50}, {50, 250, 250},
+                                           {250, 50, 250}, {250, 250, 250}};
+    const auto& c = kColores[Aleatorio(juego, 8)];
+    return c[0] + 256 * c[1] + 65536 * c[2];
 }
 
 void MuestraMensaje(Juego& juego, const std::string& texto)
@@ -20,7 +77,19 @@ void MuestraMensaje(Juego& juego, const std::string& texto)
 
 bool Pregunta(Juego& juego, int tipo, const std::string& texto)
 {
-    return juego.plataforma.Pregunta(tipo, texto);
+    EstadoVentanas& v = juego.ventanas;
+    if (v.preguntaVisible) return v.RespuestaSi;
+    Protegido(juego, "ISN", [&] {
+        v.preguntaVisible = true;
+        EfectoSonido(juego, 11);
+        v.RespuestaSi = v.RespuestaNo = false;
+        const bool si = juego.plataforma.Pregunta(tipo, texto);
+        EfectoSonido(juego, 10);
+        v.RespuestaSi = si;
+        v.RespuestaNo = !si;
+    });
+    v.preguntaVisible = false;
+    return v.RespuestaSi;
 }
 
 void MuestraBaraja(Juego& juego, int lugar)

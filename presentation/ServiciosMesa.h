@@ -7,12 +7,36 @@
 
 struct Juego;
 
+// The message windows: at most one of each kind is up at a time, and a
+// request while it is up is dropped, not queued. The answers stay readable.
+struct EstadoVentanas {
+    bool InformacionAbierta = false;
+    bool preguntaVisible = false;
+    bool avisoVisible = false;
+    bool RespuestaSi = false;
+    bool RespuestaNo = false;
+    bool AvisoLeido = false;
+};
+
 void MuestraEstado(Juego& juego, const std::string& texto);
-// The information box; blocks until the user closes it.
+// The information box: effect 11, then it stays for about a second per 30
+// characters plus one (pauses of 500 ms, its progress bar filling) unless it
+// is closed sooner. Dropped while another one is up.
 void MuestraInformacion(Juego& juego, const std::string& texto);
+// The box's limit for a text: characters × 2 / 3 + 20, counted in tens, one
+// half-second pause a ten.
+double LimiteInformacion(const std::string& texto);
+// A click on the box (or LiberaDialogos) closes it.
+void CierraInformacion(Juego& juego);
+// An alert of a kind (1 attention, 3 cross, other information); blocks until
+// read. Dropped while another alert is up.
+void Aviso(Juego& juego, int tipo, const std::string& texto);
+// One of the eight colours of the labels, as a colour value.
+int ColorAleatorio(Juego& juego);
 // The floating message; OcultaMensaje of the platform hides it.
 void MuestraMensaje(Juego& juego, const std::string& texto);
-// A question of a kind; true for ACEPTAR, false for CANCELAR.
+// A question of a kind; true for ACEPTAR, false for CANCELAR. While another
+// question is up it asks nothing and returns the last answer.
 bool Pregunta(Juego& juego, int tipo, const std::string& texto);
 // The deck beside one seat's place (0..3); 100 hides it.
 void MuestraBaraja(Juego& juego, int lugar);

@@ -3,7 +3,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "presentation/Efectos.h"
+#include "human/Bronca.h"
 #include "rules/Cartas.h"
 #include "rules/Lances.h"
 #include "rules/Mus.h"
@@ -81,12 +81,7 @@ int AsientosDeCodigo::EligeRespuestaOrdago(Juego& juego, int, int jugador, bool)
 
 void AsientosDeCodigo::EchaBronca(Juego& juego, int ganador)
 {
-    if (ganador < 0 || ganador > 3) {
-        juego.error = ErrorPendiente{true, "", "", "No existe jug " + std::to_string(ganador)};
-        ErrorNoCritico(juego, "BR ");
-        return;
-    }
-    EfectoSonido(juego, 14);
+    ::EchaBronca(juego, ganador);
 }
 
 AsientosGuionados::AsientosGuionados(std::array<std::deque<std::string>, 4> guion)

@@ -70,26 +70,24 @@ bool FinDePartida(Juego& juego)
             bool perdimos = false;
             switch (fin) {
                 case Final::UnJuego:
-                    juego.plataforma.Aviso(0,
-                                           "La partida ha terminado, se disputaba 1 solo JUEGO. ");
+                    Aviso(juego, 0, "La partida ha terminado, se disputaba 1 solo JUEGO. ");
                     Historial(juego, "*** 1 Juego terminado ***");
                     perdimos = t.Juegos[0] <= t.Juegos[1];
                     break;
                 case Final::UnaVaca:
-                    juego.plataforma.Aviso(0,
-                                           "La partida ha terminado, se disputaba 1 sola VACA. ");
+                    Aviso(juego, 0, "La partida ha terminado, se disputaba 1 sola VACA. ");
                     Historial(juego, "*** 1 Vaca terminada ***");
                     perdimos = t.Vacas[0] <= t.Vacas[1];
                     break;
                 case Final::TresVacas:
-                    juego.plataforma.Aviso(0, "La partida ha terminado, se disputaban 3 VACAS. ");
+                    Aviso(juego, 0, "La partida ha terminado, se disputaban 3 VACAS. ");
                     Historial(juego, "*** 3 Vacas terminadas ***");
                     perdimos = t.Vacas[0] <= t.Vacas[1];
                     break;
                 default:
-                    juego.plataforma.Aviso(0,
-                                           "Como quieres continuar esta partida otro día, se "
-                                           "salvará la partida y se saldrá del Borinda");
+                    Aviso(juego, 0,
+                          "Como quieres continuar esta partida otro día, se "
+                          "salvará la partida y se saldrá del Borinda");
                     if (juego.servicios.SalvaPartida) juego.servicios.SalvaPartida(juego);
                     Historial(juego, "--->   Salvar partida");
                     break;
@@ -103,10 +101,9 @@ bool FinDePartida(Juego& juego)
             const bool porTanteo = fin != Final::Salvar;
             if (porTanteo) {
                 const int perdedores = perdimos ? 0 : 1;
-                juego.plataforma.Aviso(
-                    0, NombresPareja(juego, perdedores) + kBroncas[Aleatorio(juego, 6)]);
-                juego.plataforma.Aviso(
-                    0, NombresPareja(juego, 1 - perdedores) + kAlabanzas[Aleatorio(juego, 6)]);
+                Aviso(juego, 0, NombresPareja(juego, perdedores) + kBroncas[Aleatorio(juego, 6)]);
+                Aviso(juego, 0,
+                      NombresPareja(juego, 1 - perdedores) + kAlabanzas[Aleatorio(juego, 6)]);
             }
             PunteroRaton(juego, PunteroFlecha);
             PintaTanteo(juego);

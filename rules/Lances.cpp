@@ -212,9 +212,10 @@ void ResuelveOrdago(Juego& juego, int lance)
                              (real ? ": Gana órdago por tener 31 real" : ": Gana órdago"));
         Habla(juego, ganador, 20);
         if (real) {
-            juego.plataforma.Aviso(10, "El jugador " + NombreAsiento(juego, ganador) +
-                                           " tiene 31 real (3 sietes + figura) y gana el juego "
-                                           "aunque no sea mano.");
+            Aviso(juego, 10,
+                  "El jugador " + NombreAsiento(juego, ganador) +
+                      " tiene 31 real (3 sietes + figura) y gana el juego "
+                      "aunque no sea mano.");
         }
         if (juego.decisiones) juego.decisiones->EchaBronca(juego, ganador);
         EfectoSonido(juego, 5);

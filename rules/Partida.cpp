@@ -5,6 +5,7 @@
 
 #include "presentation/Efectos.h"
 #include "presentation/ServiciosMesa.h"
+#include "presentation/TemporizadorMesa.h"
 #include "rules/Lances.h"
 #include "rules/Mus.h"
 #include "rules/Recuento.h"
@@ -60,6 +61,7 @@ void ReiniciaPartida(Juego& juego)
     juego.graficas.PunteroGraficaPuntos = 1;
     juego.mus.MusCorrido = true;
     juego.partida.PartidaCargada = false;
+    juego.mesa.DuracionPartida = 0;
 }
 
 void BucleDePartida(Juego& juego)
@@ -130,6 +132,7 @@ void PreparaMesa(Juego& juego)
 {
     Protegido(juego, "CFP", [&] {
         juego.partida.MesaActiva = false;
+        ArrancaTemporizadorMesa(juego);
         Llama(juego, juego.servicios.PreparaVentanaMesa);
         MuestraBotonesSena(juego, false);
         for (int j = 0; j < kNumeroAsientos; ++j) {

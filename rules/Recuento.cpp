@@ -109,9 +109,10 @@ class Cuenta {
             w = GanadorLance(juego_, kJuego);
             if (DecideTreintaYUnaReal(juego_, kJuego)) {
                 Historial(juego_, Jug(w) + ": Gana órdago por tener 31 real");
-                juego_.plataforma.Aviso(1, "El jugador " + NombreAsiento(juego_, w) +
-                                               " tiene 31 real (3 sietes + figura) y gana el "
-                                               "juego aunque no sea mano.");
+                Aviso(juego_, 1,
+                      "El jugador " + NombreAsiento(juego_, w) +
+                          " tiene 31 real (3 sietes + figura) y gana el "
+                          "juego aunque no sea mano.");
             }
             if (estado == kLanceEnPaso) {
                 Informa("El JUEGO ha quedado en paso. \r\nSe anota el JUEGO la pareja que gane.");

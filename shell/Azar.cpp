@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "shell/Juego.h"
 #include "storage/Errores.h"
@@ -13,6 +15,14 @@ int Aleatorio(Juego& juego, int n)
         [&] {
             juego.plataforma.ProcesaEventos();
             if (n < 1) return 0;
+            if (!juego.azar.sorteosGuionados.empty()) {
+                const int sorteo = juego.azar.sorteosGuionados.front();
+                juego.azar.sorteosGuionados.pop_front();
+                if (sorteo < 0 || sorteo >= n)
+                    throw std::out_of_range("Sorteo guionado " + std::to_string(sorteo) +
+                                            " fuera de 0.." + std::to_string(n - 1));
+                return sorteo;
+            }
             return static_cast<int>(std::floor(juego.azar.Fraccion() * n));
         },
         0);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <random>
 
 struct Juego;
@@ -11,6 +12,9 @@ class GeneradorAzar {
     void Siembra(std::uint64_t semilla) { motor_.seed(semilla); }
     // Uniform in [0, 1), from 53 bits of the engine; the same on every compiler.
     double Fraccion() { return static_cast<double>(motor_() >> 11) * 0x1.0p-53; }
+
+    // Tests: the next results of Aleatorio, given before the engine is asked.
+    std::deque<int> sorteosGuionados;
 
   private:
     std::mt19937_64 motor_{1};

@@ -6,7 +6,15 @@
 #include <cstdint>
 #include <optional>
 
+#include "human/PanelOpciones.h"
+#include "players/Estimaciones.h"
+#include "players/Personajes.h"
+#include "players/Senas.h"
+#include "presentation/Efectos.h"
+#include "presentation/Habla.h"
 #include "presentation/Plataforma.h"
+#include "presentation/ServiciosMesa.h"
+#include "presentation/TemporizadorMesa.h"
 #include "rules/Asientos.h"
 #include "rules/Cartas.h"
 #include "rules/DecisionesAsientos.h"
@@ -62,4 +70,20 @@ struct Juego {
     GraficasPartida graficas;
     ServiciosPartida servicios;
     DecisionesAsientos* decisiones = nullptr;
+
+    // The computer players: signals, traits of the seated characters, estimates.
+    SenasJugadores senas;
+    JugadoresMaquina jugadores;
+    EstimacionesJugadores estimaciones;
+
+    // What the table says, shows and plays: speech, faces, effects, the
+    // table's timer, the message windows.
+    EstadoHabla habla;
+    EstadoCaras caras;
+    EstadoEfectos efectos;
+    EstadoMesa mesa;
+    EstadoVentanas ventanas;
+
+    // The human's choice panel.
+    PanelOpciones panel;
 };

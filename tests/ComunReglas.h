@@ -79,6 +79,15 @@ struct MesaGuionada : MesaDePrueba {
         juego.partida.PartidaEnMarcha = true;
     }
 
+    // The next hand is dealt from the seed: the random source starts again and
+    // the effects, which draw their clips (the scoring of every hand's start
+    // among them), are held busy from here on.
+    void Resiembra()
+    {
+        juego.azar.Siembra(*juego.semillaFija);
+        juego.efectos.EfectoEnCurso = true;
+    }
+
     // The lines written since the last call.
     std::vector<std::string> Nuevas()
     {

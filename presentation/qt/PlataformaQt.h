@@ -32,7 +32,6 @@ class PlataformaQt : public Plataforma {
     // Until the table window exists the table calls draw nothing; the boxes
     // are real.
     void FraseNumerada(int, int, int) override {}
-    void ExpresionNumerada(int, int) override {}
     void EfectoNumerado(int) override {}
     void MuestraEstado(const std::string&) override {}
     void MuestraInformacion(const std::string& texto) override;
@@ -44,7 +43,25 @@ class PlataformaQt : public Plataforma {
     void MuestraBurbuja(int, const std::string&) override {}
     void MuestraInfoJugador(int, const std::string&) override {}
     void MuestraBotonesSena(bool) override {}
+    void MuestraPanelSenas(bool) override {}
     void MuestraBotonSalvar(bool) override {}
+    bool ReproduceClip(const std::string&) override { return true; }
+    void QuitaBurbuja(int) override {}
+    void DibujaCara(int, const CaraDibujada&) override {}
+    int EstadoVentanaMesa() const override { return 2; }
+    void PintaRelojes(const std::string&, const std::string&) override {}
+    void PintaLuzActividad(int) override {}
+    void PintaPausa(bool, bool) override {}
+    void PintaColorEtiqueta(int, int) override {}
+    void ProgresoInformacion(int) override {}
+    void CierraInformacion() override {}
+    void MuestraPanelOpciones(const std::vector<std::string>&, int, bool) override {}
+    void PonBarraSenas(double) override {}
+    void OcultaPanelOpciones() override {}
+    void MuestraControlDescarte(bool) override {}
+    void MuestraIconosImpaciencia(const std::vector<int>&) override {}
+    void PonEstadoVentanaMesa(int) override {}
+    void ConectaEntradaMesa(EntradaMesa) override {}
 
   private:
     QObject contexto_;

@@ -18,6 +18,7 @@ struct MesaDeMano : MesaGuionada {
         juego.mus.MusCorrido = musCorrido;
         juego.orden.Mano = 3;
         NuevoJuego(juego);
+        Resiembra();
         Nuevas();
     }
 };
@@ -160,7 +161,10 @@ TEST(ManoCompleta, ExplicacionesDelNivelNovato)
     };
     EXPECT_EQ(mesa.Llamadas("Informacion"), esperadas);
     // The mano and the postre introduce themselves.
-    EXPECT_EQ(mesa.Llamadas("Burbuja"),
+    auto presentaciones = mesa.Llamadas("Burbuja");
+    std::erase_if(presentaciones,
+                  [](const std::string& b) { return b.find("Yo soy el") == std::string::npos; });
+    EXPECT_EQ(presentaciones,
               (std::vector<std::string>{"Burbuja 3 Yo soy el MANO", "Burbuja 2 Yo soy el POSTRE"}));
 }
 
@@ -171,10 +175,11 @@ TEST(ManoCompleta, DosMusesYReposicionDesdeLosDescartes)
     const std::deque<std::string> musDosVeces = {"mus", "tira 0 1 2 3", "mus", "tira 0 1 2 3"};
     auto guion =
         std::array<std::deque<std::string>, 4>{musDosVeces, musDosVeces, musDosVeces, musDosVeces};
-    for (const char* e : {"no mus", "paso", "paso"})
+    for (const char* e : {"no mus", "paso", "paso", "paso"})
         guion[0].push_back(e);
     for (int s = 1; s < 4; ++s)
         guion[s].insert(guion[s].end(), {"paso", "paso"});
+    guion[3].push_back("paso");  // the pares, against seat 0
     MesaDeMano mesa(guion, 9, false);
     JuegaMano(mesa.juego);
     CompruebaTranscripcion(mesa.Nuevas(), R"(-----------------------------------⏎
@@ -218,8 +223,8 @@ Reparte Cartas el Jug3
 Baraja las cartas el Jug3
 Jug0 tiene estas cartas:   1 5 R R
 Jug1 tiene estas cartas:   1 7 C R
-Jug2 tiene estas cartas:   1 4 7 S
-Jug3 tiene estas cartas:   6 S C R
+Jug2 tiene estas cartas:   1 4 7 C
+Jug3 tiene estas cartas:   6 S C C
  
 --- Proceso de muses ---
 Jug0 = No mus
@@ -240,8 +245,10 @@ Jug3: Paso
    ->Jug0: si
    ->Jug1: no
    ->Jug2: no
-   ->Jug3: no
-No se disputan los pares
+   ->Jug3: si
+Se disputan los pares
+Jug0: Paso
+Jug3: Paso
  
 <<< Juego >>>
    ->Jug0: no
@@ -345,8 +352,8 @@ Tanteo:  Piedras= 3 4)");
 }
 
 // A match of one game: seat 2 goes órdago in the Chica and seat 3 accepts;
-// the cards are shown, the game and the match end, Pares, Juego and the count
-// are not played.
+// the cards are shown, seat 1's aces win, seat 0 reproaches his partner, the
+// game and the match end, Pares, Juego and the count are not played.
 TEST(ManoCompleta, OrdagoQueridoEnLaChicaTerminaLaPartida)
 {
     MesaGuionada mesa({{{"paso"},
@@ -373,10 +380,10 @@ Anota piedras Pareja1: + 0
 Tanteo:  Piedras= 0 0
 Baraja las cartas el Jug0
 Reparte Cartas el Jug0
-Jug0 tiene estas cartas:   7 C R R
-Jug1 tiene estas cartas:   1 4 7 C
-Jug2 tiene estas cartas:   6 7 R R
-Jug3 tiene estas cartas:   1 1 4 S
+Jug0 tiene estas cartas:   1 5 6 C
+Jug1 tiene estas cartas:   1 1 S C
+Jug2 tiene estas cartas:   1 5 R R
+Jug3 tiene estas cartas:   6 7 C R
  
 --- Proceso de muses ---
 Jug1 = No mus
@@ -393,7 +400,8 @@ Jug2: Ordago
 Jug1: No quiero
 Jug3: Quiero
 Se juega un órdago.
-Jug3: Gana órdago
+Jug1: Gana órdago
+Jug0 echa la bronca a J2
 Anota piedras Pareja1: + 1000
 Tanteo:  Piedras= 0 1000
 Pareja1: se anota 1 JUEGO
@@ -408,12 +416,12 @@ Pareja1: se anota 1 JUEGO
     for (int s = 0; s < 4; ++s)
         for (int h = 0; h < 4; ++h)
             EXPECT_EQ(j.cartas.EstadoCarta[s][h], kCartaBocaArriba);
-    // The last hand of a game is tallied twice: seat 0's grande (R R C 7), seat 3's
-    // chica (1 1 4 S), the juego of seats 0 and 2.
+    // The last hand of a game is tallied twice: no grande or chica strong
+    // enough to count, the juego of seat 3 (6 7 C R, 33).
     const EstadisticasPartida& e = j.estadisticas;
-    EXPECT_EQ(e.NumeroGrande, (std::array<std::int16_t, 2>{2, 0}));
-    EXPECT_EQ(e.NumeroChica, (std::array<std::int16_t, 2>{0, 2}));
-    EXPECT_EQ(e.NumeroJuego, (std::array<std::int16_t, 2>{4, 0}));
+    EXPECT_EQ(e.NumeroGrande, (std::array<std::int16_t, 2>{0, 0}));
+    EXPECT_EQ(e.NumeroChica, (std::array<std::int16_t, 2>{0, 0}));
+    EXPECT_EQ(e.NumeroJuego, (std::array<std::int16_t, 2>{0, 2}));
     EXPECT_EQ(e.Numero31, (std::array<std::int16_t, 2>{0, 0}));
     EXPECT_EQ(j.graficas.PunteroGraficaPiedras, 3);
     EXPECT_EQ(mesa.Llamadas("Estado  P A R E S").size(), 0u);

@@ -97,13 +97,16 @@ TEST(BucleDePartida, NuevaPartidaDesdeLaPantallaDeCarga)
     EXPECT_EQ(*tanteo, "Tanteo:  Piedras= 0 0");
     EXPECT_EQ(p.juego.tanteo.Vacas[0] + p.juego.tanteo.Vacas[1], 0);
     EXPECT_EQ(cierres, 2);  // before the match, and after it on ACEPTAR
-    const auto& l = p.plataforma.LlamadasMesa();
-    ASSERT_GE(l.size(), 3u);
+    std::vector<std::string> l;
+    for (const auto& x : p.plataforma.LlamadasMesa())
+        if (x.starts_with("Efecto") || x.starts_with("Informacion")) l.push_back(x);
+    ASSERT_GE(l.size(), 4u);
     EXPECT_EQ(l[0], "Efecto 10");
     EXPECT_EQ(
         l[1],
         "Informacion Fichero de partida salvada no cargado, \r\nse inicia un partida nueva...");
-    EXPECT_EQ(l[2], "Efecto 13");
+    EXPECT_EQ(l[2], "Efecto 11");  // the box opens with its sound
+    EXPECT_EQ(l[3], "Efecto 13");
 }
 
 TEST(BucleDePartida, SalvarYSalirAlAcabarLaMano)
@@ -126,6 +129,7 @@ TEST(BucleDePartida, SalvarYSalirAlAcabarLaMano)
     PideSalvarYSalir(j);
     EXPECT_TRUE(j.partida.SalvarAlTerminar);
     EXPECT_TRUE(j.partida.PartidaTerminada);
+    mesa.Resiembra();
     JuegaMano(j);
     EXPECT_EQ(salvadas, 1);
     EXPECT_EQ(mesa.historial.back(), "--->   Salvar partida");
@@ -144,9 +148,15 @@ TEST(BucleDePartida, UnSegundoEntreManosEnElNivelProfesional)
     mesa.juego.opciones.NivelJuego = 3;
     ReiniciaPartida(mesa.juego);
     NuevoJuego(mesa.juego);
+    mesa.Resiembra();
+    std::int64_t alTerminar = -1;
+    mesa.juego.servicios.AlTerminarMano = [&](Juego&) {
+        alTerminar = mesa.plataforma.MilisegundosVirtuales();
+    };
     JuegaMano(mesa.juego);
-    // No other wait at this level: only the 1000 ms after the hand (21 steps of 50).
-    EXPECT_EQ(mesa.plataforma.MilisegundosVirtuales(), 1050);
+    // After the hand's last step, the 1000 ms of this level (21 steps of 50).
+    ASSERT_GE(alTerminar, 0);
+    EXPECT_EQ(mesa.plataforma.MilisegundosVirtuales() - alTerminar, 1050);
 }
 
 }  // namespace

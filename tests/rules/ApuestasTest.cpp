@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ComunReglas.h"
 #include "rules/Asientos.h"
 #include "rules/Lances.h"
@@ -174,7 +176,7 @@ TEST(Apuestas, RechazoDeUnaSubidaYBronca)
     EXPECT_EQ(j.apuestas.PasosRespuesta, 4);
     const std::vector<std::string> esperadas = {"Habla 0 18 0",  "Habla 1 29 10", "Habla 0 40 0",
                                                 "Habla 2 29 10", "Habla 1 40 0",  "Habla 3 33 0",
-                                                "Habla 3 28 12"};
+                                                "Habla 3 28 12", "Habla 3 55 0",  "Habla 1 56 0"};
     std::vector<std::string> habla = mesa.Llamadas("Habla");
     // A computer first answerer's refusal is said only sometimes.
     std::erase(habla, "Habla 1 40 0");
@@ -182,6 +184,9 @@ TEST(Apuestas, RechazoDeUnaSubidaYBronca)
     std::erase(sinOpcional, "Habla 1 40 0");
     EXPECT_EQ(habla, sinOpcional);
     EXPECT_EQ(mesa.Llamadas("Efecto 14").size(), 1u);
+    // Seat 1 raised first: his partner reproaches him.
+    EXPECT_EQ(std::count(mesa.historial.begin(), mesa.historial.end(), "Jug3 echa la bronca a J1"),
+              1);
 }
 
 TEST(Apuestas, AperturasYLoQueDicen)

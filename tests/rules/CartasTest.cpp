@@ -62,9 +62,13 @@ TEST(Baraja, NuevaDe41ConLaCarta40QuietaY1001Cambios)
     Juego& j = mesa.juego;
     j.orden.Mano = 0;
     AsignaOrden(j, 0);
+    // Clips and effects refused: the shuffle's line costs only its closing
+    // steps, events once and a pause of 100 ms (3 more).
+    j.habla.SonidoEnCurso = true;
+    j.efectos.EfectoEnCurso = true;
     const int procesadosAntes = mesa.plataforma.VecesProcesado();
     BarajaCartas(j);
-    EXPECT_EQ(mesa.plataforma.VecesProcesado() - procesadosAntes, 2002);
+    EXPECT_EQ(mesa.plataforma.VecesProcesado() - procesadosAntes, 2002 + 4);
     EXPECT_EQ(j.cartas.CartasDisponibles, 40);
     EXPECT_EQ(j.cartas.SiguienteCarta, 0);
     EXPECT_EQ(j.cartas.NumDescartes, 0);
@@ -89,8 +93,11 @@ TEST(Baraja, LoQueSeVeYSeOyeAlBarajar)
         std::vector<std::string> historial;
         j.registro.espiaHistorial = [&](std::string_view l) { historial.emplace_back(l); };
         BarajaCartas(j);
+        const std::string s = corrido ? "0" : "3";
         const std::vector<std::string> esperado = {
-            "Estado BARAJANDO", "Efecto 7", corrido ? "Habla 0 7 0" : "Habla 3 7 0", "Efecto 8"};
+            "Estado BARAJANDO",    "Efecto 7",
+            "Habla " + s + " 7 0", "Burbuja " + s + " Estoy barajando",
+            "QuitaBurbuja " + s,   "Efecto 8"};
         EXPECT_EQ(mesa.plataforma.LlamadasMesa(), esperado);
         EXPECT_EQ(historial, std::vector<std::string>{"Baraja las cartas el Jug3"});
     }

@@ -181,9 +181,16 @@ TEST(Recuento, PausasSegunElNivel)
         AsignaOrden(j, 0);
         PonManos(j, {"R C S 1", "R C 5 4", "R C 7 6", "1 2 4 5"});
         j.apuestas.EstadoLance = {0, 0, 0, 0};
+        // Boxes, clips and effects held busy: besides the count's own pauses
+        // only each line's closing pause of 100 ms (3 sleeps) takes time.
+        j.ventanas.InformacionAbierta = true;
+        j.habla.SonidoEnCurso = true;
+        j.efectos.EfectoEnCurso = true;
         Recuento(j);
         // Four pauses of 900 ms at level 0 are 4 x 19 sleeps of 50 ms; none at level 3.
-        EXPECT_EQ(mesa.plataforma.MilisegundosVirtuales(), nivel == 0 ? 4 * 19 * 50 : 0);
+        const auto lineas = static_cast<std::int64_t>(mesa.Llamadas("Habla").size());
+        EXPECT_EQ(mesa.plataforma.MilisegundosVirtuales(),
+                  (nivel == 0 ? 4 * 19 * 50 : 0) + lineas * 3 * 50);
         EXPECT_EQ(mesa.Llamadas("Habla 0 46").size(), nivel == 3 ? 0u : 1u);
     }
 }

@@ -218,7 +218,8 @@ TEST(PartidaEnElJuego, BorrarTodasPideConfirmacion)
         mesa.Lineas(kFicheroEventos),
         "--- Evento ---  Borrados todos los ficheros de " + j.carpetas.partidas + "*.sav"));
     BorraTodasLasPartidas(j);
-    EXPECT_EQ(mesa.plataforma.LlamadasMesa().back(), "Informacion No hay partidas que eliminar.");
+    EXPECT_TRUE(
+        Contiene(mesa.plataforma.LlamadasMesa(), "Informacion No hay partidas que eliminar."));
 }
 
 TEST(ArranqueYSalida, LeeLosFicherosDelUsuarioYAlSalirGuardaLasOpciones)

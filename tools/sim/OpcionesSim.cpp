@@ -20,6 +20,24 @@ bool Uno(long long valor, std::initializer_list<long long> admitidos)
     return false;
 }
 
+// "A,B,C": the characters of seats 1, 2 and 3; character k can only sit in
+// seat (k - 1) mod 3 + 1.
+bool LeePersonajes(const std::string& texto, std::array<int, 3>& personajes)
+{
+    std::size_t inicio = 0;
+    for (int asiento = 1; asiento <= 3; ++asiento) {
+        const auto coma = texto.find(',', inicio);
+        if ((asiento < 3) == (coma == std::string::npos)) return false;
+        long long n = 0;
+        const std::string pieza =
+            texto.substr(inicio, coma == std::string::npos ? std::string::npos : coma - inicio);
+        if (!Entero(pieza, 1, 12, n) || (n - 1) % 3 + 1 != asiento) return false;
+        personajes[static_cast<std::size_t>(asiento - 1)] = static_cast<int>(n);
+        inicio = coma + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<OpcionesSim> LeeOpcionesSim(const std::vector<std::string>& argumentos,
@@ -73,11 +91,30 @@ std::optional<OpcionesSim> LeeOpcionesSim(const std::vector<std::string>& argume
             if (valor.empty() || valor.find('/') != std::string::npos)
                 return malo("el nombre de una partida salvada");
             o.cargar = valor;
+        } else if (opcion == "--personajes") {
+            if (!LeePersonajes(valor, o.personajes))
+                return malo(
+                    "tres personajes de 1 a 12 separados por comas, cada uno en su asiento");
+        } else if (opcion == "--asientos") {
+            if (valor != "personajes" && valor != "azar") return malo("personajes o azar");
+            o.asientosAlAzar = valor == "azar";
+        } else if (opcion == "--razones") {
+            if (!Entero(valor, 0, 1000, n)) return malo("de 0 a 1000");
+            o.razones = static_cast<int>(n);
         } else if (opcion == "--historial" || opcion == "--carpeta") {
             if (valor.empty()) return malo("un nombre de fichero o carpeta");
             // Absolute now, before anything changes the current folder.
             const std::string ruta = std::filesystem::absolute(valor).string();
             (opcion == "--historial" ? o.historial : o.carpeta) = ruta;
+        } else if (opcion == "--humano") {
+            if (valor.starts_with("guion:") && valor.size() > 6) {
+                o.humano = "guion";
+                o.guion = std::filesystem::absolute(valor.substr(6)).string();
+            } else if (valor == "jugador" || valor == "azar" || valor == "legal") {
+                o.humano = valor;
+            } else {
+                return malo("jugador, azar, legal o guion:FICHERO");
+            }
         } else {
             error = "opción desconocida: " + opcion;
             return std::nullopt;

@@ -1,6 +1,7 @@
 // The simulator's command line, GNU style: "--opcion valor" or "--opcion=valor".
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,10 +15,18 @@ struct OpcionesSim {
     int reyes = 8;
     bool treintaYUna = true;
     int nivel = 2;
-    std::string historial;  // absolute; empty: no transcript file
-    std::string carpeta;    // absolute; empty: a temporary folder
-    int salvarEnMano = 0;   // ask for save and quit during this hand of the first match
-    std::string cargar;     // a saved match of the Partidas folder to continue
+    std::array<int, 3> personajes = {1, 2, 3};  // characters of seats 1..3
+    bool asientosAlAzar = false;                // seats 1..3 random legal too (the bare rules)
+    int razones = 5;                            // reason lines shown per pair
+    std::string historial;                      // absolute; empty: no transcript file
+    std::string carpeta;                        // absolute; empty: a temporary folder
+    int salvarEnMano = 0;  // ask for save and quit during this hand of the first match
+    std::string cargar;    // a saved match of the Partidas folder to continue
+    // Seat 0: "jugador" (sensible), "azar" (any option shown), "guion" (the
+    // answers of the file `guion`), or "legal" (the random legal seat, without
+    // the panel).
+    std::string humano = "jugador";
+    std::string guion;  // absolute
 };
 
 // Nothing, with a one-line Spanish message naming the option, on a bad value.

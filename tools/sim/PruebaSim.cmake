@@ -15,7 +15,7 @@ function(simula salida)
 endfunction()
 
 foreach(variante "--reyes;4" "--reyes;8" "--piedras;40" "--vacas;0" "--vacas;3"
-                 "--treintayuna;no" "--nivel;0")
+                 "--treintayuna;no" "--nivel;0" "--nivel;3" "--personajes;10,11,12")
     simula(firma --partidas 20 --semilla 3 ${variante})
 endforeach()
 
@@ -29,8 +29,32 @@ if(primera STREQUAL otra)
     message(FATAL_ERROR "semillas distintas dan la misma firma: ${primera}")
 endif()
 
-foreach(mala "--piedras;35" "--vacas;2" "--reyes;5" "--treintayuna;quizas" "--nivel;4"
-             "--partidas;cero" "--semilla;-1" "--colores;2")
+# Seat 0 through the panel, sensible or at random, is as reproducible as the
+# random legal seat 0 of the bare engine, and plays differently from it.
+foreach(humano jugador azar legal)
+    simula(primera_${humano} --partidas 30 --semilla 7 --humano ${humano})
+    simula(segunda --partidas 30 --semilla 7 --humano ${humano})
+    if(NOT primera_${humano} STREQUAL segunda)
+        message(FATAL_ERROR "--humano ${humano}: la misma semilla da firmas distintas")
+    endif()
+endforeach()
+if(primera_jugador STREQUAL primera_legal OR primera_azar STREQUAL primera_legal)
+    message(FATAL_ERROR "el asiento 0 del panel juega como el asiento al azar")
+endif()
+
+# A script that runs out ends the run loudly, saying what the panel offered.
+set(guion ${CMAKE_CURRENT_BINARY_DIR}/guion_corto.txt)
+file(WRITE ${guion} "# sin respuestas\n")
+execute_process(COMMAND ${SIM} --partidas 1 --humano guion:${guion} RESULT_VARIABLE estado
+                OUTPUT_VARIABLE texto ERROR_VARIABLE errores)
+file(REMOVE ${guion})
+if(NOT estado EQUAL 1 OR NOT errores MATCHES "Guion del humano: .*el panel ofrece")
+    message(FATAL_ERROR "un guion agotado: estado ${estado}\n${errores}")
+endif()
+
+foreach(mala "--humano;nadie" "--humano;guion:/no/existe" "--piedras;35" "--vacas;2" "--reyes;5" "--treintayuna;quizas" "--nivel;4"
+             "--partidas;cero" "--semilla;-1" "--colores;2" "--personajes;2,2,3"
+             "--personajes;1,2" "--personajes;1,2,15" "--asientos;todos")
     execute_process(COMMAND ${SIM} ${mala} RESULT_VARIABLE estado OUTPUT_VARIABLE texto
                     ERROR_VARIABLE errores)
     list(GET mala 0 opcion)

@@ -1,13 +1,18 @@
 // borinda-sim [--partidas N] [--semilla S] [--piedras 30|40] [--vacas 0|1|3]
 //             [--reyes 4|8] [--treintayuna si|no] [--nivel 0..3]
+//             [--personajes A,B,C] [--asientos personajes|azar] [--razones N]
 //             [--historial FICHERO] [--carpeta CARPETA]
 //             [--salvar-en-mano N] [--cargar PARTIDA.sav]
+//             [--humano jugador|azar|legal|guion:FICHERO]
 // Plays whole matches on the headless platform through the real match loop,
-// every seat decided at random among the legal choices, checks the table
-// after every hand and prints one "clave: valor" line per figure. The same
-// seed and options always give the same "firma". The work folder (--carpeta,
-// or a temporary one) holds Datos/ and Partidas/ as the game's does: the
-// options, the records and the saved matches carry over from run to run.
+// seats 1..3 played by the computer characters (or, with --asientos azar, at
+// random among the legal choices) and seat 0 answering the human's panel (or,
+// with --humano legal, at random among the legal choices), checks the table
+// after every hand and prints one "clave: valor" line per figure, then per
+// pair what the players did and their most frequent reasons. The same seed
+// and options always give the same "firma". The work folder (--carpeta, or a
+// temporary one) holds Datos/ and Partidas/ as the game's does: the options,
+// the records and the saved matches carry over from run to run.
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,20 +23,30 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "human/AsientosDeLaMesa.h"
+#include "human/PanelOpciones.h"
+#include "human/PoliticasHumano.h"
+#include "players/AsientosMaquina.h"
+#include "players/Personajes.h"
 #include "presentation/PlataformaSinVentanas.h"
 #include "rules/AsientosDeCodigo.h"
 #include "rules/Invariantes.h"
 #include "rules/Partida.h"
 #include "rules/Tanteo.h"
 #include "shell/Arranque.h"
+#include "rules/ValoresMano.h"
 #include "shell/Juego.h"
 #include "shell/Salida.h"
 #include "storage/FicheroAnsi.h"
 #include "storage/PartidaSalvada.h"
 #include "storage/Registro.h"
+#include "tools/sim/AsientosSim.h"
 #include "tools/sim/OpcionesSim.h"
 
 namespace fs = std::filesystem;
@@ -48,7 +63,56 @@ struct Cuentas {
     long long piedras[2] = {0, 0};
     long long juegosGanados[2] = {0, 0};
     long long vacasGanadas[2] = {0, 0};
+    // Per pair, from the history.
+    long long ordagosGanados[2] = {0, 0};
+    long long senasPasadas[2] = {0, 0};
+    long long senasCazadas[2] = {0, 0};
+    int razonador = -1;  // the seat whose betting reasons follow
+    std::map<std::string, long long> razones[2];
 };
+
+// Per pair, from the table after every hand.
+struct CuentasMesa {
+    long long lances[2] = {0, 0};
+    long long aceptados[2] = {0, 0};
+    long long rechazados[2] = {0, 0};
+    long long cortes[2] = {0, 0};
+};
+
+int Asiento(std::string_view linea)
+{
+    if (linea.size() < 4 || !linea.starts_with("Jug")) return -1;
+    const int j = linea[3] - '0';
+    return j >= 0 && j <= 3 ? j : -1;
+}
+
+// Who won each lance of the hand, who answered last, and who cut the mus.
+void CuentaMano(CuentasMesa& c, CuentasApuestas& apuestas, Juego& juego)
+{
+    if (juego.mus.CortaMus >= 0) ++c.cortes[ParejaDe(juego.mus.CortaMus)];
+    for (int lance = 0; lance < 4; ++lance) {
+        const int estado = juego.apuestas.EstadoLance[lance];
+        const int respuesta = apuestas.ultimaRespuesta[lance];
+        if (estado == 0 || estado == 1) {
+            ++c.lances[estado];
+            ++c.rechazados[1 - estado];
+            continue;
+        }
+        if (estado == kLanceQuerido || estado == kLanceOrdago) {
+            if (respuesta >= 0) ++c.aceptados[respuesta];
+        } else if (estado != kLanceEnPaso) {
+            continue;
+        }
+        bool hayGanador = true;
+        if (lance == kPares) {
+            hayGanador = false;
+            for (const auto& v : juego.valores.asiento)
+                hayGanador = hayGanador || v.TipoPares > 0;
+        }
+        if (hayGanador && estado != kLanceOrdago) ++c.lances[ParejaDe(GanadorLance(juego, lance))];
+    }
+    apuestas.ultimaRespuesta = {-1, -1, -1, -1};
+}
 
 void Firma(std::uint64_t& firma, std::string_view texto)
 {
@@ -78,6 +142,29 @@ void Cuenta(Cuentas& c, std::string_view linea)
         }
     } else if (linea == "Se juega un órdago.") {
         ++c.ordagos;
+    }
+    const int j = Asiento(linea);
+    if (j < 0) {
+        if (linea.starts_with("   -> ") && c.razonador > 0)
+            ++c.razones[c.razonador % 2][std::string(linea)];
+        return;
+    }
+    const std::string_view resto = linea.substr(4);
+    if (resto.starts_with(": Farol=")) {
+        c.razonador = j;
+    } else if (resto.starts_with(" = ") && j > 0) {
+        ++c.razones[j % 2][std::string(resto)];
+    } else if (resto.starts_with(": Gana órdago")) {
+        ++c.ordagosGanados[j % 2];
+    } else if (resto.starts_with(" pasada seña: ") || resto.starts_with(": pasada seña de")) {
+        ++c.senasPasadas[j % 2];
+    } else if (resto.starts_with(": VistaSeña de")) {
+        ++c.senasCazadas[0];
+    } else if (resto.starts_with(": le han visto seña de")) {
+        ++c.senasCazadas[1];
+    } else if (const auto vista = resto.find(" vista por Jug"); vista != std::string_view::npos) {
+        const int observador = Asiento(resto.substr(vista + 11));
+        if (observador >= 0) ++c.senasCazadas[observador % 2];
     }
 }
 
@@ -155,7 +242,47 @@ int main(int argc, char* argv[])
     juego.opciones.ReyesPitos4 = o.reyes == 4;
     juego.opciones.TreintaYUnaReal = o.treintaYUna;
     juego.opciones.NivelJuego = static_cast<std::int16_t>(o.nivel);
-    AsientosAlAzar asientos(o.semilla ^ 0x9E3779B97F4A7C15ULL);
+    // No clip plays: speech keeps its pace from the vowels alone, the same
+    // whether the clips were generated or not, so a seed gives one signature.
+    juego.opciones.VocesActivadas = false;
+    juego.carpetas.instalacion = carpeta;
+    for (int asiento = 1; asiento <= 3; ++asiento)
+        juego.opciones.JugadorGlobalQueJuega[asiento] =
+            static_cast<std::int16_t>(o.personajes[asiento - 1]);
+    CargaPersonajes(juego);
+    // One random legal generator for every seat it plays, as in the bare
+    // rules engine.
+    AsientosAlAzar legal(o.semilla ^ 0x9E3779B97F4A7C15ULL);
+    AsientosMaquina maquina;
+    DecisionesAsientos& otros =
+        o.asientosAlAzar ? static_cast<DecisionesAsientos&>(legal) : maquina;
+    AsientosDeLaMesa mesaHumano(otros);
+    std::unique_ptr<PoliticaHumano> humano;
+    DecisionesAsientos* asiento0 = &legal;
+    if (o.humano != "legal") {
+        asiento0 = &mesaHumano;
+        ConectaEntradaHumano(juego);
+        if (o.humano == "jugador") {
+            humano = std::make_unique<PoliticaJugador>(juego);
+        } else if (o.humano == "azar") {
+            humano = std::make_unique<PoliticaAzar>(o.semilla ^ 0x5851F42D4C957F2DULL);
+        } else {
+            std::ifstream fichero(o.guion, std::ios::binary);
+            std::ostringstream texto;
+            texto << fichero.rdbuf();
+            if (!fichero) {
+                std::fprintf(stderr, "borinda-sim: no se puede leer --humano guion:%s\n",
+                             o.guion.c_str());
+                if (carpetaPropia) fs::remove_all(carpeta, ec);
+                return 2;
+            }
+            humano = std::make_unique<PoliticaGuion>(PoliticaGuion::LeeGuion(texto.str()));
+        }
+        plataforma.PonPoliticaHumano(humano.get());
+    }
+    CuentasApuestas apuestas;
+    CuentasMesa mesa;
+    AsientosSim asientos(*asiento0, otros, legal, apuestas);
     juego.decisiones = &asientos;
 
     Cuentas cuentas;
@@ -186,6 +313,7 @@ int main(int argc, char* argv[])
     juego.servicios.AlTerminarMano = [&](Juego& j) {
         ++cuentas.manos;
         ++manosPartida;
+        CuentaMano(mesa, apuestas, j);
         std::string fallo = CompruebaMesaYTanteo(j);
         if (fallo.empty()) fallo = CompruebaHistorialMano(lineasMano);
         if (fallo.empty() && ErroresNuevos(eventos, eventosLeidos))
@@ -244,6 +372,9 @@ int main(int argc, char* argv[])
         for (const auto& l : lineasMano)
             std::fprintf(stderr, "  | %s\n", l.c_str());
         estado = 1;
+    } catch (const ProgramaTerminado&) {
+        // The script of seat 0 has already said why.
+        estado = 1;
     }
     const std::chrono::duration<double> segundos = std::chrono::steady_clock::now() - inicio;
     const double segundosCpu = static_cast<double>(std::clock() - inicioCpu) / CLOCKS_PER_SEC;
@@ -282,6 +413,27 @@ int main(int argc, char* argv[])
     // The machine may be shared: the processor time is the engine's own cost.
     std::printf("segundos de CPU: %.2f\n", segundosCpu);
     std::printf("manos/s de CPU: %.0f\n", segundosCpu > 0 ? cuentas.manos / segundosCpu : 0.0);
+    const auto porPareja = [](const char* clave, const long long* n) {
+        std::printf("%s: %lld %lld\n", clave, n[0], n[1]);
+    };
+    porPareja("lances ganados", mesa.lances);
+    porPareja("envites", apuestas.envites.data());
+    porPareja("envites aceptados", mesa.aceptados);
+    porPareja("envites rechazados", mesa.rechazados);
+    porPareja("ordagos ganados", cuentas.ordagosGanados);
+    porPareja("senas pasadas", cuentas.senasPasadas);
+    porPareja("senas cazadas", cuentas.senasCazadas);
+    porPareja("cortes de mus", mesa.cortes);
+    for (int pareja = 0; pareja < 2; ++pareja) {
+        std::vector<std::pair<long long, std::string>> lista;
+        for (const auto& [texto, n] : cuentas.razones[pareja])
+            lista.emplace_back(-n, texto);
+        std::sort(lista.begin(), lista.end());
+        if (lista.size() > static_cast<std::size_t>(o.razones))
+            lista.resize(static_cast<std::size_t>(o.razones));
+        for (const auto& [n, texto] : lista)
+            std::printf("razon pareja %d: %lld %s\n", pareja, -n, texto.c_str());
+    }
     std::printf("firma: %016" PRIx64 "\n", cuentas.firma);
     std::printf("veces jugado al mus: %d -> %d\n", vecesAlEmpezar, vecesAlTerminar);
     std::printf("records: fila actual %d, puntos %d, primera fila %s %d\n", r.FilaActual,

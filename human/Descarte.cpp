@@ -1,0 +1,43 @@
+#include "human/Descarte.h"
+
+#include "human/PanelOpciones.h"
+#include "presentation/ServiciosMesa.h"
+#include "rules/Cartas.h"
+#include "shell/Juego.h"
+#include "shell/Pausa.h"
+
+namespace {
+
+bool AlgunaMarcada(const Juego& juego)
+{
+    for (int h = 0; h < 4; ++h)
+        if (juego.cartas.EstadoCarta[0][static_cast<std::size_t>(h)] == kCartaMarcada) return true;
+    return false;
+}
+
+}  // namespace
+
+void EsperaDescarteHumano(Juego& juego)
+{
+    Plataforma& plataforma = juego.plataforma;
+    plataforma.MuestraControlDescarte(true);
+    MuestraBotonesSena(juego, false);
+    const std::int64_t desde = juego.mesa.ticks;
+    bool avisado = false;
+    while (juego.mus.EsperandoDescarte) {
+        Pausa(juego, 50);
+        if (avisado || AlgunaMarcada(juego) || juego.mesa.ticks - desde <= kTicksAvisoDescarte)
+            continue;
+        for (int vez = 0; vez < 7 && juego.mus.EsperandoDescarte; ++vez) {
+            plataforma.MuestraControlDescarte(false);
+            Pausa(juego, 150);
+            plataforma.MuestraControlDescarte(true);
+            Pausa(juego, 150);
+        }
+        // The help page on discarding belongs to the help screens, not built yet.
+        if (juego.mus.EsperandoDescarte) MuestraImpaciencia(juego, 1);
+        avisado = true;
+    }
+    if (avisado) MuestraImpaciencia(juego, 0);
+    plataforma.MuestraControlDescarte(false);
+}

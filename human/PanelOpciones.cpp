@@ -1,0 +1,161 @@
+#include "human/PanelOpciones.h"
+
+#include <vector>
+
+#include "presentation/Efectos.h"
+#include "presentation/ServiciosMesa.h"
+#include "rules/Cartas.h"
+#include "rules/Mus.h"
+#include "shell/Azar.h"
+#include "shell/Juego.h"
+#include "shell/Pausa.h"
+#include "storage/Errores.h"
+
+namespace {
+
+char LetraMayuscula(const std::string& texto)
+{
+    const char c = texto.empty() ? ' ' : texto.front();
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+int Mostradas(const PanelOpciones& p)
+{
+    int n = 0;
+    while (n < kOpcionesPanel && !p.TextosOpcion[static_cast<std::size_t>(n)].empty())
+        ++n;
+    return n;
+}
+
+std::vector<std::string> Rotulos(const PanelOpciones& p, int n)
+{
+    std::vector<std::string> rotulos;
+    for (int i = 0; i < n; ++i)
+        rotulos.push_back("  " + p.TextosOpcion[static_cast<std::size_t>(i)] + "  ");
+    return rotulos;
+}
+
+}  // namespace
+
+void MuestraImpaciencia(Juego& juego, int n)
+{
+    Protegido(juego, "PPLAN", [&] {
+        if (n < 0 || n > 8) n = 0;
+        std::vector<int> dibujos;
+        for (int i = 0; i < n; ++i)
+            dibujos.push_back(Aleatorio(juego, 8));
+        juego.plataforma.MuestraIconosImpaciencia(dibujos);
+    });
+}
+
+void EligeOpcion(Juego& juego)
+{
+    Protegido(juego, "EO", [&] {
+        PanelOpciones& p = juego.panel;
+        Plataforma& plataforma = juego.plataforma;
+        p.OpcionElegida = -1;
+        juego.mesa.OjosCongelados = false;  // a signal's freeze lasts until the next prompt
+        const int n = Mostradas(p);
+        p.OpcionesMostradas = n;
+        p.LetrasOpcion.fill('\0');
+        for (int i = 0; i < n; ++i)
+            p.LetrasOpcion[static_cast<std::size_t>(i)] =
+                LetraMayuscula(p.TextosOpcion[static_cast<std::size_t>(i)]);
+        // A short list sits at the bottom of the corner; the signal time
+        // keeps the full height for its bar.
+        const bool senas = p.TiempoSenasAbierto;
+        const auto rotulos = Rotulos(p, n);
+        const int bajada = senas ? 0 : 9 - n;
+        plataforma.MuestraPanelOpciones(rotulos, bajada, senas);
+        if (senas) plataforma.PonBarraSenas(0);
+        std::int64_t desde = juego.mesa.ticks;
+        while (true) {
+            if (p.OpcionElegida >= 0) {
+                MuestraBotonesSena(juego, false);
+                plataforma.OcultaPanelOpciones();
+                PunteroRaton(juego, PunteroFlecha);
+                if (p.Impaciencia > 0) {
+                    p.Impaciencia = 0;
+                    MuestraImpaciencia(juego, 0);
+                }
+                return;
+            }
+            if (p.TiempoSenasAbierto) {
+                const std::int64_t ahora = juego.mesa.ticks;
+                const double fraccion = static_cast<double>(ahora - p.InicioTiempoSenas) /
+                                        static_cast<double>(p.FinTiempoSenas - p.InicioTiempoSenas);
+                plataforma.PonBarraSenas(fraccion < 0 ? 0 : (fraccion > 1 ? 1 : fraccion));
+                if (ahora > p.FinTiempoSenas) {
+                    p.TiempoSenasAbierto = false;
+                    MuestraBotonesSena(juego, false);
+                    plataforma.OcultaPanelOpciones();
+                    p.OpcionElegida = -1;
+                    return;
+                }
+            }
+            Pausa(juego, 250);
+            if (juego.mesa.ticks - desde > kTicksRecordatorio && p.OpcionElegida < 0) {
+                desde = juego.mesa.ticks;
+                MuestraInformacion(juego,
+                                   "Elige una opción del cuadro de la esquina inferior derecha...");
+                plataforma.MuestraPanelOpciones(rotulos, bajada, senas);
+                if (p.Impaciencia < 8) ++p.Impaciencia;
+                MuestraImpaciencia(juego, p.Impaciencia);
+                if (++p.Recordatorios >= kRecordatoriosMinimiza) {
+                    p.Recordatorios = 0;
+                    plataforma.PonEstadoVentanaMesa(1);
+                }
+            }
+        }
+    });
+}
+
+void Opcion_Click(Juego& juego, int indice)
+{
+    EfectoSonido(juego, 10);
+    juego.panel.OpcionElegida = static_cast<std::int16_t>(indice);
+}
+
+void Form_KeyPress(Juego& juego, int codigo)
+{
+    Protegido(juego, "TPLO", [&] {
+        PanelOpciones& p = juego.panel;
+        if (codigo == ' ') {
+            EfectoSonido(juego, 10);
+            p.OpcionElegida = 0;
+            return;
+        }
+        if (codigo <= 0 || codigo > 127) return;
+        const char letra = LetraMayuscula(std::string(1, static_cast<char>(codigo)));
+        for (int i = 0; i < p.OpcionesMostradas; ++i) {
+            if (p.LetrasOpcion[static_cast<std::size_t>(i)] != letra) continue;
+            EfectoSonido(juego, 10);
+            p.OpcionElegida = static_cast<std::int16_t>(i);
+            return;
+        }
+    });
+}
+
+void ClicCartaHumano(Juego& juego, int hueco)
+{
+    if (!juego.mus.EsperandoDescarte || hueco < 0 || hueco > 3) return;
+    auto& estado = juego.cartas.EstadoCarta[0][static_cast<std::size_t>(hueco)];
+    if (estado == kCartaBocaArriba) {
+        estado = kCartaMarcada;
+    } else if (estado == kCartaMarcada) {
+        estado = kCartaBocaArriba;
+    } else {
+        return;
+    }
+    DibujaCarta(juego, 0, hueco);
+}
+
+void ConectaEntradaHumano(Juego& juego)
+{
+    juego.plataforma.ConectaEntradaMesa({
+        [&juego](int i) { Opcion_Click(juego, i); },
+        [&juego](int c) { Form_KeyPress(juego, c); },
+        [&juego](int h) { ClicCartaHumano(juego, h); },
+        [&juego] { CompruebaDescarte(juego); },
+    });
+}

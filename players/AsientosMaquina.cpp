@@ -1,0 +1,96 @@
+#include "players/AsientosMaquina.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "players/CalculosMaquina.h"
+#include "players/DecisionMus.h"
+#include "players/Senas.h"
+#include "rules/Lances.h"
+#include "shell/Juego.h"
+
+namespace {
+
+void SoloMaquina(int jugador)
+{
+    if (jugador < 1 || jugador > 3)
+        throw std::logic_error("AsientosMaquina no decide por el Jug" + std::to_string(jugador));
+}
+
+int IndiceApertura(int codigo)
+{
+    switch (codigo) {
+        case kEnvido:
+            return 1;
+        case kMeto3:
+            return 2;
+        case kMeto5:
+            return 3;
+        case kMeto10:
+            return 4;
+        case kMeto15:
+            return 5;
+        case kOrdago:
+            return 6;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+void AsientosMaquina::BorraSenas(Juego& juego)
+{
+    BorraSenasJugadores(juego);
+}
+
+int AsientosMaquina::SenaMerecida(Juego& juego, int jugador)
+{
+    return juego.senas.SenaMerecida.at(static_cast<std::size_t>(jugador));
+}
+
+void AsientosMaquina::TurnoDeSenas(Juego& juego, int jugador)
+{
+    SoloMaquina(jugador);
+    ::TurnoDeSenas(juego, jugador);
+}
+
+bool AsientosMaquina::DecideMus(Juego& juego, int jugador)
+{
+    SoloMaquina(jugador);
+    return DecideMusMaquina(juego, jugador);
+}
+
+std::array<bool, 4> AsientosMaquina::EligeDescarte(Juego& juego, int jugador)
+{
+    SoloMaquina(jugador);
+    return DescarteElegido(juego, jugador);
+}
+
+void AsientosMaquina::DescarteHumano(Juego&)
+{
+    SoloMaquina(0);
+}
+
+int AsientosMaquina::EligeApertura(Juego& juego, int lance, int jugador)
+{
+    SoloMaquina(jugador);
+    return IndiceApertura(CalculosMaquina(juego, jugador, lance, kApertura));
+}
+
+int AsientosMaquina::EligeRespuesta(Juego& juego, int lance, int jugador, bool)
+{
+    SoloMaquina(jugador);
+    return CalculosMaquina(juego, jugador, lance, kRespuestaEnvite);
+}
+
+int AsientosMaquina::EligeRespuestaOrdago(Juego& juego, int lance, int jugador, bool)
+{
+    SoloMaquina(jugador);
+    return CalculosMaquina(juego, jugador, lance, kRespuestaOrdago);
+}
+
+void AsientosMaquina::EchaBronca(Juego&, int)
+{
+    throw std::logic_error("La bronca no es una decisión de los asientos de la máquina");
+}

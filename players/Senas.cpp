@@ -1,0 +1,254 @@
+#include "players/Senas.h"
+
+#include <stdexcept>
+
+#include "presentation/Efectos.h"
+#include "presentation/Habla.h"
+#include "presentation/ServiciosMesa.h"
+#include "shell/Azar.h"
+#include "shell/Juego.h"
+#include "shell/Pausa.h"
+#include "storage/Registro.h"
+
+namespace {
+
+std::string Jug(int jugador)
+{
+    return "Jug" + std::to_string(jugador);
+}
+
+// The seen-signal panel's labels in order: the kind, the history's label and
+// the refusal.
+struct OpcionSenaVista {
+    std::int16_t tipo;
+    const char* etiqueta;
+    const char* rechazo;
+};
+constexpr OpcionSenaVista kOpcionesSenaVista[8] = {
+    {kSena31, "31", "No es seña de 31"},
+    {kSenaDuples, "Duples", "No es seña de duples"},
+    {kSenaSolomillo, "Solomillo", "No es seña de solomillo"},
+    {kSenaCiego, "Ciego", "No es seña de ciego"},
+    {kSena3Reyes, "3 Reyes", "No es seña de 3 reyes"},
+    {kSena3Pitos, "3 Pitos", "No es seña de 3 pitos"},
+    {kSena2Reyes, "2 Reyes", "No es seña de 2 reyes"},
+    {kSena2Pitos, "2 Pitos", "No es seña de 2 pitos"},
+};
+
+void Borra(SenasJugadores& s, int jugador)
+{
+    s.SenaPasada[jugador] = kSinSena;
+    s.SenaVista[jugador] = kSinSena;
+    s.SenaMerecida[jugador] = kSinSena;
+    s.Declaracion[jugador] = kSinSena;
+}
+
+int FraseDeclaracion(int declaracion)
+{
+    return declaracion == kDeclaraJuego ? 50 : declaracion == kDeclaraPares ? 51 : 52;
+}
+
+}  // namespace
+
+std::string NombreSena(int tipo)
+{
+    switch (tipo) {
+        case kSena2Reyes:
+            return "2 reyes";
+        case kSena3Reyes:
+            return "3 reyes";
+        case kSenaDuples:
+            return "duples";
+        case kSena2Pitos:
+            return "2 pitos";
+        case kSena3Pitos:
+            return "3 pitos";
+        case kSena31:
+            return "31";
+        case kSenaSolomillo:
+            return "solomillo";
+        case kSenaCiego:
+            return "ciego";
+        default:
+            return "";
+    }
+}
+
+void BorraSenasJugadores(Juego& juego)
+{
+    SenasJugadores& s = juego.senas;
+    for (int j = 0; j < 4; ++j) {
+        Borra(s, j);
+        s.SenaHecha[j] = false;
+    }
+}
+
+std::string CalculaSena(Juego& juego, int jugador)
+{
+    if (jugador < 0 || jugador > 3) {
+        juego.error = ErrorPendiente{true, "", "", "Jug fuera de rango"};
+        ErrorNoCritico(juego, "CS ");
+        return "";
+    }
+    SenasJugadores& s = juego.senas;
+    Borra(s, jugador);
+    if (juego.mus.MusCorrido) return "";
+    const ValorAsiento& v = juego.valores.asiento[jugador];
+    std::int16_t declaracion = kSinSena;
+    if (v.ValorJuego > 0) declaracion = kDeclaraJuego;
+    if (v.TipoPares > 0) declaracion = kDeclaraPares;
+    if (v.ValorJuego > 0 && v.TipoPares > 0) declaracion = kDeclaraParesYJuego;
+    s.Declaracion[jugador] = declaracion;
+
+    std::int16_t sena = kSinSena;
+    if (v.ValorJuego == 10 && v.ValorGrande >= 57000000) {
+        sena = kSenaSolomillo;
+    } else if (v.PuntosJuego == 31) {
+        sena = kSena31;
+    } else if (v.TipoPares == 2 && v.ValorGrande >= 57000000) {
+        sena = kSena3Reyes;
+    } else if (v.TipoPares == 3) {
+        sena = kSenaDuples;
+    } else if (v.TipoPares == 2 && v.ValorChica >= 57000000) {
+        sena = kSena3Pitos;
+    } else if (v.TipoPares == 1 && v.ValorGrande >= 38000000) {
+        sena = kSena2Reyes;
+    } else if (v.TipoPares == 1 && v.ValorChica >= 38000000) {
+        sena = kSena2Pitos;
+    } else if (v.TipoPares == 0 && v.ValorJuego <= 0) {
+        sena = kSenaCiego;
+    }
+    s.SenaMerecida[jugador] = sena;
+    return NombreSena(sena);
+}
+
+void TurnoDeSenas(Juego& juego, int jugador)
+{
+    Protegido(juego, "PSM", [&] {
+        if (jugador < 1 || jugador > 3) throw std::out_of_range("TurnoDeSenas de " + Jug(jugador));
+        SenasJugadores& s = juego.senas;
+        s.SenaHecha[jugador] = false;
+        const std::string nombre = CalculaSena(juego, jugador);
+        if (juego.mus.MusCorrido) return;
+        const RasgosJugador& r = juego.jugadores.rasgos[jugador];
+        const OrdenJugadores& o = juego.orden;
+        if (jugador == o.Mano || jugador == o.Segundo) {
+            const int declaracion = s.Declaracion[jugador];
+            if (Aleatorio(juego, 10) < r.HabilidadSenas && declaracion != kSinSena) {
+                Habla(juego, jugador, FraseDeclaracion(declaracion));
+                static const char* const kDice[] = {" dice: Tengo pares", " dice: Tengo juego",
+                                                    " dice: Tengo pares y juego"};
+                Historial(juego, Jug(jugador) + kDice[declaracion - kDeclaraPares]);
+                s.SenaVista[jugador] = static_cast<std::int16_t>(declaracion);
+            } else if (Aleatorio(juego, 10) < r.TendenciaFarol) {
+                Habla(juego, jugador, 11);
+                Historial(juego, Jug(jugador) + " dice: Voy ciego (es farol)");
+                s.SenaVista[jugador] = kSenaCiego;
+            }
+        }
+        const int tipo = s.SenaMerecida[jugador];
+        if (Aleatorio(juego, 10) < r.HabilidadSenas && tipo != kSinSena) {
+            s.SenaHecha[jugador] = true;
+            s.SenaPasada[jugador] = static_cast<std::int16_t>(tipo);
+            PonExpresion(juego, jugador, tipo);
+            Historial(juego, Jug(jugador) + " pasada seña: " + nombre);
+            int observador = 2;
+            if (jugador == 2) observador = Aleatorio(juego, 10) < 6 ? 3 : 1;
+            if (Aleatorio(juego, 20) < juego.jugadores.rasgos[observador].HabilidadSenas) {
+                s.SenaVista[jugador] = static_cast<std::int16_t>(tipo);
+                Habla(juego, observador, 23, tipo);
+                Habla(juego, observador, 6, jugador);
+                Historial(juego,
+                          Jug(jugador) + " seña de " + nombre + " vista por " + Jug(observador));
+            }
+        }
+    });
+}
+
+bool SenaDelHumano(Juego& juego, AccionSenaHumano accion)
+{
+    SenasJugadores& s = juego.senas;
+    switch (accion) {
+        case AccionSenaHumano::Pasar: {
+            const int tipo = s.SenaMerecida[0];
+            if (tipo == kSinSena) return false;
+            const std::string nombre = NombreSena(tipo);
+            bool usada = false;
+            if (s.Mirando[2]) {
+                s.SenaPasada[0] = static_cast<std::int16_t>(tipo);
+                Historial(juego, "Jug0: pasada seña de" + nombre);
+                MuestraInformacion(juego, "Pasada seña de " + nombre + " a su compañero");
+                usada = true;
+            } else {
+                Historial(juego, "Jug0: El compañero no vió la seña");
+                MuestraMensaje(juego, "Su compañero NO vió seña de " + nombre);
+            }
+            if (s.Mirando[3] || s.Mirando[1]) {
+                s.SenaVista[0] = static_cast<std::int16_t>(tipo);
+                const int observador = s.Mirando[3] ? 3 : 1;
+                Historial(juego, "Jug0: le han visto seña de " + nombre);
+                Habla(juego, observador, 23, tipo);
+                Habla(juego, observador, 6, 0);
+                usada = true;
+            }
+            return usada;
+        }
+        case AccionSenaHumano::Declarar: {
+            const int declaracion = s.Declaracion[0];
+            if (declaracion == kSinSena) return false;
+            Habla(juego, 0, FraseDeclaracion(declaracion));
+            static const char* const kDice[] = {"Jug0: dice tengo pares", "Jug0: dice tengo juego",
+                                                "Jug0: dice tengo pares y juego"};
+            Historial(juego, kDice[declaracion - kDeclaraPares]);
+            s.SenaVista[0] = static_cast<std::int16_t>(declaracion);
+            return true;
+        }
+        case AccionSenaHumano::VoyCiego:
+            Habla(juego, 0, 11);
+            s.SenaVista[0] = kSenaCiego;
+            Historial(juego, "Jug0: dice voy ciego");
+            return true;
+    }
+    return false;
+}
+
+void SenaVistaPorHumano(Juego& juego, int jugador)
+{
+    if (jugador != 1 && jugador != 3) {
+        juego.error = ErrorPendiente{true, "", "", std::to_string(jugador) + " No existe "};
+        ErrorNoCritico(juego, "BSVP ");
+        return;
+    }
+    Protegido(juego, "BSVP ", [&] {
+        SenasJugadores& s = juego.senas;
+        MuestraBotonesSena(juego, false);
+        MuestraInformacion(juego, PrimerNombre(juego.opciones.NombreJugador) +
+                                      ", crees que has visto una seña. \r\nDí la seña que has "
+                                      "visto...");
+        s.OpcionSenaVista = -1;
+        juego.plataforma.MuestraPanelSenas(true);
+        while (s.OpcionSenaVista < 0)
+            Pausa(juego, 250);
+        juego.plataforma.MuestraPanelSenas(false);
+        MuestraBotonesSena(juego, false);
+        const OpcionSenaVista& op = kOpcionesSenaVista[s.OpcionSenaVista % 8];
+        s.OpcionSenaVista = -1;
+        Habla(juego, 0, 23, op.tipo);
+        Habla(juego, 0, 6, jugador);
+        if (s.SenaPasada[jugador] == op.tipo) {
+            s.SenaVista[jugador] = op.tipo;
+            MuestraInformacion(juego, "Muy bien");
+            Historial(juego, std::string("Jug0: VistaSeña de ") + op.etiqueta + " a Jug" +
+                                 std::to_string(jugador));
+        } else {
+            MuestraInformacion(juego, op.rechazo);
+        }
+        MuestraBotonesSena(juego, false);
+    });
+}
+
+void OpSenaClick(Juego& juego, int indice)
+{
+    EfectoSonido(juego, 10);
+    if (indice >= 0 && indice < 8) juego.senas.OpcionSenaVista = indice;
+}

@@ -1,0 +1,48 @@
+#include "presentation/Miradas.h"
+
+#include "presentation/Caras.h"
+#include "shell/Azar.h"
+#include "shell/Juego.h"
+#include "storage/Errores.h"
+
+namespace {
+
+double AstuciaDe(const Juego& juego, int asiento)
+{
+    return juego.jugadores.rasgos[static_cast<std::size_t>(asiento)].Astucia;
+}
+
+}  // namespace
+
+bool MiraAlHumano(Juego& juego, int asiento, double astucia)
+{
+    const int nivel = juego.opciones.NivelJuego;
+    const bool companero = asiento == 2;
+    const int sorteo = Aleatorio(juego, companero && nivel == 0 ? 19 : 10);
+    const int segundo = Aleatorio(juego, 10);
+    const int tope = companero ? 9 - nivel : nivel + 1;
+    return astucia > sorteo && segundo < tope;
+}
+
+void MiraSenas(Juego& juego)
+{
+    if (!juego.mus.SenasPermitidas || juego.mesa.OjosCongelados) return;
+    Protegido(juego, "MJAPS", [&] {
+        for (const int asiento : {2, 1, 3})
+            PonExpresion(juego, asiento,
+                         MiraAlHumano(juego, asiento, AstuciaDe(juego, asiento)) ? 11 : 10);
+    });
+}
+
+void MiraReposo(Juego& juego)
+{
+    if (juego.mus.SenasPermitidas || juego.mesa.OjosCongelados || !juego.partida.PartidaEnMarcha)
+        return;
+    Protegido(juego, "MJ", [&] {
+        for (int asiento = 1; asiento <= 3; ++asiento) {
+            const bool baja = Aleatorio(juego, 10) > 8;
+            const bool fija = Aleatorio(juego, 10) < 3;
+            PonExpresion(juego, asiento, fija ? 12 : (baja ? 10 : 11));
+        }
+    });
+}

@@ -1,0 +1,166 @@
+#include "presentation/TemporizadorMesa.h"
+
+#include <cmath>
+
+#include "presentation/Caras.h"
+#include "presentation/Miradas.h"
+#include "presentation/ServiciosMesa.h"
+#include "shell/Juego.h"
+#include "shell/Pausa.h"
+#include "storage/Errores.h"
+
+namespace {
+
+// True once every periodo calls.
+bool Vence(int& cuenta, int periodo)
+{
+    if (++cuenta < periodo) return false;
+    cuenta = 0;
+    return true;
+}
+
+std::string DosCifras(int n)
+{
+    std::string texto = std::to_string(n);
+    return texto.size() < 2 ? "0" + texto : texto;
+}
+
+void PintaRelojes(Juego& juego)
+{
+    juego.plataforma.PintaRelojes(juego.mesa.textoHora, juego.mesa.textoDuracion);
+}
+
+// The 1 s step: the activity light, then the pause hold.
+void PasoSegundo(Juego& juego)
+{
+    EstadoMesa& m = juego.mesa;
+    juego.plataforma.PintaLuzActividad((m.DuracionPartida / 10) % 2 == 0 ? 0 : 1);
+    if (m.PartidaEnPausa) {
+        bool continuar = true;
+        juego.plataforma.PintaPausa(true, continuar);
+        while (m.PartidaEnPausa) {
+            continuar = !continuar;
+            juego.plataforma.PintaPausa(true, continuar);
+            Pausa(juego, 500);
+        }
+    }
+    juego.plataforma.PintaPausa(false, false);
+}
+
+// The 2 s step: the effect watchdog, the window-state holds, the rest mouths.
+void PasoDosSegundos(Juego& juego)
+{
+    juego.efectos.EfectoEnCurso = false;
+    Plataforma& p = juego.plataforma;
+    if (juego.partida.PartidaEnMarcha && p.EstadoVentanaMesa() == 0 && juego.mesa.SalirPrograma)
+        juego.mesa.SalirPrograma(juego);
+    if (juego.partida.PartidaEnMarcha && p.EstadoVentanaMesa() == 1) {
+        p.OcultaMensaje();
+        MuestraMensaje(juego, "Borinda minimizado. Luego seguimos la partida...");
+        if (juego.servicios.CierraOtrasVentanas) juego.servicios.CierraOtrasVentanas(juego);
+        Pausa(juego, 1000);
+        p.OcultaMensaje();
+        while (p.EstadoVentanaMesa() == 1)
+            Pausa(juego, 5000);
+        MuestraMensaje(juego, "Continuamos la partida...");
+        p.OcultaMensaje();
+    }
+    if (!juego.habla.SonidoEnCurso)
+        for (int j = 1; j <= 3; ++j)
+            PonExpresion(juego, j, 13);
+}
+
+// The 10 s step: clocks, time correction, label colours, the clip watchdog.
+void PasoDiezSegundos(Juego& juego)
+{
+    ActualizaHora(juego);
+    ActualizaDuracion(juego);
+    CorrigeDuracion(juego);
+    for (int etiqueta = 0; etiqueta <= 4; ++etiqueta)
+        juego.plataforma.PintaColorEtiqueta(etiqueta, ColorAleatorio(juego));
+    juego.plataforma.OcultaMensaje();
+    juego.habla.SonidoEnCurso = false;
+}
+
+}  // namespace
+
+void ArrancaTemporizadorMesa(Juego& juego)
+{
+    if (juego.mesa.temporizador != 0) return;
+    juego.mesa.temporizador = juego.plataforma.CreaTemporizador(100, [&juego] { TickMesa(juego); });
+}
+
+void TickMesa(Juego& juego)
+{
+    EstadoMesa& m = juego.mesa;
+    if (!juego.partida.MesaActiva || m.enTick) return;
+    m.enTick = true;
+    try {
+        // The first tick of the run starts the reading the corrections count from.
+        if (m.lecturaReloj < 0) m.lecturaReloj = juego.plataforma.Ahora().SegundosDesdeMedianoche();
+        ++m.DuracionPartida;
+        ++m.ticks;
+        const bool segundo = Vence(m.cuenta10, 10);
+        const bool dosSegundos = Vence(m.cuenta20, 20);
+        const bool diezSegundos = Vence(m.cuenta101, 101);
+        const bool treintaSegundos = Vence(m.cuenta301, 301);
+        const bool miraSenas = Vence(m.cuenta15, 15);
+        const bool miraReposo = Vence(m.cuenta16, 16);
+        if (segundo) PasoSegundo(juego);
+        if (dosSegundos) PasoDosSegundos(juego);
+        if (diezSegundos) PasoDiezSegundos(juego);
+        if (treintaSegundos) m.guardaAyuda = m.guardaInfoSistema = m.guardaMezclador = false;
+        if (miraSenas) MiraSenas(juego);
+        if (miraReposo) MiraReposo(juego);
+    } catch (const ProgramaTerminado&) {
+        throw;
+    } catch (...) {
+        // The guard stays held: the timer is idle from here on.
+        AnotaExcepcionActual(juego);
+        ErrorNoCritico(juego, "S100MSP");
+        return;
+    }
+    m.enTick = false;
+}
+
+void ActualizaHora(Juego& juego)
+{
+    Protegido(juego, "PHFP", [&] {
+        const MomentoLocal ahora = juego.plataforma.Ahora();
+        juego.mesa.textoHora = TextoHora(ahora.hora, ahora.minuto);
+        PintaRelojes(juego);
+    });
+}
+
+void ActualizaDuracion(Juego& juego)
+{
+    Protegido(juego, "PDPFP", [&] {
+        juego.mesa.textoDuracion = TextoDuracion(juego.mesa.DuracionPartida);
+        PintaRelojes(juego);
+    });
+}
+
+std::string TextoHora(int hora, int minuto)
+{
+    return DosCifras(hora) + ":" + DosCifras(minuto);
+}
+
+std::string TextoDuracion(std::int32_t decimas)
+{
+    int minutos = decimas / 600;
+    const int horas = minutos / 60;
+    minutos -= 60 * horas;
+    return DosCifras(horas) + ":" + DosCifras(minutos);
+}
+
+void CorrigeDuracion(Juego& juego)
+{
+    EstadoMesa& m = juego.mesa;
+    const double ahora = juego.plataforma.Ahora().SegundosDesdeMedianoche();
+    // Without a reading yet, this one only starts the count.
+    if (m.lecturaReloj < 0 || m.lecturaReloj > ahora) m.lecturaReloj = ahora;
+    const auto reales = static_cast<std::int32_t>(std::floor((ahora - m.lecturaReloj) * 10 + 0.5));
+    const std::int32_t exceso = std::min(reales - 100, 100);
+    if (exceso >= 2) m.DuracionPartida += exceso - 1;
+    m.lecturaReloj = ahora;
+}

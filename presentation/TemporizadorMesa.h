@@ -1,0 +1,54 @@
+// The table window's 100 ms timer: the clocks and the match time, the pause
+// and minimise holds (its tick loops on pauses, so the game waiting below it
+// stands still), the watchdogs of the sound flags and the computer players'
+// eyes. It runs from the platform's timer: real time in windows, virtual time
+// headless.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+struct Juego;
+
+struct EstadoMesa {
+    std::int32_t DuracionPartida = 0;  // tenths of a second of match time
+    bool PartidaEnPausa = false;       // the pause request; the 1 s step holds the game
+    // From the moment the human makes a signal until the next prompt the
+    // computer players' eyes stay as they are (set by the signals' logic).
+    bool OjosCongelados = false;
+    std::int64_t ticks = 0;  // every tick of the table; the choice panel times with it
+    // Re-entry guards of the help, system information and mixer windows,
+    // cleared every 30 s so that a lost one does not block them for good.
+    bool guardaAyuda = false;
+    bool guardaInfoSistema = false;
+    bool guardaMezclador = false;
+    std::string textoHora = " 00:00";
+    std::string textoDuracion = " 00:00";
+    // The exit routine, called when the window is restored during a match;
+    // the shell fills it.
+    std::function<void(Juego&)> SalirPrograma;
+
+    // The tick's own bookkeeping.
+    int cuenta10 = 0, cuenta15 = 0, cuenta16 = 0, cuenta20 = 0, cuenta101 = 0, cuenta301 = 0;
+    bool enTick = false;       // held for the whole tick; an error leaves it held
+    double lecturaReloj = -1;  // seconds since midnight at the last correction; -1 none
+    int temporizador = 0;      // the platform timer, 0 before the first table
+};
+
+// Starts the 100 ms timer once; it works only while the table is active.
+void ArrancaTemporizadorMesa(Juego& juego);
+
+// One tick of the timer.
+void TickMesa(Juego& juego);
+
+// The two clocks: the time of day and the match time, "hh:mm" each.
+void ActualizaHora(Juego& juego);
+void ActualizaDuracion(Juego& juego);
+std::string TextoHora(int hora, int minuto);
+std::string TextoDuracion(std::int32_t decimas);
+
+// Adds back the match time that ticks lost while the game was held: the time
+// since the last reading beyond the 10 s a correction period should take,
+// at most 9.9 s, and only from 0.2 s on. Midnight restarts the reading.
+void CorrigeDuracion(Juego& juego);

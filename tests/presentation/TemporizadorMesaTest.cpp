@@ -1,0 +1,186 @@
+// The table's 100 ms timer on virtual time: its periods, its holds and its
+// watchdogs, the clock texts and the match time correction.
+#include <gtest/gtest.h>
+
+#include "MesaConClips.h"
+#include "presentation/TemporizadorMesa.h"
+
+namespace {
+
+// A table whose timer runs, with the match going on.
+struct MesaEnMarcha : MesaConClips {
+    MesaEnMarcha()
+    {
+        juego.partida.MesaActiva = true;
+        juego.partida.PartidaEnMarcha = true;
+        ArrancaTemporizadorMesa(juego);
+    }
+    // Lets exactly ms of virtual time run, events processed every 50 ms.
+    void Espera(int ms)
+    {
+        for (int t = 0; t < ms; t += 50) {
+            plataforma.Duerme(50);
+            plataforma.ProcesaEventos();
+        }
+    }
+};
+
+}  // namespace
+
+TEST(TemporizadorMesa, CadaPeriodoASuTiempo)
+{
+    MesaEnMarcha mesa;
+    Juego& j = mesa.juego;
+    mesa.Espera(950);  // 9 ticks
+    EXPECT_EQ(j.mesa.ticks, 9);
+    EXPECT_EQ(mesa.plataforma.LuzActividad(), 0);
+    j.efectos.EfectoEnCurso = true;
+    j.habla.SonidoEnCurso = true;
+    j.mesa.guardaMezclador = true;
+    mesa.Espera(100);  // tick 10: the light follows the seconds
+    EXPECT_EQ(mesa.plataforma.LuzActividad(), 1);
+    mesa.Espera(1000);  // tick 20: the effect flag is freed, the clip flag is not
+    EXPECT_FALSE(j.efectos.EfectoEnCurso);
+    EXPECT_TRUE(j.habla.SonidoEnCurso);
+    EXPECT_EQ(mesa.plataforma.RelojDuracion(), "");
+    mesa.Espera(8100);  // tick 101: clocks, label colours, the clip flag
+    EXPECT_EQ(j.mesa.ticks, 101);
+    EXPECT_FALSE(j.habla.SonidoEnCurso);
+    EXPECT_EQ(mesa.plataforma.RelojHora(), "12:00");
+    EXPECT_EQ(mesa.plataforma.RelojDuracion(), "00:00");
+    EXPECT_EQ(mesa.plataforma.ColoresEtiqueta(), 5);
+    EXPECT_TRUE(j.mesa.guardaMezclador);
+    mesa.Espera(20000);  // tick 301
+    EXPECT_FALSE(j.mesa.guardaMezclador);
+    EXPECT_EQ(j.mesa.DuracionPartida, j.mesa.ticks);  // no time lost, none added
+}
+
+TEST(TemporizadorMesa, QuietoSinMesaActiva)
+{
+    MesaEnMarcha mesa;
+    mesa.juego.partida.MesaActiva = false;
+    mesa.Espera(5000);
+    EXPECT_EQ(mesa.juego.mesa.ticks, 0);
+    EXPECT_EQ(mesa.juego.mesa.DuracionPartida, 0);
+}
+
+TEST(TemporizadorMesa, LasBocasDescansanCadaDosSegundosSiNoSuenaNada)
+{
+    MesaEnMarcha mesa;
+    mesa.Espera(2000);
+    int reposos = 0;
+    for (const auto& c : mesa.plataforma.CarasDibujadas())
+        reposos += c.cara.boca == 0 ? 1 : 0;
+    EXPECT_GE(reposos, 3);  // seats 1, 2 and 3
+}
+
+// The pause holds the game inside the tick: the wait below it does not end,
+// the match time stops and the next correction gives back at most 9.9 s.
+TEST(TemporizadorMesa, LaPausaDetieneElJuegoYElTiempoDePartida)
+{
+    MesaEnMarcha mesa;
+    Juego& j = mesa.juego;
+    j.mesa.PartidaEnPausa = true;
+    int id = 0;
+    id = mesa.plataforma.CreaTemporizador(30000, [&] {
+        j.mesa.PartidaEnPausa = false;
+        mesa.plataforma.ParaTemporizador(id);
+    });
+    mesa.Espera(1050);  // the tenth tick holds until the release at 30 s
+    EXPECT_GE(mesa.Ms(), 30000);
+    EXPECT_FALSE(j.mesa.PartidaEnPausa);
+    const auto pausas = mesa.Llamadas("Pausa");
+    ASSERT_GE(pausas.size(), 4u);
+    EXPECT_EQ(pausas.front(), "Pausa 1 1");  // the box up with the continue picture
+    EXPECT_EQ(pausas[1], "Pausa 1 0");       // the pictures swap every half second
+    EXPECT_EQ(pausas[2], "Pausa 1 1");
+    EXPECT_EQ(pausas.back(), "Pausa 0 0");  // the box down, the pause picture back
+    EXPECT_LT(j.mesa.DuracionPartida, 20);
+    mesa.Espera(10100);  // the next correction
+    EXPECT_LE(j.mesa.DuracionPartida, j.mesa.ticks + 99);
+    EXPECT_GT(j.mesa.DuracionPartida, j.mesa.ticks);
+}
+
+TEST(TemporizadorMesa, MinimizadaEsperaYLuegoSigue)
+{
+    MesaEnMarcha mesa;
+    Juego& j = mesa.juego;
+    int cierres = 0;
+    j.servicios.CierraOtrasVentanas = [&](Juego&) { ++cierres; };
+    mesa.plataforma.PonEstadoVentanaMesa(1);
+    int id = 0;
+    id = mesa.plataforma.CreaTemporizador(20000, [&] {
+        mesa.plataforma.PonEstadoVentanaMesa(2);
+        mesa.plataforma.ParaTemporizador(id);
+    });
+    mesa.Espera(2050);
+    EXPECT_GE(mesa.Ms(), 20000);
+    EXPECT_EQ(mesa.Llamadas("Mensaje"),
+              (std::vector<std::string>{"Mensaje Borinda minimizado. Luego seguimos la partida...",
+                                        "Mensaje Continuamos la partida..."}));
+    EXPECT_EQ(cierres, 1);
+}
+
+TEST(TemporizadorMesa, VentanaNormalDuranteLaPartidaSaleDelPrograma)
+{
+    MesaEnMarcha mesa;
+    int salidas = 0;
+    mesa.juego.mesa.SalirPrograma = [&](Juego&) { ++salidas; };
+    mesa.plataforma.PonEstadoVentanaMesa(0);
+    mesa.Espera(2000);
+    EXPECT_GE(salidas, 1);
+    mesa.juego.partida.PartidaEnMarcha = false;
+    salidas = 0;
+    mesa.Espera(4000);
+    EXPECT_EQ(salidas, 0);
+}
+
+TEST(TemporizadorMesa, TextosDeLosRelojes)
+{
+    EXPECT_EQ(TextoDuracion(36000), "01:00");
+    EXPECT_EQ(TextoDuracion(0), "00:00");
+    EXPECT_EQ(TextoDuracion(599), "00:00");
+    EXPECT_EQ(TextoDuracion(600 * 75), "01:15");
+    EXPECT_EQ(TextoDuracion(600 * 60 * 12 + 600 * 5), "12:05");
+    EXPECT_EQ(TextoHora(9, 5), "09:05");
+    EXPECT_EQ(TextoHora(23, 59), "23:59");
+}
+
+TEST(TemporizadorMesa, CorreccionDelTiempoDePartida)
+{
+    struct Caso {
+        int msDesdeLectura;
+        int anadidas;
+    };
+    // 10 s is what a correction period should take; 0.1 s more is noise.
+    const Caso casos[] = {{10000, 0}, {10100, 0}, {10200, 1}, {10500, 4}, {19900, 98}, {60000, 99}};
+    for (const Caso& c : casos) {
+        MesaConClips mesa;
+        Juego& j = mesa.juego;
+        CorrigeDuracion(j);  // the first reading only starts the count
+        EXPECT_EQ(j.mesa.DuracionPartida, 0);
+        mesa.plataforma.Duerme(c.msDesdeLectura);
+        CorrigeDuracion(j);
+        EXPECT_EQ(j.mesa.DuracionPartida, c.anadidas) << c.msDesdeLectura;
+    }
+    // Past midnight the reading starts again.
+    MesaConClips mesa({2025, 1, 5, 23, 59, 55, 0});
+    CorrigeDuracion(mesa.juego);
+    mesa.plataforma.Duerme(30000);
+    CorrigeDuracion(mesa.juego);
+    EXPECT_EQ(mesa.juego.mesa.DuracionPartida, 0);
+}
+
+TEST(TemporizadorMesa, UnErrorDejaElTemporizadorQuieto)
+{
+    MesaEnMarcha mesa;
+    mesa.juego.mesa.SalirPrograma = [](Juego&) { throw std::runtime_error("fallo"); };
+    mesa.plataforma.PonEstadoVentanaMesa(0);
+    mesa.Espera(2000);
+    const auto ticks = mesa.juego.mesa.ticks;
+    mesa.Espera(5000);
+    EXPECT_EQ(mesa.juego.mesa.ticks, ticks);
+    const auto eventos = mesa.Eventos();
+    ASSERT_FALSE(eventos.empty());
+    EXPECT_NE(eventos.back().find("S100MSP"), std::string::npos) << eventos.back();
+}

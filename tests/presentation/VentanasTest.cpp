@@ -1,0 +1,54 @@
+// The message windows: how long the information box stays, and one box of
+// each kind at a time.
+#include <gtest/gtest.h>
+
+#include "MesaConClips.h"
+#include "presentation/ServiciosMesa.h"
+
+TEST(MuestraInformacion, NoventaCaracteresSonNuevePausasDeMedioSegundo)
+{
+    MesaConClips mesa;
+    const std::string texto(90, 'x');
+    EXPECT_DOUBLE_EQ(LimiteInformacion(texto), 80);
+    EXPECT_DOUBLE_EQ(LimiteInformacion("áé"), 2.0 * 2 / 3 + 20);  // characters, not bytes
+    MuestraInformacion(mesa.juego, texto);
+    EXPECT_EQ(mesa.Llamadas("ProgresoInformacion").size(), 9u);
+    EXPECT_EQ(mesa.Llamadas("ProgresoInformacion").front(), "ProgresoInformacion 12");
+    EXPECT_EQ(mesa.Llamadas("ProgresoInformacion").back(), "ProgresoInformacion 100");
+    EXPECT_EQ(mesa.Ms(), 9 * 11 * 50);  // each pause of 500 ms sleeps 11 steps
+    EXPECT_EQ(mesa.Llamadas("Efecto"), std::vector<std::string>{"Efecto 11"});
+    EXPECT_EQ(mesa.Llamadas("CierraInformacion").size(), 1u);
+    EXPECT_FALSE(mesa.juego.ventanas.InformacionAbierta);
+}
+
+TEST(MuestraInformacion, UnaSegundaSeDescartaYUnClickLaCierra)
+{
+    MesaConClips mesa;
+    int id = 0;
+    id = mesa.plataforma.CreaTemporizador(1000, [&] {
+        MuestraInformacion(mesa.juego, "otra");  // dropped, not queued
+        CierraInformacion(mesa.juego);           // the click on the box
+        mesa.plataforma.ParaTemporizador(id);
+    });
+    MuestraInformacion(mesa.juego, std::string(90, 'x'));
+    EXPECT_EQ(mesa.Llamadas("Informacion"),
+              std::vector<std::string>{"Informacion " + std::string(90, 'x')});
+    EXPECT_LT(mesa.Llamadas("ProgresoInformacion").size(), 9u);
+    EXPECT_LT(mesa.Ms(), 2000);
+    // Closed, the next one shows.
+    MuestraInformacion(mesa.juego, "tercera");
+    EXPECT_EQ(mesa.Llamadas("Informacion").back(), "Informacion tercera");
+}
+
+TEST(Pregunta, UnaALaVezYLaRespuestaQuedaLegible)
+{
+    MesaConClips mesa;
+    mesa.plataforma.RespondePreguntas({false});
+    EXPECT_FALSE(Pregunta(mesa.juego, 2, "¿Seguro?"));
+    EXPECT_TRUE(mesa.juego.ventanas.RespuestaNo);
+    EXPECT_EQ(mesa.Llamadas("Efecto"), (std::vector<std::string>{"Efecto 11", "Efecto 10"}));
+    mesa.juego.ventanas.preguntaVisible = true;  // as while another question waits
+    mesa.plataforma.BorraLlamadasMesa();
+    EXPECT_FALSE(Pregunta(mesa.juego, 2, "¿Otra?"));
+    EXPECT_TRUE(mesa.Llamadas("Pregunta").empty());
+}
