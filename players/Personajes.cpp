@@ -5,8 +5,10 @@
 
 #include "players/Estimaciones.h"
 #include "players/Reparto.h"
+#include "shell/Arranque.h"
 #include "shell/Juego.h"
 #include "storage/Errores.h"
+#include "storage/Registro.h"
 
 namespace {
 
@@ -59,8 +61,20 @@ int AsignaPropiedadesJugadores(Juego& juego, int personaje)
 
 void CargaPersonajes(Juego& juego)
 {
-    for (int asiento = 1; asiento <= 3; ++asiento)
-        AsignaPropiedadesJugadores(juego, juego.opciones.JugadorGlobalQueJuega[asiento]);
+    for (int intento = 0; intento < 2; ++intento) {
+        bool bien = true;
+        for (int asiento = 1; asiento <= 3; ++asiento) {
+            if (AsignaPropiedadesJugadores(juego, juego.opciones.JugadorGlobalQueJuega[asiento]) ==
+                asiento)
+                continue;
+            Historial(juego,
+                      "*** ERROR CRITICO ***   AsignaPropiedadesJugadores() ha fallado con jug " +
+                          std::to_string(asiento));
+            bien = false;
+        }
+        if (bien) return;
+        SorteaPersonajes(juego);
+    }
 }
 
 int ExperienciaJugador(Juego& juego, int asiento)

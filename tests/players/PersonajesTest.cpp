@@ -89,3 +89,18 @@ TEST(AsignaNombreNivel, TextosDelNivel)
     ASSERT_FALSE(m.Eventos().empty());
     EXPECT_NE(m.Eventos().back().find("ANNJ"), std::string::npos);
 }
+
+TEST(CargaPersonajes, UnPersonajeFueraDeSuAsientoHaceSortearLosTres)
+{
+    MesaJugadores m;
+    m.juego.opciones.JugadorGlobalQueJuega = {0, 2, 2, 3};
+    m.Sorteos({3, 0, 1});  // seats 1, 2, 3 get 10, 2 and 6
+    CargaPersonajes(m.juego);
+    EXPECT_EQ(m.historial, std::vector<std::string>{"*** ERROR CRITICO ***   "
+                                                    "AsignaPropiedadesJugadores() ha fallado con "
+                                                    "jug 1"});
+    EXPECT_EQ(m.juego.opciones.JugadorGlobalQueJuega, (std::array<std::int16_t, 4>{0, 10, 2, 6}));
+    EXPECT_EQ(m.juego.asientos.nombre[1], "Leandro Gado");
+    EXPECT_EQ(m.juego.asientos.nombre[3], "Filemón Aguillo");
+    EXPECT_EQ(m.SorteosPendientes(), 0u);
+}
