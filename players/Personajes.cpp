@@ -72,9 +72,11 @@ void CargaPersonajes(Juego& juego)
                           std::to_string(asiento));
             bien = false;
         }
-        if (bien) return;
+        if (bien) break;
         SorteaPersonajes(juego);
     }
+    // The human's score is weighed by how hard this line-up makes the match.
+    juego.records.Dificultad = DificultadPartida(juego);
 }
 
 int ExperienciaJugador(Juego& juego, int asiento)

@@ -32,7 +32,8 @@ int AjusteNivel(int nivel, int asiento);
 // the seat, or 0 when nothing was loaded (0, or out of range: reported).
 int AsignaPropiedadesJugadores(Juego& juego, int personaje);
 // Loads the characters of JugadorGlobalQueJuega into seats 1, 2, 3; a
-// character out of its seat is logged, and the three are drawn again.
+// character out of its seat is logged, and the three are drawn again. Sets
+// the match difficulty the records weigh the human's score by.
 void CargaPersonajes(Juego& juego);
 // The experience bar 0..100 of a seat's character.
 int ExperienciaJugador(Juego& juego, int asiento);

@@ -37,8 +37,8 @@ struct Records {
     TablaDeRecords TablaRecords;
     int FilaActual = 14;
     std::int32_t PuntosHumano = 0;
-    // The match difficulty 0..200 the score is weighed by. The characters'
-    // module sets it when a table is prepared; 80 is Avanzado's base.
+    // The match difficulty 0..200 the score is weighed by; set whenever the
+    // characters are seated (80 is Avanzado's base, before any are).
     int Dificultad = 80;
 };
 

@@ -58,6 +58,8 @@ TEST(ExperienciaYDificultad, EjemplosDeLosNiveles)
     EXPECT_EQ(ExperienciaJugador(m.juego, 3), 68);
     EXPECT_EQ(ExperienciaJugador(m.juego, 2), 48);
     EXPECT_EQ(DificultadPartida(m.juego), 132);
+    CargaPersonajes(m.juego);
+    EXPECT_EQ(m.juego.records.Dificultad, 132);  // the weight of the human's score
     o.NivelJuego = 0;
     const int novato = DificultadPartida(m.juego);
     EXPECT_LT(novato, 132);
