@@ -11,20 +11,6 @@
 
 namespace {
 
-std::int32_t ValorDeLance(const ValorAsiento& v, int lance)
-{
-    switch (lance) {
-        case kGrande:
-            return v.ValorGrande;
-        case kChica:
-            return v.ValorChica;
-        case kPares:
-            return v.ValorPares;
-        default:
-            return v.ValorJuego;
-    }
-}
-
 // Whether a passed signal tells the partner about the lance.
 bool CubreLance(int sena, int lance)
 {

@@ -13,6 +13,7 @@
 #include "rules/ValoresMano.h"
 #include "shell/Juego.h"
 #include "shell/Pausa.h"
+#include "storage/PartidaSalvada.h"
 #include "storage/Registro.h"
 
 namespace {
@@ -221,17 +222,6 @@ void PideSalvarYSalir(Juego& juego)
 {
     Protegido(juego, "TSP", [&] {
         EfectoSonido(juego, 10);
-        EstadoPartida& p = juego.partida;
-        if (p.SalvarAlTerminar) return;
-        if (!Pregunta(juego, 2,
-                      "¿Deseas salvar la partida al terminar el recuento y salir del Borinda?")) {
-            MuestraInformacion(juego, "Operación cancelada, se continua la partida sin salvar.");
-            return;
-        }
-        p.SalvarAlTerminar = true;
-        p.PartidaTerminada = true;
-        EfectoSonido(juego, 10);
-        MuestraInformacion(juego, "Se salvará la partida al finalizar el recuento");
-        MuestraBotonSalvar(juego, false);
+        PideSalvarAlTerminar(juego);
     });
 }

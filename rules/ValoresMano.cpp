@@ -98,8 +98,6 @@ void EvaluaManos(Juego& juego)
     vm.SeJuegaJuego = !vm.AlPunto && juego31[0] && juego31[1];
 }
 
-namespace {
-
 std::int32_t ValorDeLance(const ValorAsiento& v, int lance)
 {
     switch (lance) {
@@ -113,6 +111,8 @@ std::int32_t ValorDeLance(const ValorAsiento& v, int lance)
             return v.ValorJuego;
     }
 }
+
+namespace {
 
 int TreintaYUnaReal(const Juego& juego)
 {

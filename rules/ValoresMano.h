@@ -42,5 +42,7 @@ void EvaluaManos(Juego& juego);
 // The winner of a lance: the best value in turn from the mano, ties to the
 // seat nearer the mano; in the Juego (not the Punto) the 31 real wins.
 int GanadorLance(const Juego& juego, int lance);
+// A seat's value in a lance (Grande, Chica, Pares, else Juego or Punto).
+std::int32_t ValorDeLance(const ValorAsiento& v, int lance);
 // True when the Juego is decided by a seat's 31 real.
 bool DecideTreintaYUnaReal(const Juego& juego, int lance);
