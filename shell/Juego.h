@@ -30,8 +30,8 @@
 #include "storage/InfoSistema.h"
 #include "storage/OpcionesPartida.h"
 #include "storage/PartidaSalvada.h"
-#include "storage/TablaRecords.h"
 #include "storage/Registro.h"
+#include "storage/TablaRecords.h"
 
 struct Juego {
     explicit Juego(Plataforma& plataforma, std::optional<std::uint64_t> semilla = std::nullopt)

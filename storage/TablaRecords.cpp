@@ -23,7 +23,7 @@ TablaDeRecords TablaRecordsPorDefecto()
 }
 
 std::int32_t PuntosDelResultado(const ResultadoPareja& nosotros, const ResultadoPareja& ellos,
-                               int dificultad)
+                                int dificultad)
 {
     const std::int64_t bruto = nosotros.vacas * 80000LL + nosotros.juegos * 800LL +
                                nosotros.piedras * 8LL -

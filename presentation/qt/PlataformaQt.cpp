@@ -4,8 +4,8 @@
 #include <QDateTime>
 #include <QEventLoop>
 #include <QMessageBox>
-#include <QScreen>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <cstdlib>
 
