@@ -98,6 +98,15 @@ class Plataforma {
     virtual MomentoLocal Ahora() const = 0;
     virtual void ProcesaEventos() = 0;
     virtual void Duerme(int ms) = 0;
+    // Rounds of "process events, sleep paso ms", as many as given. A platform
+    // whose time is its own may skip the rounds where nothing can happen.
+    virtual void EsperaEnRondas(int rondas, int paso)
+    {
+        for (; rondas > 0; --rondas) {
+            ProcesaEventos();
+            Duerme(paso);
+        }
+    }
 
     // A periodic timer whose callback runs from ProcesaEventos. Returns its id.
     virtual int CreaTemporizador(int periodoMs, std::function<void()> alVencer) = 0;

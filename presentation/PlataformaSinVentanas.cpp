@@ -44,23 +44,34 @@ MomentoLocal PlataformaSinVentanas::Ahora() const
 void PlataformaSinVentanas::ProcesaEventos()
 {
     ++vecesProcesado_;
-    if (politica_ && (panelPendiente_ || descarteAbierto_) && !enPolitica_) PreguntaALaPolitica();
-    if (ms_ < proximoVence_) return;  // the common case: nothing due
-    // A timer callback that waits runs ProcesaEventos again; like a real event
-    // loop, the timer that is already running is not re-entered, the others are.
-    for (auto it = temporizadores_.begin(); it != temporizadores_.end();) {
-        const int id = it->first;
-        Temporizador& t = it->second;
-        if (t.vence <= ms_ && !t.enCurso) {
-            t.vence = ms_ + t.periodoMs;
-            t.enCurso = true;
-            RecalculaProximoVence();
-            auto alVencer = t.alVencer;  // the callback may stop its own timer
-            alVencer();
-            const auto sigue = temporizadores_.find(id);
-            if (sigue != temporizadores_.end()) sigue->second.enCurso = false;
+    if (politica_ && (panelPendiente_ || descarteAbierto_) && !enPolitica_) [[unlikely]]
+        PreguntaALaPolitica();
+    if (ms_ >= proximoVence_) [[unlikely]]
+        VencenTemporizadores();
+}
+
+void PlataformaSinVentanas::VencenTemporizadores()
+{
+    // In order of creation, as a real event loop queues them. A callback that
+    // waits runs ProcesaEventos again: the timer that is already running is
+    // not re-entered, the others are.
+    for (int visto = 0;;) {
+        Temporizador* t = nullptr;
+        for (const auto& candidato : temporizadores_) {
+            if (candidato->id > visto) {
+                t = candidato.get();
+                break;
+            }
         }
-        it = temporizadores_.upper_bound(id);
+        if (!t) break;
+        visto = t->id;
+        if (t->vence > ms_ || t->enCurso || t->parado) continue;
+        t->vence = ms_ + t->periodoMs;
+        t->enCurso = true;
+        RecalculaProximoVence();
+        t->alVencer();
+        t->enCurso = false;
+        if (t->parado) QuitaTemporizador(t->id);  // stopped by its own callback
     }
     RecalculaProximoVence();
 }
@@ -68,8 +79,13 @@ void PlataformaSinVentanas::ProcesaEventos()
 void PlataformaSinVentanas::RecalculaProximoVence()
 {
     proximoVence_ = INT64_MAX;
-    for (const auto& [id, t] : temporizadores_)
-        if (!t.enCurso) proximoVence_ = std::min(proximoVence_, t.vence);
+    for (const auto& t : temporizadores_)
+        if (!t->enCurso && !t->parado) proximoVence_ = std::min(proximoVence_, t->vence);
+}
+
+void PlataformaSinVentanas::QuitaTemporizador(int id)
+{
+    std::erase_if(temporizadores_, [id](const auto& t) { return t->id == id; });
 }
 
 void PlataformaSinVentanas::Duerme(int ms)
@@ -78,17 +94,47 @@ void PlataformaSinVentanas::Duerme(int ms)
     if (ms > 0) ms_ += ms;
 }
 
+void PlataformaSinVentanas::EsperaEnRondas(int rondas, int paso)
+{
+    // The rounds of the base platform, without its two virtual calls each;
+    // the rounds that would find nothing due and nobody to ask are jumped,
+    // only the clock and the counters move.
+    while (rondas > 0) {
+        PlataformaSinVentanas::ProcesaEventos();
+        PlataformaSinVentanas::Duerme(paso);
+        --rondas;
+        if (rondas == 0 || paso <= 0 || ms_ >= proximoVence_ ||
+            (politica_ && (panelPendiente_ || descarteAbierto_)))
+            continue;
+        const std::int64_t libres = (proximoVence_ - ms_ + paso - 1) / paso;
+        const int saltadas = static_cast<int>(std::min<std::int64_t>(libres, rondas));
+        ms_ += static_cast<std::int64_t>(saltadas) * paso;
+        vecesProcesado_ += saltadas;
+        vecesDormido_ += saltadas;
+        rondas -= saltadas;
+    }
+}
+
 int PlataformaSinVentanas::CreaTemporizador(int periodoMs, std::function<void()> alVencer)
 {
     const int id = siguienteId_++;
-    temporizadores_[id] = {periodoMs, ms_ + periodoMs, std::move(alVencer), false};
+    temporizadores_.push_back(std::make_unique<Temporizador>(
+        Temporizador{id, periodoMs, ms_ + periodoMs, std::move(alVencer)}));
     RecalculaProximoVence();
     return id;
 }
 
 void PlataformaSinVentanas::ParaTemporizador(int id)
 {
-    temporizadores_.erase(id);
+    for (const auto& t : temporizadores_) {
+        if (t->id != id) continue;
+        // A running callback is still executing: it goes once it returns.
+        if (t->enCurso)
+            t->parado = true;
+        else
+            QuitaTemporizador(id);
+        break;
+    }
     RecalculaProximoVence();
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +55,9 @@ class PlataformaSinVentanas : public Plataforma {
     MomentoLocal Ahora() const override;
     void ProcesaEventos() override;
     void Duerme(int ms) override;
+    // Jumps over the rounds before the next timer falls due, unless seat 0
+    // has a question pending (its player is asked on every round).
+    void EsperaEnRondas(int rondas, int paso) override;
     int CreaTemporizador(int periodoMs, std::function<void()> alVencer) override;
     void ParaTemporizador(int id) override;
     void PonPuntero(TipoPuntero tipo) override { puntero_ = tipo; }
@@ -156,10 +160,12 @@ class PlataformaSinVentanas : public Plataforma {
 
   private:
     struct Temporizador {
+        int id;
         int periodoMs;
         std::int64_t vence;
         std::function<void()> alVencer;
-        bool enCurso;
+        bool enCurso = false;
+        bool parado = false;  // stopped while its callback ran
     };
 
     std::int64_t origenMs_;  // ms since 1970-01-01 of the starting moment
@@ -168,7 +174,9 @@ class PlataformaSinVentanas : public Plataforma {
     int vecesProcesado_ = 0;
     int siguienteId_ = 1;
     TipoPuntero puntero_ = PunteroFlecha;
-    std::map<int, Temporizador> temporizadores_;
+    // By id, which is the order of creation; a callback in progress keeps its
+    // place, so the vector holds pointers.
+    std::vector<std::unique_ptr<Temporizador>> temporizadores_;
     std::map<int, std::string> carpetas_;
     std::vector<AvisoMostrado> avisos_;
     std::vector<std::string> criticos_;
@@ -190,6 +198,8 @@ class PlataformaSinVentanas : public Plataforma {
     // returns at once before it.
     std::int64_t proximoVence_ = INT64_MAX;
     void RecalculaProximoVence();
+    void VencenTemporizadores();
+    void QuitaTemporizador(int id);
 
     EntradaMesa entrada_;
     PoliticaHumano* politica_ = nullptr;

@@ -58,7 +58,7 @@ std::string CompruebaMesaYTanteo(const Juego& juego)
     return {};
 }
 
-std::string CompruebaHistorialMano(const std::vector<std::string>& lineas)
+std::string CompruebaHistorialMano(std::span<const std::string> lineas)
 {
     static const std::array<std::string_view, 4> kLances = {"<<< Grande >>>", "<<< Chica >>>",
                                                             "<<< Pares >>>", "<<< Juego >>>"};

@@ -2,6 +2,7 @@
 // checks it after every hand and stops at the first broken rule.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,4 +16,4 @@ std::string CompruebaMesaYTanteo(const Juego& juego);
 // Empty when the history lines of one hand are well formed: one new hand, a
 // mus stage, hands dealt four at a time, a cut, the lances in their order,
 // the count only after all four and never after an órdago, valid seats.
-std::string CompruebaHistorialMano(const std::vector<std::string>& lineas);
+std::string CompruebaHistorialMano(std::span<const std::string> lineas);

@@ -1,12 +1,26 @@
 #include "shell/Azar.h"
 
 #include <chrono>
-#include <cmath>
 #include <stdexcept>
 #include <string>
 
 #include "shell/Juego.h"
 #include "storage/Errores.h"
+
+namespace {
+
+// Out of line: its error text would otherwise weigh on every draw.
+[[gnu::noinline]] int SorteoGuionado(Juego& juego, int n)
+{
+    const int sorteo = juego.azar.sorteosGuionados.front();
+    juego.azar.sorteosGuionados.pop_front();
+    if (sorteo < 0 || sorteo >= n)
+        throw std::out_of_range("Sorteo guionado " + std::to_string(sorteo) + " fuera de 0.." +
+                                std::to_string(n - 1));
+    return sorteo;
+}
+
+}  // namespace
 
 int Aleatorio(Juego& juego, int n)
 {
@@ -15,15 +29,10 @@ int Aleatorio(Juego& juego, int n)
         [&] {
             juego.plataforma.ProcesaEventos();
             if (n < 1) return 0;
-            if (!juego.azar.sorteosGuionados.empty()) {
-                const int sorteo = juego.azar.sorteosGuionados.front();
-                juego.azar.sorteosGuionados.pop_front();
-                if (sorteo < 0 || sorteo >= n)
-                    throw std::out_of_range("Sorteo guionado " + std::to_string(sorteo) +
-                                            " fuera de 0.." + std::to_string(n - 1));
-                return sorteo;
-            }
-            return static_cast<int>(std::floor(juego.azar.Fraccion() * n));
+            if (!juego.azar.sorteosGuionados.empty()) [[unlikely]]
+                return SorteoGuionado(juego, n);
+            // The product is never negative: truncation is the floor, without a call.
+            return static_cast<int>(juego.azar.Fraccion() * n);
         },
         0);
 }

@@ -3,7 +3,8 @@
 
 #include <cstdint>
 #include <deque>
-#include <random>
+
+#include "shell/MotorMT64.h"
 
 struct Juego;
 
@@ -17,7 +18,7 @@ class GeneradorAzar {
     std::deque<int> sorteosGuionados;
 
   private:
-    std::mt19937_64 motor_{1};
+    MotorMT64 motor_{1};
 };
 
 // A whole number 0..n-1 (0 when n < 1). Lets pending events run first, as every

@@ -10,10 +10,7 @@ void Pausa(Juego& juego, int ms)
             juego.plataforma.ProcesaEventos();
             return;
         }
-        for (int paso = 0; paso <= ms; paso += 50) {
-            juego.plataforma.ProcesaEventos();
-            juego.plataforma.Duerme(50);
-        }
+        juego.plataforma.EsperaEnRondas(ms / 50 + 1, 50);
     });
 }
 

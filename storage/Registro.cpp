@@ -42,6 +42,7 @@ std::string LineaEventos(double transcurrido, std::string_view texto)
 
 void RegistroEventos(Juego& juego, std::string_view texto)
 {
+    if (juego.registro.espiaEventos) juego.registro.espiaEventos(texto);
     const std::string ruta = EnDatos(juego, kFicheroEventos);
     if (ruta.empty()) return;
     const double reloj = juego.plataforma.Ahora().SegundosDesdeMedianoche();

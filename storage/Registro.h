@@ -22,6 +22,8 @@ struct Registro {
     // through the spy (its signature, its own transcript).
     bool historialEnFichero = true;
     std::function<void(std::string_view)> espiaHistorial;
+    // Every event-log line's text, as it is written (the simulator's error check).
+    std::function<void(std::string_view)> espiaEventos;
 };
 
 // Event-log line for an elapsed time: the time truncated to hundredths in

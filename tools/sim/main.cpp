@@ -25,6 +25,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -68,8 +69,17 @@ struct Cuentas {
     long long senasPasadas[2] = {0, 0};
     long long senasCazadas[2] = {0, 0};
     int razonador = -1;  // the seat whose betting reasons follow
-    std::map<std::string, long long> razones[2];
+    std::map<std::string, long long, std::less<>> razones[2];
 };
+
+void CuentaRazon(std::map<std::string, long long, std::less<>>& razones, std::string_view texto)
+{
+    const auto it = razones.find(texto);
+    if (it != razones.end())
+        ++it->second;
+    else
+        razones.emplace(texto, 1);
+}
 
 // Per pair, from the table after every hand.
 struct CuentasMesa {
@@ -146,14 +156,14 @@ void Cuenta(Cuentas& c, std::string_view linea)
     const int j = Asiento(linea);
     if (j < 0) {
         if (linea.starts_with("   -> ") && c.razonador > 0)
-            ++c.razones[c.razonador % 2][std::string(linea)];
+            CuentaRazon(c.razones[c.razonador % 2], linea);
         return;
     }
     const std::string_view resto = linea.substr(4);
     if (resto.starts_with(": Farol=")) {
         c.razonador = j;
     } else if (resto.starts_with(" = ") && j > 0) {
-        ++c.razones[j % 2][std::string(resto)];
+        CuentaRazon(c.razones[j % 2], resto);
     } else if (resto.starts_with(": Gana órdago")) {
         ++c.ordagosGanados[j % 2];
     } else if (resto.starts_with(" pasada seña: ") || resto.starts_with(": pasada seña de")) {
@@ -186,19 +196,6 @@ std::string TextoTanteo(const Tanteo& t)
                std::to_string(t.Piedras[p]);
     };
     return pareja(0) + " / " + pareja(1);
-}
-
-// Error reports the event log gained since the last look.
-bool ErroresNuevos(const std::string& eventos, std::uintmax_t& leido)
-{
-    std::error_code ec;
-    const std::uintmax_t tamano = fs::file_size(eventos, ec);
-    if (ec || tamano <= leido) return false;
-    std::ifstream f(eventos, std::ios::binary);
-    f.seekg(static_cast<std::streamoff>(leido));
-    const std::string nuevo{std::istreambuf_iterator<char>(f), {}};
-    leido = tamano;
-    return nuevo.find("*** ERROR") != std::string::npos;
 }
 
 }  // namespace
@@ -296,18 +293,26 @@ int main(int argc, char* argv[])
             return 2;
         }
     }
+    // The hand's lines; the strings are reused from hand to hand.
     std::vector<std::string> lineasMano;
+    std::size_t lineasUsadas = 0;
     juego.registro.espiaHistorial = [&](std::string_view linea) {
         Firma(cuentas.firma, linea);
         ++cuentas.lineas;
         Cuenta(cuentas, linea);
-        lineasMano.emplace_back(linea);
+        if (lineasUsadas == lineasMano.size())
+            lineasMano.emplace_back(linea);
+        else
+            lineasMano[lineasUsadas].assign(linea);
+        ++lineasUsadas;
         // The history file's own form: Windows-1252, CR LF.
         if (transcripcion.is_open()) transcripcion << Utf8ACp1252(linea) << "\r\n";
     };
     const std::string eventos = juego.carpetas.datos + kFicheroEventos;
-    std::uintmax_t eventosLeidos = 0;
-    ErroresNuevos(eventos, eventosLeidos);  // what startup wrote is not the matches'
+    bool errorInformado = false;  // set from here on: startup's reports are not the matches'
+    juego.registro.espiaEventos = [&](std::string_view linea) {
+        errorInformado = errorInformado || linea.find("*** ERROR") != std::string_view::npos;
+    };
     int partida = 0;
     long long manosPartida = 0;
     juego.servicios.AlTerminarMano = [&](Juego& j) {
@@ -315,14 +320,15 @@ int main(int argc, char* argv[])
         ++manosPartida;
         CuentaMano(mesa, apuestas, j);
         std::string fallo = CompruebaMesaYTanteo(j);
-        if (fallo.empty()) fallo = CompruebaHistorialMano(lineasMano);
-        if (fallo.empty() && ErroresNuevos(eventos, eventosLeidos))
+        const std::span<const std::string> lineas(lineasMano.data(), lineasUsadas);
+        if (fallo.empty()) fallo = CompruebaHistorialMano(lineas);
+        if (fallo.empty() && errorInformado)
             fallo = "se ha informado de un error (" + eventos + ")";
         if (!fallo.empty()) {
             throw Fallo{"invariante roto en la mano " + std::to_string(cuentas.manos) +
                         " (partida " + std::to_string(partida + 1) + "): " + fallo};
         }
-        lineasMano.clear();
+        lineasUsadas = 0;
     };
 
     // The table's save button, pressed while hand N of the first match is played.
@@ -369,8 +375,8 @@ int main(int argc, char* argv[])
         }
     } catch (const Fallo& f) {
         std::fprintf(stderr, "borinda-sim: %s\n", f.mensaje.c_str());
-        for (const auto& l : lineasMano)
-            std::fprintf(stderr, "  | %s\n", l.c_str());
+        for (std::size_t i = 0; i < lineasUsadas; ++i)
+            std::fprintf(stderr, "  | %s\n", lineasMano[i].c_str());
         estado = 1;
     } catch (const ProgramaTerminado&) {
         // The script of seat 0 has already said why.
