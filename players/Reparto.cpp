@@ -26,23 +26,3 @@ const std::array<MiembroReparto, kNumeroPersonajes> kReparto = {{
      "construir chalets",
      9, 8, 8, 7},
 }};
-
-int AsientoDePersonaje(int personaje)
-{
-    if (personaje < 1 || personaje > kNumeroPersonajes) return 0;
-    return (personaje - 1) % 3 + 1;
-}
-
-JuegosCara JuegosCaraDePersonaje(int personaje)
-{
-    switch (AsientoDePersonaje(personaje)) {
-        case 1:
-            return {4, 4, 2};
-        case 2:
-            return {2, 4, 2};
-        case 3:
-            return personaje == 12 ? JuegosCara{2, 4, 2} : JuegosCara{3, 4, 2};
-        default:
-            return {0, 0, 0};
-    }
-}

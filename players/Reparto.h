@@ -23,7 +23,11 @@ extern const std::array<MiembroReparto, kNumeroPersonajes> kReparto;
 
 // The only seat a character can sit in: 1 right, 2 opposite, 3 left; 0 for an
 // index outside 1..12.
-int AsientoDePersonaje(int personaje);
+constexpr int AsientoDePersonaje(int personaje)
+{
+    if (personaje < 1 || personaje > kNumeroPersonajes) return 0;
+    return (personaje - 1) % 3 + 1;
+}
 
 // Which picture set of each face part a character's pictures are drawn for.
 struct JuegosCara {
@@ -34,4 +38,17 @@ struct JuegosCara {
 };
 // By seat, except character 12, who keeps the partner's mouths at seat 3;
 // {0, 0, 0} for an index outside 1..12.
-JuegosCara JuegosCaraDePersonaje(int personaje);
+// Inline: every expression of a face asks for it.
+constexpr JuegosCara JuegosCaraDePersonaje(int personaje)
+{
+    switch (AsientoDePersonaje(personaje)) {
+        case 1:
+            return {4, 4, 2};
+        case 2:
+            return {2, 4, 2};
+        case 3:
+            return personaje == 12 ? JuegosCara{2, 4, 2} : JuegosCara{3, 4, 2};
+        default:
+            return {0, 0, 0};
+    }
+}

@@ -27,11 +27,17 @@ MomentoLocal PlataformaSinVentanas::Ahora() const
     const std::int64_t total = origenMs_ + ms_;
     const std::int64_t dias = total / 86400000LL;
     std::int64_t resto = total % 86400000LL;
-    const year_month_day fecha{sys_days{days{dias}}};
+    if (dias != diaCalculado_) {  // the calendar only when the day changes
+        const year_month_day fecha{sys_days{days{dias}}};
+        diaCalculado_ = dias;
+        fecha_ = {static_cast<int>(fecha.year()),
+                  static_cast<int>(static_cast<unsigned>(fecha.month())),
+                  static_cast<int>(static_cast<unsigned>(fecha.day()))};
+    }
     MomentoLocal m;
-    m.anio = static_cast<int>(fecha.year());
-    m.mes = static_cast<int>(static_cast<unsigned>(fecha.month()));
-    m.dia = static_cast<int>(static_cast<unsigned>(fecha.day()));
+    m.anio = fecha_[0];
+    m.mes = fecha_[1];
+    m.dia = fecha_[2];
     m.hora = static_cast<int>(resto / 3600000);
     resto %= 3600000;
     m.minuto = static_cast<int>(resto / 60000);
@@ -96,22 +102,19 @@ void PlataformaSinVentanas::Duerme(int ms)
 
 void PlataformaSinVentanas::EsperaEnRondas(int rondas, int paso)
 {
-    // The rounds of the base platform, without its two virtual calls each;
-    // the rounds that would find nothing due and nobody to ask are jumped,
-    // only the clock and the counters move.
+    // The rounds of the base platform, without its two virtual calls each.
+    // A round that would find nothing due and nobody to ask only moves the
+    // clock and the counters.
     while (rondas > 0) {
         PlataformaSinVentanas::ProcesaEventos();
         PlataformaSinVentanas::Duerme(paso);
         --rondas;
-        if (rondas == 0 || paso <= 0 || ms_ >= proximoVence_ ||
-            (politica_ && (panelPendiente_ || descarteAbierto_)))
-            continue;
-        const std::int64_t libres = (proximoVence_ - ms_ + paso - 1) / paso;
-        const int saltadas = static_cast<int>(std::min<std::int64_t>(libres, rondas));
-        ms_ += static_cast<std::int64_t>(saltadas) * paso;
-        vecesProcesado_ += saltadas;
-        vecesDormido_ += saltadas;
-        rondas -= saltadas;
+        if (paso <= 0 || (politica_ && (panelPendiente_ || descarteAbierto_))) continue;
+        for (; rondas > 0 && ms_ < proximoVence_; --rondas) {
+            ++vecesProcesado_;
+            ++vecesDormido_;
+            ms_ += paso;
+        }
     }
 }
 
@@ -300,6 +303,14 @@ void PlataformaSinVentanas::MuestraPanelOpciones(const std::vector<std::string>&
     panel_.rotulos = rotulos;
     panel_.bajada = bajada;
     panel_.tiempoSenas = tiempoSenas;
+    // The captions carry the panel's padding; the player reads the bare texts.
+    opcionesPolitica_.clear();
+    for (const std::string& r : rotulos) {
+        const auto desde = r.find_first_not_of(' ');
+        const auto hasta = r.find_last_not_of(' ');
+        opcionesPolitica_.push_back(
+            desde == std::string::npos ? std::string() : r.substr(desde, hasta - desde + 1));
+    }
 }
 
 void PlataformaSinVentanas::OcultaPanelOpciones()
@@ -325,7 +336,6 @@ void PlataformaSinVentanas::PonEstadoVentanaMesa(int estado)
     estadoVentana_ = estado;
 }
 
-// The captions carry the panel's padding; the player reads the bare texts.
 void PlataformaSinVentanas::PreguntaALaPolitica()
 {
     enPolitica_ = true;
@@ -334,16 +344,8 @@ void PlataformaSinVentanas::PreguntaALaPolitica()
         ~Libera() { bandera = false; }
     } libera{enPolitica_};
     if (panelPendiente_) {
-        std::vector<std::string> opciones;
-        opciones.reserve(panel_.rotulos.size());
-        for (const std::string& r : panel_.rotulos) {
-            const auto desde = r.find_first_not_of(' ');
-            const auto hasta = r.find_last_not_of(' ');
-            opciones.push_back(desde == std::string::npos ? std::string()
-                                                          : r.substr(desde, hasta - desde + 1));
-        }
         const GestoHumano gesto =
-            politica_->Responde(opciones, panel_.preguntas, ms_ - panelDesde_);
+            politica_->Responde(opcionesPolitica_, panel_.preguntas, ms_ - panelDesde_);
         if (gesto.tipo == GestoHumano::Nada) return;
         panelPendiente_ = false;
         if (gesto.tipo == GestoHumano::Clic && entrada_.clicOpcion)

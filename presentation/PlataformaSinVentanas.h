@@ -168,8 +168,10 @@ class PlataformaSinVentanas : public Plataforma {
         bool parado = false;  // stopped while its callback ran
     };
 
-    std::int64_t origenMs_;  // ms since 1970-01-01 of the starting moment
-    std::int64_t ms_ = 0;    // virtual ms since start
+    std::int64_t origenMs_;                          // ms since 1970-01-01 of the starting moment
+    std::int64_t ms_ = 0;                            // virtual ms since start
+    mutable std::int64_t diaCalculado_ = INT64_MIN;  // days since 1970 of fecha_
+    mutable std::array<int, 3> fecha_{};             // year, month, day
     int vecesDormido_ = 0;
     int vecesProcesado_ = 0;
     int siguienteId_ = 1;
@@ -204,7 +206,8 @@ class PlataformaSinVentanas : public Plataforma {
     EntradaMesa entrada_;
     PoliticaHumano* politica_ = nullptr;
     Panel panel_;
-    bool panelPendiente_ = false;  // shown afresh and not yet answered
+    std::vector<std::string> opcionesPolitica_;  // the panel's texts without padding
+    bool panelPendiente_ = false;                // shown afresh and not yet answered
     std::int64_t panelDesde_ = 0;
     bool descarteAbierto_ = false;  // shown and not yet answered
     std::int64_t descarteDesde_ = 0;

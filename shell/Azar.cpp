@@ -31,8 +31,7 @@ int Aleatorio(Juego& juego, int n)
             if (n < 1) return 0;
             if (!juego.azar.sorteosGuionados.empty()) [[unlikely]]
                 return SorteoGuionado(juego, n);
-            // The product is never negative: truncation is the floor, without a call.
-            return static_cast<int>(juego.azar.Fraccion() * n);
+            return juego.azar.Entero(n);
         },
         0);
 }

@@ -13,6 +13,24 @@ class GeneradorAzar {
     void Siembra(std::uint64_t semilla) { motor_.seed(semilla); }
     // Uniform in [0, 1), from 53 bits of the engine; the same on every compiler.
     double Fraccion() { return static_cast<double>(motor_() >> 11) * 0x1.0p-53; }
+    // floor(Fraccion() * n) for n >= 1, the draw of Aleatorio.
+    int Entero(int n) { return EnteroDeFraccion(motor_() >> 11, n); }
+
+    // floor(m / 2^53 * n) exactly as the double arithmetic rounds it, for
+    // m < 2^53 and n >= 1. Small n use one integer product, which differs from
+    // the doubles only when the product lies just below a whole number; those
+    // few go the double way.
+    static int EnteroDeFraccion(std::uint64_t m, int n)
+    {
+        constexpr std::uint64_t kUno = 1ULL << 53;
+        constexpr int kTopeEntero = 1 << 11;
+        if (n < kTopeEntero) {
+            const std::uint64_t producto = m * static_cast<std::uint64_t>(n);
+            if ((producto & (kUno - 1)) < kUno - kTopeEntero) [[likely]]
+                return static_cast<int>(producto >> 53);
+        }
+        return static_cast<int>(static_cast<double>(m) * 0x1.0p-53 * n);
+    }
 
     // Tests: the next results of Aleatorio, given before the engine is asked.
     std::deque<int> sorteosGuionados;

@@ -172,7 +172,9 @@ void Cuenta(Cuentas& c, std::string_view linea)
         ++c.senasCazadas[0];
     } else if (resto.starts_with(": le han visto seña de")) {
         ++c.senasCazadas[1];
-    } else if (const auto vista = resto.find(" vista por Jug"); vista != std::string_view::npos) {
+    } else if (const auto vista = resto.starts_with(" seña de ") ? resto.find(" vista por Jug")
+                                                                 : std::string_view::npos;
+               vista != std::string_view::npos) {
         const int observador = Asiento(resto.substr(vista + 11));
         if (observador >= 0) ++c.senasCazadas[observador % 2];
     }
