@@ -74,7 +74,11 @@ void PlataformaSinVentanas::VencenTemporizadores()
         if (t->vence > ms_ || t->enCurso || t->parado) continue;
         t->vence = ms_ + t->periodoMs;
         t->enCurso = true;
-        RecalculaProximoVence();
+        // While it runs, only the others can fall due; alone, none.
+        if (temporizadores_.size() == 1)
+            proximoVence_ = INT64_MAX;
+        else
+            RecalculaProximoVence();
         t->alVencer();
         t->enCurso = false;
         if (t->parado) QuitaTemporizador(t->id);  // stopped by its own callback

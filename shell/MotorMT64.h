@@ -23,11 +23,7 @@ class MotorMT64 {
     {
         if (indice_ >= kN) [[unlikely]]
             Regenera();
-        std::uint64_t z = estado_[indice_++];
-        z ^= (z >> 29) & 0x5555555555555555ULL;
-        z ^= (z << 17) & 0x71D67FFFEDA60000ULL;
-        z ^= (z << 37) & 0xFFF7EEE000000000ULL;
-        return z ^ (z >> 43);
+        return templados_[indice_++];
     }
 
   private:
@@ -51,9 +47,19 @@ class MotorMT64 {
         for (; i < kN - 1; ++i)
             estado_[i] = Mezcla(estado_[i], estado_[i + 1], estado_[i + kM - kN]);
         estado_[kN - 1] = Mezcla(estado_[kN - 1], estado_[0], estado_[kM - 1]);
+        // The whole block is tempered at once, which vectorises; a draw is
+        // then a load.
+        for (std::size_t j = 0; j < kN; ++j) {
+            std::uint64_t z = estado_[j];
+            z ^= (z >> 29) & 0x5555555555555555ULL;
+            z ^= (z << 17) & 0x71D67FFFEDA60000ULL;
+            z ^= (z << 37) & 0xFFF7EEE000000000ULL;
+            templados_[j] = z ^ (z >> 43);
+        }
         indice_ = 0;
     }
 
     std::array<std::uint64_t, kN> estado_;
+    std::array<std::uint64_t, kN> templados_;
     std::size_t indice_ = kN;
 };
