@@ -44,8 +44,10 @@ class MotorMT64 {
         std::size_t i = 0;
         for (; i < kN - kM; ++i)
             estado_[i] = Mezcla(estado_[i], estado_[i + 1], estado_[i + kM]);
-        for (; i < kN - 1; ++i)
+        // An even count, so that this loop vectorises as the first one does.
+        for (; i < kN - 2; ++i)
             estado_[i] = Mezcla(estado_[i], estado_[i + 1], estado_[i + kM - kN]);
+        estado_[kN - 2] = Mezcla(estado_[kN - 2], estado_[kN - 1], estado_[kM - 2]);
         estado_[kN - 1] = Mezcla(estado_[kN - 1], estado_[0], estado_[kM - 1]);
         // The whole block is tempered at once, which vectorises; a draw is
         // then a load.
