@@ -1,7 +1,8 @@
 // The 64-bit Mersenne Twister (MT19937-64): the same numbers as
-// std::mt19937_64 for the same seed, but the whole draw is inline. The game
-// draws a few thousand numbers per hand, and the library's out-of-line draw
-// was a sizeable share of a hand's cost.
+// std::mt19937_64 for the same seed, but a draw is one inline load from a
+// block regenerated and tempered at once, in vector instructions. The game
+// draws a few thousand numbers per hand, and the library's draw was a sizeable
+// share of a hand's cost.
 #pragma once
 
 #include <array>
@@ -39,27 +40,8 @@ class MotorMT64 {
         return lejos ^ (y >> 1) ^ ((0 - (y & 1)) & kMatriz);
     }
 
-    void Regenera()
-    {
-        std::size_t i = 0;
-        for (; i < kN - kM; ++i)
-            estado_[i] = Mezcla(estado_[i], estado_[i + 1], estado_[i + kM]);
-        // An even count, so that this loop vectorises as the first one does.
-        for (; i < kN - 2; ++i)
-            estado_[i] = Mezcla(estado_[i], estado_[i + 1], estado_[i + kM - kN]);
-        estado_[kN - 2] = Mezcla(estado_[kN - 2], estado_[kN - 1], estado_[kM - 2]);
-        estado_[kN - 1] = Mezcla(estado_[kN - 1], estado_[0], estado_[kM - 1]);
-        // The whole block is tempered at once, which vectorises; a draw is
-        // then a load.
-        for (std::size_t j = 0; j < kN; ++j) {
-            std::uint64_t z = estado_[j];
-            z ^= (z >> 29) & 0x5555555555555555ULL;
-            z ^= (z << 17) & 0x71D67FFFEDA60000ULL;
-            z ^= (z << 37) & 0xFFF7EEE000000000ULL;
-            templados_[j] = z ^ (z >> 43);
-        }
-        indice_ = 0;
-    }
+    // The next block of kN numbers, tempered.
+    void Regenera();
 
     std::array<std::uint64_t, kN> estado_;
     std::array<std::uint64_t, kN> templados_;
