@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "ComunPruebas.h"
+#include "presentation/PlataformaSinVentanas.h"
 #include "shell/Azar.h"
 #include "shell/Formato.h"
 #include "shell/Pausa.h"
@@ -70,6 +74,43 @@ TEST(Pausa, LosTemporizadoresVencenDuranteLaEsperaSinReentrar)
     const int antes = ticks;
     Pausa(mesa.juego, 1000);
     EXPECT_EQ(ticks, antes);
+}
+
+// The headless wait jumps over the rounds where nothing falls due: the timers
+// must fire at the same virtual moments, and the counters agree, as with every
+// round taken one by one.
+TEST(Pausa, SaltarRondasVaciasDaLosMismosVencimientos)
+{
+    using Registro = std::vector<std::pair<std::int64_t, int>>;
+    const auto monta = [](PlataformaSinVentanas& p, Registro& vencidos) {
+        const int lento = p.CreaTemporizador(
+            730, [&p, &vencidos] { vencidos.emplace_back(p.MilisegundosVirtuales(), 1); });
+        p.CreaTemporizador(100, [&p, &vencidos, lento, creado = false]() mutable {
+            vencidos.emplace_back(p.MilisegundosVirtuales(), 2);
+            if (creado || p.MilisegundosVirtuales() < 1500) return;
+            creado = true;  // halfway: one timer stops, another starts
+            p.ParaTemporizador(lento);
+            p.CreaTemporizador(
+                260, [&p, &vencidos] { vencidos.emplace_back(p.MilisegundosVirtuales(), 3); });
+        });
+    };
+    PlataformaSinVentanas saltando;
+    Registro conSaltos;
+    monta(saltando, conSaltos);
+    saltando.EsperaEnRondas(3000 / 50 + 1, 50);
+
+    PlataformaSinVentanas unaAUna;
+    Registro sinSaltos;
+    monta(unaAUna, sinSaltos);
+    for (int ronda = 0; ronda <= 3000 / 50; ++ronda) {
+        unaAUna.ProcesaEventos();
+        unaAUna.Duerme(50);
+    }
+    EXPECT_EQ(conSaltos, sinSaltos);
+    EXPECT_GT(conSaltos.size(), 30u);
+    EXPECT_EQ(saltando.VecesProcesado(), unaAUna.VecesProcesado());
+    EXPECT_EQ(saltando.VecesDormido(), unaAUna.VecesDormido());
+    EXPECT_EQ(saltando.MilisegundosVirtuales(), unaAUna.MilisegundosVirtuales());
 }
 
 TEST(Aleatorio, MismaSemillaMismaSerieDentroDelRangoYProcesandoEventos)
