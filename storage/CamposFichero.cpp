@@ -60,17 +60,20 @@ std::vector<std::string> CamposDelimitados(std::string_view bytes)
         while (i < n && EsBlanco(bytes[i]))
             ++i;
         if (i >= n) break;
-        std::string campo;
+        std::string_view campo;
         if (bytes[i] == '"') {
-            ++i;
+            const std::size_t desde = ++i;
             while (i < n && bytes[i] != '"' && !EsFinDeLinea(bytes[i]))
-                campo += bytes[i++];
+                ++i;
+            campo = bytes.substr(desde, i - desde);
             if (i < n && bytes[i] == '"') ++i;
             while (i < n && bytes[i] != ',' && !EsFinDeLinea(bytes[i]))
                 ++i;
         } else {
+            const std::size_t desde = i;
             while (i < n && bytes[i] != ',' && !EsFinDeLinea(bytes[i]))
-                campo += bytes[i++];
+                ++i;
+            campo = bytes.substr(desde, i - desde);
         }
         // The delimiter that ended the field: a comma, or a line end (CR LF as one).
         if (i < n && bytes[i] == ',') {
@@ -81,7 +84,7 @@ std::vector<std::string> CamposDelimitados(std::string_view bytes)
         } else if (i < n && bytes[i] == '\n') {
             ++i;
         }
-        campos.push_back(std::move(campo));
+        campos.emplace_back(campo);
     }
     return campos;
 }
