@@ -1,6 +1,7 @@
 #include "presentation/TablaFrases.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "presentation/Clips.h"
 
@@ -249,10 +250,15 @@ const std::vector<FilaFrase>& TablaFrases()
 
 const FilaFrase* BuscaFrase(int linea)
 {
-    for (const FilaFrase& fila : TablaFrases()) {
-        if (fila.linea == linea) return &fila;
-    }
-    return nullptr;
+    // Every spoken line looks its row up: an index by line number, built once.
+    static const std::unordered_map<int, const FilaFrase*> indice = [] {
+        std::unordered_map<int, const FilaFrase*> porLinea;
+        for (const FilaFrase& fila : TablaFrases())
+            porLinea.emplace(fila.linea, &fila);
+        return porLinea;
+    }();
+    const auto it = indice.find(linea);
+    return it == indice.end() ? nullptr : it->second;
 }
 
 const VarianteFrase* EligeVariante(const FilaFrase& fila, const SituacionFrase& situacion,
