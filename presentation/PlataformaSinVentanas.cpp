@@ -61,16 +61,8 @@ void PlataformaSinVentanas::VencenTemporizadores()
     // In order of creation, as a real event loop queues them. A callback that
     // waits runs ProcesaEventos again: the timer that is already running is
     // not re-entered, the others are.
-    for (int visto = 0;;) {
-        Temporizador* t = nullptr;
-        for (const auto& candidato : temporizadores_) {
-            if (candidato->id > visto) {
-                t = candidato.get();
-                break;
-            }
-        }
-        if (!t) break;
-        visto = t->id;
+    for (std::size_t i = 0; i < temporizadores_.size(); ++i) {
+        Temporizador* t = temporizadores_[i].get();
         if (t->vence > ms_ || t->enCurso || t->parado) continue;
         t->vence = ms_ + t->periodoMs;
         t->enCurso = true;
@@ -79,9 +71,18 @@ void PlataformaSinVentanas::VencenTemporizadores()
             proximoVence_ = INT64_MAX;
         else
             RecalculaProximoVence();
+        const long long cambios = cambiosTemporizadores_;
         t->alVencer();
         t->enCurso = false;
         if (t->parado) QuitaTemporizador(t->id);  // stopped by its own callback
+        if (cambiosTemporizadores_ == cambios) continue;
+        // Timers came or went: go on after this one's id (the vector is in id order).
+        const int id = t->id;
+        i = static_cast<std::size_t>(
+                std::upper_bound(temporizadores_.begin(), temporizadores_.end(), id,
+                                 [](int buscado, const auto& otro) { return buscado < otro->id; }) -
+                temporizadores_.begin()) -
+            1;
     }
     RecalculaProximoVence();
 }
@@ -96,6 +97,7 @@ void PlataformaSinVentanas::RecalculaProximoVence()
 void PlataformaSinVentanas::QuitaTemporizador(int id)
 {
     std::erase_if(temporizadores_, [id](const auto& t) { return t->id == id; });
+    ++cambiosTemporizadores_;
 }
 
 void PlataformaSinVentanas::Duerme(int ms)
@@ -127,6 +129,7 @@ int PlataformaSinVentanas::CreaTemporizador(int periodoMs, std::function<void()>
     const int id = siguienteId_++;
     temporizadores_.push_back(std::make_unique<Temporizador>(
         Temporizador{id, periodoMs, ms_ + periodoMs, std::move(alVencer)}));
+    ++cambiosTemporizadores_;
     RecalculaProximoVence();
     return id;
 }

@@ -179,6 +179,7 @@ class PlataformaSinVentanas : public Plataforma {
     // By id, which is the order of creation; a callback in progress keeps its
     // place, so the vector holds pointers.
     std::vector<std::unique_ptr<Temporizador>> temporizadores_;
+    long long cambiosTemporizadores_ = 0;  // timers created or removed, ever
     std::map<int, std::string> carpetas_;
     std::vector<AvisoMostrado> avisos_;
     std::vector<std::string> criticos_;

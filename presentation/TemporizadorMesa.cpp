@@ -30,8 +30,10 @@ void PintaRelojes(Juego& juego)
     juego.plataforma.PintaRelojes(juego.mesa.textoHora, juego.mesa.textoDuracion);
 }
 
+// The steps are out of line: most ticks take none of them, and the tick
+// itself stays small.
 // The 1 s step: the activity light, then the pause hold.
-void PasoSegundo(Juego& juego)
+[[gnu::noinline]] void PasoSegundo(Juego& juego)
 {
     EstadoMesa& m = juego.mesa;
     juego.plataforma.PintaLuzActividad((m.DuracionPartida / 10) % 2 == 0 ? 0 : 1);
@@ -48,7 +50,7 @@ void PasoSegundo(Juego& juego)
 }
 
 // The 2 s step: the effect watchdog, the window-state holds, the rest mouths.
-void PasoDosSegundos(Juego& juego)
+[[gnu::noinline]] void PasoDosSegundos(Juego& juego)
 {
     juego.efectos.EfectoEnCurso = false;
     Plataforma& p = juego.plataforma;
@@ -71,7 +73,7 @@ void PasoDosSegundos(Juego& juego)
 }
 
 // The 10 s step: clocks, time correction, label colours, the clip watchdog.
-void PasoDiezSegundos(Juego& juego)
+[[gnu::noinline]] void PasoDiezSegundos(Juego& juego)
 {
     ActualizaHora(juego);
     ActualizaDuracion(juego);
