@@ -50,7 +50,7 @@ MomentoLocal PlataformaSinVentanas::Ahora() const
 void PlataformaSinVentanas::ProcesaEventos()
 {
     ++vecesProcesado_;
-    if (politica_ && (panelPendiente_ || descarteAbierto_) && !enPolitica_) [[unlikely]]
+    if (PoliticaPorPreguntar() && !enPolitica_) [[unlikely]]
         PreguntaALaPolitica();
     if (ms_ >= proximoVence_) [[unlikely]]
         VencenTemporizadores();
@@ -115,7 +115,7 @@ void PlataformaSinVentanas::EsperaEnRondas(int rondas, int paso)
         PlataformaSinVentanas::ProcesaEventos();
         PlataformaSinVentanas::Duerme(paso);
         --rondas;
-        if (paso <= 0 || (politica_ && (panelPendiente_ || descarteAbierto_))) continue;
+        if (paso <= 0 || PoliticaPorPreguntar()) continue;
         for (; rondas > 0 && ms_ < proximoVence_; --rondas) {
             ++vecesProcesado_;
             ++vecesDormido_;

@@ -216,6 +216,8 @@ class PlataformaSinVentanas : public Plataforma {
     double barraSenas_ = 0;
     int iconosImpaciencia_ = 0;
 
+    // Seat 0's player has a panel or a discard to answer: asked on every round.
+    bool PoliticaPorPreguntar() const { return politica_ && (panelPendiente_ || descarteAbierto_); }
     void PreguntaALaPolitica();
 
     void Graba(std::string llamada);

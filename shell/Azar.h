@@ -10,7 +10,7 @@ struct Juego;
 
 class GeneradorAzar {
   public:
-    void Siembra(std::uint64_t semilla) { motor_.seed(semilla); }
+    void Siembra(std::uint64_t semilla) { motor_.Siembra(semilla); }
     // Uniform in [0, 1), from 53 bits of the engine; the same on every compiler.
     double Fraccion() { return static_cast<double>(motor_() >> 11) * 0x1.0p-53; }
     // floor(Fraccion() * n) for n >= 1, the draw of Aleatorio.

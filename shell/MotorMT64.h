@@ -10,9 +10,9 @@
 
 class MotorMT64 {
   public:
-    explicit MotorMT64(std::uint64_t semilla = 5489) { seed(semilla); }
+    explicit MotorMT64(std::uint64_t semilla = 5489) { Siembra(semilla); }
 
-    void seed(std::uint64_t semilla)
+    void Siembra(std::uint64_t semilla)
     {
         estado_[0] = semilla;
         for (std::size_t i = 1; i < kN; ++i)

@@ -16,7 +16,7 @@ TEST(MotorMT64, DaLosMismosNumerosQueLaBiblioteca)
         std::mt19937_64 biblioteca(semilla);
         for (int i = 0; i < 2000; ++i)
             ASSERT_EQ(nuestro(), biblioteca()) << "semilla " << semilla << ", número " << i;
-        nuestro.seed(semilla + 1);
+        nuestro.Siembra(semilla + 1);
         biblioteca.seed(semilla + 1);
         for (int i = 0; i < 700; ++i)
             ASSERT_EQ(nuestro(), biblioteca()) << "resembrado " << semilla + 1 << ", número " << i;
