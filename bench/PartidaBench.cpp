@@ -10,13 +10,13 @@
 
 #include "human/AsientosDeLaMesa.h"
 #include "human/PanelOpciones.h"
-#include "human/PoliticasHumano.h"
+#include "headless/PoliticasHumano.h"
 #include "players/AsientosMaquina.h"
 #include "players/Personajes.h"
-#include "presentation/PlataformaSinVentanas.h"
+#include "headless/PlataformaSinVentanas.h"
 #include "rules/Partida.h"
 #include "shell/Arranque.h"
-#include "shell/Juego.h"
+#include "base/Juego.h"
 
 namespace fs = std::filesystem;
 

@@ -2,11 +2,11 @@
 // headless hand (deal, mus, lances, count) with seats choosing at random.
 #include <benchmark/benchmark.h>
 
-#include "presentation/PlataformaSinVentanas.h"
-#include "rules/AsientosDeCodigo.h"
+#include "headless/PlataformaSinVentanas.h"
+#include "headless/AsientosDeCodigo.h"
 #include "rules/Partida.h"
 #include "rules/ValoresMano.h"
-#include "shell/Juego.h"
+#include "base/Juego.h"
 
 static void BM_EvaluaManos(benchmark::State& estado)
 {

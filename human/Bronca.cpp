@@ -4,9 +4,9 @@
 
 #include "presentation/Efectos.h"
 #include "presentation/Habla.h"
-#include "shell/Juego.h"
-#include "storage/Errores.h"
-#include "storage/Registro.h"
+#include "base/Juego.h"
+#include "base/Errores.h"
+#include "base/Registro.h"
 
 int CulpableBronca(const std::array<std::array<std::int16_t, 2>, 9>& historial, int ganador)
 {

@@ -3,8 +3,8 @@
 #include "human/PanelOpciones.h"
 #include "presentation/ServiciosMesa.h"
 #include "rules/Cartas.h"
-#include "shell/Juego.h"
-#include "shell/Pausa.h"
+#include "base/Juego.h"
+#include "base/Pausa.h"
 
 namespace {
 

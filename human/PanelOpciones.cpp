@@ -6,10 +6,10 @@
 #include "presentation/ServiciosMesa.h"
 #include "rules/Cartas.h"
 #include "rules/Mus.h"
-#include "shell/Azar.h"
-#include "shell/Juego.h"
-#include "shell/Pausa.h"
-#include "storage/Errores.h"
+#include "base/Azar.h"
+#include "base/Juego.h"
+#include "base/Pausa.h"
+#include "base/Errores.h"
 
 namespace {
 

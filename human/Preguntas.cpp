@@ -8,9 +8,9 @@
 #include "presentation/ServiciosMesa.h"
 #include "rules/Lances.h"
 #include "rules/ValoresMano.h"
-#include "shell/Juego.h"
-#include "storage/Errores.h"
-#include "storage/Registro.h"
+#include "base/Juego.h"
+#include "base/Errores.h"
+#include "base/Registro.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "players/DecisionMus.h"
 #include "players/Senas.h"
 #include "rules/Lances.h"
-#include "shell/Juego.h"
+#include "base/Juego.h"
 
 namespace {
 

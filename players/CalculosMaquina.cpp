@@ -7,9 +7,9 @@
 #include "presentation/ServiciosMesa.h"
 #include "rules/Lances.h"
 #include "rules/ValoresMano.h"
-#include "shell/Azar.h"
-#include "shell/Juego.h"
-#include "storage/Registro.h"
+#include "base/Azar.h"
+#include "base/Juego.h"
+#include "base/Registro.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "rules/Cartas.h"
 #include "rules/Tanteo.h"
 #include "rules/ValoresMano.h"
-#include "shell/Azar.h"
-#include "shell/Juego.h"
-#include "storage/Registro.h"
+#include "base/Azar.h"
+#include "base/Juego.h"
+#include "base/Registro.h"
 
 namespace {
 

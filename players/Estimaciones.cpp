@@ -6,8 +6,8 @@
 #include "players/Senas.h"
 #include "rules/Lances.h"
 #include "rules/ValoresMano.h"
-#include "shell/Juego.h"
-#include "storage/Errores.h"
+#include "base/Juego.h"
+#include "base/Errores.h"
 
 namespace {
 

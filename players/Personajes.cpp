@@ -5,10 +5,10 @@
 
 #include "players/Estimaciones.h"
 #include "players/Reparto.h"
-#include "shell/Arranque.h"
-#include "shell/Juego.h"
-#include "storage/Errores.h"
-#include "storage/Registro.h"
+#include "storage/FicheroOpciones.h"
+#include "base/Juego.h"
+#include "base/Errores.h"
+#include "base/Registro.h"
 
 namespace {
 

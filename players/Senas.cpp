@@ -5,10 +5,10 @@
 #include "presentation/Efectos.h"
 #include "presentation/Habla.h"
 #include "presentation/ServiciosMesa.h"
-#include "shell/Azar.h"
-#include "shell/Juego.h"
-#include "shell/Pausa.h"
-#include "storage/Registro.h"
+#include "base/Azar.h"
+#include "base/Juego.h"
+#include "base/Pausa.h"
+#include "base/Registro.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "presentation/Caras.h"
 
 #include "players/Reparto.h"
-#include "shell/Azar.h"
-#include "shell/Juego.h"
-#include "shell/Pausa.h"
-#include "storage/Errores.h"
+#include "base/Azar.h"
+#include "base/Juego.h"
+#include "base/Pausa.h"
+#include "base/Errores.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "presentation/Habla.h"
 #include "presentation/TablaEfectos.h"
-#include "shell/Azar.h"
-#include "shell/Juego.h"
-#include "shell/Pausa.h"
-#include "storage/Errores.h"
+#include "base/Azar.h"
+#include "base/Juego.h"
+#include "base/Pausa.h"
+#include "base/Errores.h"
 
 void EfectoSonido(Juego& juego, int numero)
 {

@@ -7,11 +7,11 @@
 
 #include "presentation/Clips.h"
 #include "presentation/TablaFrases.h"
-#include "shell/Azar.h"
-#include "shell/Juego.h"
-#include "shell/Pausa.h"
-#include "storage/Errores.h"
-#include "storage/Registro.h"
+#include "base/Azar.h"
+#include "base/Juego.h"
+#include "base/Pausa.h"
+#include "base/Errores.h"
+#include "base/Registro.h"
 
 namespace {
 

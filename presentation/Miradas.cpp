@@ -1,9 +1,9 @@
 #include "presentation/Miradas.h"
 
 #include "presentation/Caras.h"
-#include "shell/Azar.h"
-#include "shell/Juego.h"
-#include "storage/Errores.h"
+#include "base/Azar.h"
+#include "base/Juego.h"
+#include "base/Errores.h"
 
 namespace {
 

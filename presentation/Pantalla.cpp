@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "shell/Juego.h"
-#include "storage/Errores.h"
-#include "storage/Registro.h"
+#include "base/Juego.h"
+#include "base/Errores.h"
+#include "base/Registro.h"
 
 void CalculaPantalla(Juego& juego)
 {

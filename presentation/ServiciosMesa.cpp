@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "presentation/Efectos.h"
-#include "shell/Azar.h"
-#include "shell/Juego.h"
-#include "shell/Pausa.h"
-#include "storage/Errores.h"
+#include "base/Azar.h"
+#include "base/Juego.h"
+#include "base/Pausa.h"
+#include "base/Errores.h"
 
 void MuestraEstado(Juego& juego, const std::string& texto)
 {

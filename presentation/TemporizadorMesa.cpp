@@ -5,9 +5,9 @@
 #include "presentation/Caras.h"
 #include "presentation/Miradas.h"
 #include "presentation/ServiciosMesa.h"
-#include "shell/Juego.h"
-#include "shell/Pausa.h"
-#include "storage/Errores.h"
+#include "base/Juego.h"
+#include "base/Pausa.h"
+#include "base/Errores.h"
 
 namespace {
 

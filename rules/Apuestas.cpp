@@ -1,16 +1,18 @@
+#include "rules/Apuestas.h"
+
 // The betting procedures around the seats' choices: who may speak, the bet on
 // the table, the stones a refusal gives, and the lines each answer is said with.
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 
+#include "base/Azar.h"
+#include "base/Juego.h"
+#include "base/Registro.h"
 #include "presentation/Habla.h"
 #include "rules/DecisionesAsientos.h"
 #include "rules/Lances.h"
 #include "rules/ValoresMano.h"
-#include "shell/Azar.h"
-#include "shell/Juego.h"
-#include "storage/Registro.h"
 
 namespace {
 

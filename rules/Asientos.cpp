@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "shell/Juego.h"
+#include "base/Juego.h"
 
 void AsignaOrden(Juego& juego, int referencia)
 {

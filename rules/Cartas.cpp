@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
+#include "base/Azar.h"
+#include "base/Juego.h"
+#include "base/Registro.h"
 #include "presentation/Efectos.h"
 #include "presentation/Habla.h"
 #include "presentation/ServiciosMesa.h"
-#include "shell/Azar.h"
-#include "shell/Juego.h"
-#include "storage/Registro.h"
 
 int RangoCarta(const Juego& juego, Carta carta)
 {

@@ -1,14 +1,18 @@
+#include "rules/FinDePartida.h"
+
 // The end of a match: decided after every hand from the match length, or from
 // the human's request to save and quit.
 #include <string>
 
+#include "base/Azar.h"
+#include "base/Juego.h"
+#include "base/Pausa.h"
+#include "base/Registro.h"
 #include "presentation/ServiciosMesa.h"
 #include "rules/Asientos.h"
 #include "rules/Tanteo.h"
-#include "shell/Azar.h"
-#include "shell/Juego.h"
-#include "shell/Pausa.h"
-#include "storage/Registro.h"
+#include "storage/Records.h"
+#include "storage/SalvarYCargar.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "shell/Juego.h"
+#include "base/Juego.h"
 
 namespace {
 

@@ -2,16 +2,17 @@
 
 #include <string>
 
+#include "base/Juego.h"
+#include "base/Pausa.h"
+#include "base/Registro.h"
 #include "presentation/Efectos.h"
 #include "presentation/Habla.h"
 #include "presentation/ServiciosMesa.h"
+#include "rules/Apuestas.h"
 #include "rules/Asientos.h"
 #include "rules/DecisionesAsientos.h"
 #include "rules/Tanteo.h"
 #include "rules/ValoresMano.h"
-#include "shell/Juego.h"
-#include "shell/Pausa.h"
-#include "storage/Registro.h"
 
 namespace {
 

@@ -48,9 +48,3 @@ int PiedrasDeSubida(int codigo);
 void JuegaLances(Juego& juego);
 void ApuestaLance(Juego& juego, int lance);
 void ResuelveOrdago(Juego& juego, int lance);
-
-// What the seats are asked, with their bookkeeping: the bet on the table, the
-// stones of a refusal and the lines said. The seats only choose.
-int PasoEnvidoOrdago(Juego& juego, int lance, int jugador);
-int QuieroNoquieroMasOrdago(Juego& juego, int lance, int pareja);
-int QuiereOrdago(Juego& juego, int lance, int pareja);

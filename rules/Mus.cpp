@@ -3,6 +3,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/Azar.h"
+#include "base/Juego.h"
+#include "base/Pausa.h"
+#include "base/Registro.h"
 #include "presentation/Efectos.h"
 #include "presentation/Habla.h"
 #include "presentation/ServiciosMesa.h"
@@ -11,10 +15,6 @@
 #include "rules/DecisionesAsientos.h"
 #include "rules/Tanteo.h"
 #include "rules/ValoresMano.h"
-#include "shell/Azar.h"
-#include "shell/Juego.h"
-#include "shell/Pausa.h"
-#include "storage/Registro.h"
 
 namespace {
 

@@ -3,18 +3,21 @@
 #include <algorithm>
 #include <string>
 
+#include "base/Juego.h"
+#include "base/Pausa.h"
+#include "base/Registro.h"
 #include "presentation/Efectos.h"
 #include "presentation/ServiciosMesa.h"
 #include "presentation/TemporizadorMesa.h"
+#include "rules/FinDePartida.h"
 #include "rules/Lances.h"
 #include "rules/Mus.h"
 #include "rules/Recuento.h"
 #include "rules/Tanteo.h"
 #include "rules/ValoresMano.h"
-#include "shell/Juego.h"
-#include "shell/Pausa.h"
 #include "storage/PartidaSalvada.h"
-#include "storage/Registro.h"
+#include "storage/Records.h"
+#include "storage/SalvarYCargar.h"
 
 namespace {
 

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "base/Juego.h"
+#include "base/Pausa.h"
+#include "base/Registro.h"
 #include "presentation/Efectos.h"
 #include "presentation/Habla.h"
 #include "presentation/ServiciosMesa.h"
@@ -9,9 +12,6 @@
 #include "rules/Lances.h"
 #include "rules/Tanteo.h"
 #include "rules/ValoresMano.h"
-#include "shell/Juego.h"
-#include "shell/Pausa.h"
-#include "storage/Registro.h"
 
 namespace {
 

@@ -28,7 +28,3 @@ std::int16_t AlertaDePiedras(int piedras, int piedrasPorJuego);
 void AnotaPiedras(Juego& juego, int indice, int piedras);
 // Redraws the score board of both pairs.
 void PintaTanteo(Juego& juego);
-// After every hand: true when the match has ended (by score, or by the save
-// and quit the human asked for), with the goodbyes and the question that
-// follows. Sets the match flags.
-bool FinDePartida(Juego& juego);

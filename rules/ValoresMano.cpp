@@ -1,7 +1,7 @@
 #include "rules/ValoresMano.h"
 
+#include "base/Juego.h"
 #include "rules/Cartas.h"
-#include "shell/Juego.h"
 
 namespace {
 

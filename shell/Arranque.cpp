@@ -1,23 +1,17 @@
 #include "shell/Arranque.h"
 
+#include "base/Errores.h"
+#include "base/Juego.h"
+#include "base/Registro.h"
 #include "presentation/Pantalla.h"
 #include "rules/Partida.h"
-#include "shell/Juego.h"
 #include "storage/Carpetas.h"
-#include "storage/Errores.h"
 #include "storage/FicheroOpciones.h"
 #include "storage/InfoSistema.h"
 #include "storage/PartidaSalvada.h"
-#include "storage/Registro.h"
+#include "storage/Records.h"
+#include "storage/SalvarYCargar.h"
 #include "storage/TablaRecords.h"
-
-void SorteaPersonajes(Juego& juego)
-{
-    auto& asientos = juego.opciones.JugadorGlobalQueJuega;
-    for (int k = 1; k <= 3; ++k)
-        asientos[k] = static_cast<std::int16_t>(k + 3 * Aleatorio(juego, 4));
-    asientos[0] = 0;
-}
 
 void MarcaInicioPrograma(Juego& juego)
 {

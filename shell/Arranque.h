@@ -23,7 +23,3 @@ void CargaDatosDeArranque(Juego& juego);
 // Hands the match loop the file routines it calls: records, options, the
 // human's score, saving and deleting matches.
 void ConectaFicheros(Juego& juego);
-
-// The three computer seats drawn as for a new user: seat k gets
-// k + 3 × (a draw of 0..3).
-void SorteaPersonajes(Juego& juego);

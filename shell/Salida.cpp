@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <string>
 
+#include "base/Juego.h"
+#include "base/Pausa.h"
+#include "base/Registro.h"
 #include "presentation/ServiciosMesa.h"
-#include "shell/Juego.h"
-#include "shell/Pausa.h"
 #include "storage/FicheroOpciones.h"
-#include "storage/Registro.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "shell/Formato.h"
-#include "shell/Juego.h"
-#include "storage/Errores.h"
-#include "storage/Registro.h"
+#include "base/Errores.h"
+#include "base/Formato.h"
+#include "base/Juego.h"
+#include "base/Registro.h"
 
 namespace fs = std::filesystem;
 

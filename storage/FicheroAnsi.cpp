@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "storage/Errores.h"
+#include "base/ErrorBorinda.h"
 
 namespace {
 

@@ -4,17 +4,16 @@
 #include <functional>
 #include <map>
 
+#include "base/Errores.h"
+#include "base/Formato.h"
+#include "base/Juego.h"
+#include "base/Pausa.h"
+#include "base/Registro.h"
 #include "rules/Tanteo.h"
-#include "shell/Arranque.h"
-#include "shell/Formato.h"
-#include "shell/Juego.h"
-#include "shell/Pausa.h"
 #include "storage/CamposFichero.h"
 #include "storage/Carpetas.h"
-#include "storage/Errores.h"
 #include "storage/FicheroAnsi.h"
 #include "storage/NumeroImpreso.h"
-#include "storage/Registro.h"
 
 namespace {
 
@@ -252,4 +251,12 @@ void ValidaOpciones(Juego& juego)
         if (t.Piedras[p] > o.PiedrasPorJuego)
             t.Piedras[p] = static_cast<std::int16_t>(o.PiedrasPorJuego - 1);
     }
+}
+
+void SorteaPersonajes(Juego& juego)
+{
+    auto& asientos = juego.opciones.JugadorGlobalQueJuega;
+    for (int k = 1; k <= 3; ++k)
+        asientos[k] = static_cast<std::int16_t>(k + 3 * Aleatorio(juego, 4));
+    asientos[0] = 0;
 }

@@ -37,3 +37,7 @@ void CargaOpciones(Juego& juego);
 
 // Brings every option and the carried-over score into range.
 void ValidaOpciones(Juego& juego);
+
+// The three computer seats drawn as for a new user: seat k gets
+// k + 3 × (a draw of 0..3).
+void SorteaPersonajes(Juego& juego);

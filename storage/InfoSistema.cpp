@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "shell/Formato.h"
-#include "shell/Juego.h"
-#include "storage/Registro.h"
+#include "base/Formato.h"
+#include "base/Juego.h"
+#include "base/Registro.h"
 
 namespace {
 

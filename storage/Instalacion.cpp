@@ -7,8 +7,8 @@
 #include <sstream>
 #include <vector>
 
-#include "shell/Juego.h"
-#include "storage/Errores.h"
+#include "base/Errores.h"
+#include "base/Juego.h"
 #include "storage/FicheroAnsi.h"
 
 namespace fs = std::filesystem;

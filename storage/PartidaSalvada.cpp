@@ -5,14 +5,14 @@
 #include <functional>
 #include <map>
 
-#include "shell/Formato.h"
-#include "shell/Juego.h"
+#include "base/Errores.h"
+#include "base/Formato.h"
+#include "base/Juego.h"
+#include "base/Registro.h"
 #include "storage/CamposFichero.h"
 #include "storage/Carpetas.h"
-#include "storage/Errores.h"
 #include "storage/FicheroAnsi.h"
 #include "storage/NumeroImpreso.h"
-#include "storage/Registro.h"
 
 namespace fs = std::filesystem;
 
@@ -243,47 +243,4 @@ bool LeePartidaDeBytes(std::string_view bytes, DatosPartida& datos)
     }
     CorrigeDatosCargados(datos);
     return completa;
-}
-
-std::string NombreNuevaPartida(Juego& juego)
-{
-    const std::string dia = "Mus-" + TextoFecha(juego, 2) + "_";
-    for (int n = 0;; ++n) {
-        const std::string nombre = dia + std::to_string(n) + ".sav";
-        if (!ExisteFichero(juego, juego.carpetas.partidas + nombre)) return nombre;
-    }
-}
-
-std::vector<std::string> ListaPartidas(Juego& juego)
-{
-    std::vector<std::string> nombres;
-    std::error_code ec;
-    for (const auto& entrada : fs::directory_iterator(juego.carpetas.partidas, ec)) {
-        if (!entrada.is_regular_file()) continue;
-        const std::string nombre = entrada.path().filename().string();
-        std::string minusculas = nombre;
-        std::transform(minusculas.begin(), minusculas.end(), minusculas.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        if (minusculas.size() >= 7 && minusculas.starts_with("mus") &&
-            minusculas.ends_with(".sav")) {
-            nombres.push_back(nombre);
-        }
-    }
-    std::sort(nombres.begin(), nombres.end());
-    return nombres;
-}
-
-bool BorraPartidaCargada(Juego& juego)
-{
-    std::string& cargada = juego.partidasSalvadas.PartidaCargada;
-    if (cargada.size() <= 2) {
-        Historial(juego, "!!! AVISO !!! No hay partida cargada que borrar");
-        return false;
-    }
-    std::error_code ec;
-    fs::remove(juego.carpetas.partidas + cargada, ec);
-    // Forgotten once deleted: a later save of the same day may take the same
-    // name, and must not be deleted in its turn when its match ends.
-    cargada.clear();
-    return true;
 }

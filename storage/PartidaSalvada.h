@@ -61,34 +61,3 @@ std::vector<std::string> LineasPartida(const DatosPartida& datos, const std::str
 // key keeps its value. The score, mano and graph pointers are then brought
 // into range, also after a failure. False when a value did not convert.
 bool LeePartidaDeBytes(std::string_view bytes, DatosPartida& datos);
-
-// The match state a file holds, taken from the game, and put back into it.
-DatosPartida DatosDelJuego(const Juego& juego);
-void PonDatosEnElJuego(Juego& juego, const DatosPartida& datos);
-
-// Writes the current match to a new file; tells the user where, or that it
-// could not be saved.
-void GuardaPartida(Juego& juego);
-
-// Reads the file PartidaCargada into the match state, mus corrido off; a
-// missing file leaves the state as it is, mus corrido on, and no loaded match.
-void LeePartida(Juego& juego);
-
-// Loads a saved match by its file name in the saved-games folder and plays it
-// on; an empty name tells the user to choose one.
-void CargaPartidaSeleccionada(Juego& juego, const std::string& nombre);
-
-// After the user confirms, deletes every saved match.
-void BorraTodasLasPartidas(Juego& juego);
-
-// Asks whether to save at the end of the count and quit; arranges it on yes.
-void PideSalvarAlTerminar(Juego& juego);
-
-// "Mus-" + today as yyyy-mm-dd + "_" + the smallest free number + ".sav".
-std::string NombreNuevaPartida(Juego& juego);
-
-// The saved matches ("mus*.sav", letter case ignored) in name order.
-std::vector<std::string> ListaPartidas(Juego& juego);
-
-// Deletes the loaded match's file; false (with a history notice) when none is loaded.
-bool BorraPartidaCargada(Juego& juego);

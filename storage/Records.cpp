@@ -1,16 +1,18 @@
+#include "storage/Records.h"
+
 // The records table as the game keeps it: scored from the match, read at
 // startup and at every match start, saved when a match is won.
 #include <exception>
 #include <string>
 
+#include "base/Errores.h"
+#include "base/Formato.h"
+#include "base/Juego.h"
+#include "base/Pausa.h"
+#include "base/Registro.h"
 #include "rules/Tanteo.h"
-#include "shell/Formato.h"
-#include "shell/Juego.h"
-#include "shell/Pausa.h"
 #include "storage/Carpetas.h"
-#include "storage/Errores.h"
 #include "storage/FicheroAnsi.h"
-#include "storage/Registro.h"
 #include "storage/TablaRecords.h"
 
 namespace {

@@ -1,21 +1,20 @@
-// Saving, loading and deleting matches as the game does it: the state moves
-// between the game and the file's record, and the user is told what happened.
+#include "storage/SalvarYCargar.h"
+
 #include <exception>
 #include <filesystem>
 
+#include "base/Errores.h"
+#include "base/Formato.h"
+#include "base/Juego.h"
+#include "base/Pausa.h"
+#include "base/Registro.h"
 #include "presentation/Efectos.h"
 #include "presentation/ServiciosMesa.h"
 #include "rules/Asientos.h"
-#include "rules/Partida.h"
 #include "rules/Tanteo.h"
-#include "shell/Formato.h"
-#include "shell/Juego.h"
-#include "shell/Pausa.h"
 #include "storage/Carpetas.h"
-#include "storage/Errores.h"
 #include "storage/FicheroAnsi.h"
 #include "storage/PartidaSalvada.h"
-#include "storage/Registro.h"
 
 namespace fs = std::filesystem;
 
@@ -128,62 +127,6 @@ void LeePartida(Juego& juego)
     PunteroRaton(juego, PunteroFlecha);
 }
 
-void CargaPartidaSeleccionada(Juego& juego, const std::string& nombre)
-{
-    Protegido(juego, "CPSFCP", [&] {
-        EfectoSonido(juego, 10);
-        PartidasSalvadas& s = juego.partidasSalvadas;
-        s.CierraVentanaCarga = true;
-        s.VentanaCargaAbierta = false;
-        if (nombre.empty()) {
-            MuestraInformacion(juego,
-                               "No ha seleccionado ninguna partida, seleccionela de la lista y "
-                               "vuelva a hacer click en 'Cargar partida seleccionada' o bien haga "
-                               "doble click en la partida elegida.");
-            Historial(juego, std::string(kEvento) + "Cargada partida = Ninguna");
-            return;
-        }
-        ReiniciaPartida(juego);
-        s.PartidaCargada = nombre;
-        LeePartida(juego);
-        juego.partida.PartidaCargada = !s.PartidaCargada.empty();
-        MuestraInformacion(juego, "Cargando la partida " + s.PartidaCargada);
-        if (juego.servicios.CierraOtrasVentanas) juego.servicios.CierraOtrasVentanas(juego);
-        Historial(juego, std::string(kEvento) + "Cargada partida = " + s.PartidaCargada);
-        BucleDePartida(juego);
-    });
-}
-
-void BorraTodasLasPartidas(Juego& juego)
-{
-    Protegido(juego, "BPS", [&] {
-        const bool acepta =
-            Pregunta(juego, 2, "Se van a eliminar todas las partidas salvada, ¿desea continuar?");
-        EfectoSonido(juego, 10);
-        PartidasSalvadas& s = juego.partidasSalvadas;
-        if (acepta) {
-            const std::string patron = juego.carpetas.partidas + "*.sav";
-            if (ExisteFichero(juego, patron)) {
-                Protegido(juego, "BTLF", [&] {
-                    for (const auto& e : fs::directory_iterator(juego.carpetas.partidas)) {
-                        if (e.is_regular_file() && e.path().extension() == ".sav")
-                            fs::remove(e.path());
-                    }
-                });
-                RegistroEventos(juego,
-                                std::string(kEvento) + "Borrados todos los ficheros de " + patron);
-                MuestraInformacion(juego, "Se han eliminado todas las partidas salvadas.");
-            } else {
-                MuestraInformacion(juego, "No hay partidas que eliminar.");
-            }
-            s.CierraVentanaCarga = true;
-        } else {
-            MuestraInformacion(juego, "Operación cancelada, se conservan las partidas salvadas.");
-        }
-        s.VentanaCargaAbierta = false;
-    });
-}
-
 void PideSalvarAlTerminar(Juego& juego)
 {
     Protegido(juego, "TSP", [&] {
@@ -200,4 +143,28 @@ void PideSalvarAlTerminar(Juego& juego)
         MuestraInformacion(juego, "Se salvará la partida al finalizar el recuento");
         MuestraBotonSalvar(juego, false);
     });
+}
+
+std::string NombreNuevaPartida(Juego& juego)
+{
+    const std::string dia = "Mus-" + TextoFecha(juego, 2) + "_";
+    for (int n = 0;; ++n) {
+        const std::string nombre = dia + std::to_string(n) + ".sav";
+        if (!ExisteFichero(juego, juego.carpetas.partidas + nombre)) return nombre;
+    }
+}
+
+bool BorraPartidaCargada(Juego& juego)
+{
+    std::string& cargada = juego.partidasSalvadas.PartidaCargada;
+    if (cargada.size() <= 2) {
+        Historial(juego, "!!! AVISO !!! No hay partida cargada que borrar");
+        return false;
+    }
+    std::error_code ec;
+    fs::remove(juego.carpetas.partidas + cargada, ec);
+    // Forgotten once deleted: a later save of the same day may take the same
+    // name, and must not be deleted in its turn when its match ends.
+    cargada.clear();
+    return true;
 }

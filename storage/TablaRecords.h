@@ -8,8 +8,6 @@
 #include <string_view>
 #include <vector>
 
-struct Juego;
-
 inline constexpr const char* kFicheroRecords = "Borinda_v2025_LosMejores.txt";
 inline constexpr int kFilasVisibles = 15;  // rows 0..14 are shown and saved
 inline constexpr int kFilaOculta = 15;     // catches out-of-range positions on reading
@@ -41,20 +39,6 @@ struct Records {
     // characters are seated (80 is Avanzado's base, before any are).
     int Dificultad = 80;
 };
-
-// The human's score from the current Tanteo and Dificultad, kept in
-// PuntosHumano and written to the history.
-std::int32_t CalculaPuntos(Juego& juego);
-
-// Writes the human's current result into row 14 and follows that row.
-void PonFilaActual(Juego& juego);
-
-// Reads the file into the table; a missing file gives the default table, a
-// damaged one the default table and a notice. Either is saved at once.
-void LeeRecords(Juego& juego);
-
-// Scores the human, enters the result in row 14, sorts and saves the table.
-void GuardaRecords(Juego& juego);
 
 // Rows 0..14 "Jugador 0".."Jugador 14" with 4500 - 300 x row points; row 15 empty.
 TablaDeRecords TablaRecordsPorDefecto();

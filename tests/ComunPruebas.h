@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "presentation/PlataformaSinVentanas.h"
-#include "shell/Juego.h"
+#include "base/Juego.h"
+#include "headless/PlataformaSinVentanas.h"
 #include "storage/FicheroAnsi.h"
 
 // A fresh folder under the system's temporary folder, removed with its content.

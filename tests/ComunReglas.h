@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ComunPruebas.h"
-#include "rules/AsientosDeCodigo.h"
+#include "headless/AsientosDeCodigo.h"
 #include "rules/ValoresMano.h"
 
 // One letter per card: 1 As, 2 Dos, 3 Tres, 4..7, S Sota, C Caballo, R Rey.

@@ -1,9 +1,9 @@
 // The desktop program: Qt platform, then the startup sequence.
 #include <QApplication>
 
+#include "base/Juego.h"
 #include "presentation/qt/PlataformaQt.h"
 #include "shell/Arranque.h"
-#include "shell/Juego.h"
 #include "shell/Salida.h"
 #include "storage/Carpetas.h"
 #include "storage/Instalacion.h"

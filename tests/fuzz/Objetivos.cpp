@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "presentation/PlataformaSinVentanas.h"
+#include "base/Juego.h"
+#include "headless/PlataformaSinVentanas.h"
 #include "rules/Tanteo.h"
-#include "shell/Juego.h"
 #include "storage/FicheroAnsi.h"
 #include "storage/FicheroOpciones.h"
 #include "storage/PartidaSalvada.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "ComunReglas.h"
+#include "headless/PoliticasHumano.h"
 #include "human/AsientosDeLaMesa.h"
 #include "human/PanelOpciones.h"
-#include "human/PoliticasHumano.h"
 #include "presentation/TemporizadorMesa.h"
 
 // What the human was shown when asked.

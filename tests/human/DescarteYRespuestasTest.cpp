@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ComunHumano.h"
+#include "rules/Apuestas.h"
 #include "rules/Lances.h"
 #include "rules/Mus.h"
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "ComunReglas.h"
+#include "base/Registro.h"
 #include "players/Personajes.h"
 #include "rules/Asientos.h"
-#include "storage/Registro.h"
 
 struct MesaJugadores : MesaDePrueba {
     MesaJugadores()

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "ComunPruebas.h"
+#include "base/Registro.h"
 #include "presentation/Clips.h"
-#include "storage/Registro.h"
 
 struct MesaConClips : MesaDePrueba {
     explicit MesaConClips(MomentoLocal inicio = {2025, 1, 5, 12, 0, 0, 0}) : MesaDePrueba(inicio)

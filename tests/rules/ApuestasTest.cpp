@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ComunReglas.h"
+#include "rules/Apuestas.h"
 #include "rules/Asientos.h"
 #include "rules/Lances.h"
 

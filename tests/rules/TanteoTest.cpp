@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "ComunReglas.h"
+#include "base/Registro.h"
+#include "rules/FinDePartida.h"
 #include "rules/Tanteo.h"
-#include "storage/Registro.h"
 
 namespace {
 

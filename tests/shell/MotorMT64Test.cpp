@@ -1,11 +1,11 @@
-#include "shell/MotorMT64.h"
+#include "base/MotorMT64.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
 
-#include "shell/Azar.h"
+#include "base/Azar.h"
 
 // Every saved seed and pinned match depends on drawing exactly the library
 // generator's numbers: several blocks past the first regeneration, and reseeding.

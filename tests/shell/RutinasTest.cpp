@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "ComunPruebas.h"
-#include "presentation/PlataformaSinVentanas.h"
-#include "shell/Azar.h"
-#include "shell/Formato.h"
-#include "shell/Pausa.h"
+#include "base/Azar.h"
+#include "base/Formato.h"
+#include "base/Pausa.h"
+#include "headless/PlataformaSinVentanas.h"
 
 TEST(FormatoNumero, MilesConPuntoDecimalesConComaYRedondeo)
 {

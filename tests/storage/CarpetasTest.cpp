@@ -5,11 +5,11 @@
 #include <fstream>
 
 #include "ComunPruebas.h"
+#include "base/Registro.h"
 #include "shell/Arranque.h"
 #include "storage/Carpetas.h"
 #include "storage/CarpetasSistema.h"
 #include "storage/Instalacion.h"
-#include "storage/Registro.h"
 
 namespace fs = std::filesystem;
 

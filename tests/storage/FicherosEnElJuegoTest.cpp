@@ -6,14 +6,17 @@
 #include <fstream>
 
 #include "ComunPruebas.h"
-#include "rules/AsientosDeCodigo.h"
+#include "headless/AsientosDeCodigo.h"
 #include "rules/Mus.h"
 #include "rules/Partida.h"
 #include "rules/Tanteo.h"
 #include "shell/Arranque.h"
 #include "shell/Salida.h"
+#include "shell/VentanaCarga.h"
 #include "storage/FicheroOpciones.h"
 #include "storage/PartidaSalvada.h"
+#include "storage/Records.h"
+#include "storage/SalvarYCargar.h"
 #include "storage/TablaRecords.h"
 
 namespace fs = std::filesystem;

@@ -16,6 +16,8 @@
 #include "rules/Tanteo.h"
 #include "storage/FicheroOpciones.h"
 #include "storage/PartidaSalvada.h"
+#include "storage/Records.h"
+#include "storage/SalvarYCargar.h"
 #include "storage/TablaRecords.h"
 
 namespace fs = std::filesystem;

@@ -4,7 +4,9 @@
 #include <fstream>
 
 #include "ComunPruebas.h"
+#include "shell/VentanaCarga.h"
 #include "storage/PartidaSalvada.h"
+#include "storage/SalvarYCargar.h"
 
 namespace fs = std::filesystem;
 

@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include "ComunPruebas.h"
-#include "storage/Errores.h"
+#include "base/Errores.h"
+#include "base/Registro.h"
 #include "storage/FicheroAnsi.h"
-#include "storage/Registro.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "shell/MotorMT64.h"
+#include "base/MotorMT64.h"
 
 // Wider vectors where the processor has them; the numbers are the same.
 __attribute__((target_clones("avx2", "default"))) void MotorMT64::Regenera()

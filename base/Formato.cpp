@@ -1,10 +1,10 @@
-#include "shell/Formato.h"
+#include "base/Formato.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "shell/Juego.h"
-#include "storage/Errores.h"
+#include "base/Errores.h"
+#include "base/Juego.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "rules/AsientosDeCodigo.h"
+#include "headless/AsientosDeCodigo.h"
 
 #include <iostream>
 #include <sstream>
 
+#include "base/Juego.h"
+#include "base/Registro.h"
 #include "human/Bronca.h"
 #include "rules/Cartas.h"
 #include "rules/Lances.h"
 #include "rules/Mus.h"
-#include "shell/Juego.h"
-#include "storage/Registro.h"
 
 namespace {
 

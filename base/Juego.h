@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "base/Azar.h"
+#include "base/Errores.h"
+#include "base/Registro.h"
 #include "human/PanelOpciones.h"
 #include "players/Estimaciones.h"
 #include "players/Personajes.h"
@@ -23,14 +26,11 @@
 #include "rules/Partida.h"
 #include "rules/Tanteo.h"
 #include "rules/ValoresMano.h"
-#include "shell/Azar.h"
 #include "shell/EstadoPrograma.h"
 #include "storage/Carpetas.h"
-#include "storage/Errores.h"
 #include "storage/InfoSistema.h"
 #include "storage/OpcionesPartida.h"
 #include "storage/PartidaSalvada.h"
-#include "storage/Registro.h"
 #include "storage/TablaRecords.h"
 
 struct Juego {

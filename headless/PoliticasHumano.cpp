@@ -1,13 +1,13 @@
-#include "human/PoliticasHumano.h"
+#include "headless/PoliticasHumano.h"
 
 #include <algorithm>
 #include <iostream>
 #include <sstream>
 
+#include "base/Juego.h"
 #include "rules/Cartas.h"
 #include "rules/Lances.h"
 #include "rules/ValoresMano.h"
-#include "shell/Juego.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <deque>
 
-#include "shell/MotorMT64.h"
+#include "base/MotorMT64.h"
 
 struct Juego;
 

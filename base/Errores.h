@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "base/ErrorBorinda.h"
 #include "presentation/Plataforma.h"
 
 struct Juego;
@@ -22,21 +23,6 @@ struct ErrorPendiente {
     std::string numero;
     std::string origen;
     std::string descripcion;
-};
-
-// A failure of our own, with the number and source its report shows.
-class ErrorBorinda : public std::runtime_error {
-  public:
-    ErrorBorinda(std::int32_t numero, std::string origen, const std::string& descripcion)
-        : std::runtime_error(descripcion), numero_(numero), origen_(std::move(origen))
-    {
-    }
-    std::int32_t Numero() const { return numero_; }
-    const std::string& Origen() const { return origen_; }
-
-  private:
-    std::int32_t numero_;
-    std::string origen_;
 };
 
 enum class GravedadError { NoCritico, Critico };

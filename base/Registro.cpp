@@ -1,11 +1,10 @@
-#include "storage/Registro.h"
+#include "base/Registro.h"
 
 #include <cmath>
 #include <filesystem>
 
-#include "shell/Juego.h"
-#include "storage/Carpetas.h"
-#include "storage/Errores.h"
+#include "base/Errores.h"
+#include "base/Juego.h"
 #include "storage/FicheroAnsi.h"
 #include "storage/NumeroImpreso.h"
 

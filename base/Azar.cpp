@@ -1,11 +1,11 @@
-#include "shell/Azar.h"
+#include "base/Azar.h"
 
 #include <chrono>
 #include <stdexcept>
 #include <string>
 
-#include "shell/Juego.h"
-#include "storage/Errores.h"
+#include "base/Errores.h"
+#include "base/Juego.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "presentation/PlataformaSinVentanas.h"
+#include "headless/PlataformaSinVentanas.h"
 
 #include <algorithm>
 #include <chrono>

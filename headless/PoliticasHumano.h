@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "presentation/PlataformaSinVentanas.h"
+#include "headless/PlataformaSinVentanas.h"
 
 struct Juego;
 

@@ -1,11 +1,11 @@
-#include "storage/Errores.h"
+#include "base/Errores.h"
 
 #include <exception>
 #include <filesystem>
 #include <new>
 
-#include "shell/Juego.h"
-#include "storage/Registro.h"
+#include "base/Juego.h"
+#include "base/Registro.h"
 
 std::string LineaInformeError(GravedadError gravedad, std::string_view etiqueta,
                               const ErrorPendiente& error)

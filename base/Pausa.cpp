@@ -1,7 +1,7 @@
-#include "shell/Pausa.h"
+#include "base/Pausa.h"
 
-#include "shell/Juego.h"
-#include "storage/Errores.h"
+#include "base/Errores.h"
+#include "base/Juego.h"
 
 void Pausa(Juego& juego, int ms)
 {

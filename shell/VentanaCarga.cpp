@@ -1,0 +1,91 @@
+#include "shell/VentanaCarga.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "base/Errores.h"
+#include "base/Juego.h"
+#include "base/Registro.h"
+#include "presentation/Efectos.h"
+#include "presentation/ServiciosMesa.h"
+#include "rules/Partida.h"
+#include "storage/Carpetas.h"
+#include "storage/SalvarYCargar.h"
+
+namespace fs = std::filesystem;
+
+void CargaPartidaSeleccionada(Juego& juego, const std::string& nombre)
+{
+    Protegido(juego, "CPSFCP", [&] {
+        EfectoSonido(juego, 10);
+        PartidasSalvadas& s = juego.partidasSalvadas;
+        s.CierraVentanaCarga = true;
+        s.VentanaCargaAbierta = false;
+        if (nombre.empty()) {
+            MuestraInformacion(juego,
+                               "No ha seleccionado ninguna partida, seleccionela de la lista y "
+                               "vuelva a hacer click en 'Cargar partida seleccionada' o bien haga "
+                               "doble click en la partida elegida.");
+            Historial(juego, std::string(kEvento) + "Cargada partida = Ninguna");
+            return;
+        }
+        ReiniciaPartida(juego);
+        s.PartidaCargada = nombre;
+        LeePartida(juego);
+        juego.partida.PartidaCargada = !s.PartidaCargada.empty();
+        MuestraInformacion(juego, "Cargando la partida " + s.PartidaCargada);
+        if (juego.servicios.CierraOtrasVentanas) juego.servicios.CierraOtrasVentanas(juego);
+        Historial(juego, std::string(kEvento) + "Cargada partida = " + s.PartidaCargada);
+        BucleDePartida(juego);
+    });
+}
+
+void BorraTodasLasPartidas(Juego& juego)
+{
+    Protegido(juego, "BPS", [&] {
+        const bool acepta =
+            Pregunta(juego, 2, "Se van a eliminar todas las partidas salvada, ¿desea continuar?");
+        EfectoSonido(juego, 10);
+        PartidasSalvadas& s = juego.partidasSalvadas;
+        if (acepta) {
+            const std::string patron = juego.carpetas.partidas + "*.sav";
+            if (ExisteFichero(juego, patron)) {
+                Protegido(juego, "BTLF", [&] {
+                    for (const auto& e : fs::directory_iterator(juego.carpetas.partidas)) {
+                        if (e.is_regular_file() && e.path().extension() == ".sav")
+                            fs::remove(e.path());
+                    }
+                });
+                RegistroEventos(juego,
+                                std::string(kEvento) + "Borrados todos los ficheros de " + patron);
+                MuestraInformacion(juego, "Se han eliminado todas las partidas salvadas.");
+            } else {
+                MuestraInformacion(juego, "No hay partidas que eliminar.");
+            }
+            s.CierraVentanaCarga = true;
+        } else {
+            MuestraInformacion(juego, "Operación cancelada, se conservan las partidas salvadas.");
+        }
+        s.VentanaCargaAbierta = false;
+    });
+}
+
+std::vector<std::string> ListaPartidas(Juego& juego)
+{
+    std::vector<std::string> nombres;
+    std::error_code ec;
+    for (const auto& entrada : fs::directory_iterator(juego.carpetas.partidas, ec)) {
+        if (!entrada.is_regular_file()) continue;
+        const std::string nombre = entrada.path().filename().string();
+        std::string minusculas = nombre;
+        std::transform(minusculas.begin(), minusculas.end(), minusculas.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (minusculas.size() >= 7 && minusculas.starts_with("mus") &&
+            minusculas.ends_with(".sav")) {
+            nombres.push_back(nombre);
+        }
+    }
+    std::sort(nombres.begin(), nombres.end());
+    return nombres;
+}
