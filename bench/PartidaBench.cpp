@@ -8,15 +8,12 @@
 #include <filesystem>
 #include <string>
 
-#include "human/AsientosDeLaMesa.h"
-#include "human/PanelOpciones.h"
-#include "headless/PoliticasHumano.h"
-#include "players/AsientosMaquina.h"
-#include "players/Personajes.h"
+#include "base/Juego.h"
 #include "headless/PlataformaSinVentanas.h"
+#include "headless/PoliticasHumano.h"
 #include "rules/Partida.h"
 #include "shell/Arranque.h"
-#include "base/Juego.h"
+#include "shell/MesaDeJuego.h"
 
 namespace fs = std::filesystem;
 
@@ -40,13 +37,8 @@ static void BM_PartidaConPersonajes(benchmark::State& estado)
         juego.registro.historialEnFichero = false;
         IniciaEstado(juego);
         CargaDatosDeArranque(juego);
-        ConectaFicheros(juego);
         juego.opciones.VocesActivadas = false;
-        CargaPersonajes(juego);
-        AsientosMaquina maquina;
-        AsientosDeLaMesa mesa(maquina);
-        juego.decisiones = &mesa;
-        ConectaEntradaHumano(juego);
+        MesaDeJuego mesa(juego);
         PoliticaJugador humano(juego);
         plataforma.PonPoliticaHumano(&humano);
         long long manos = 0;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "ComunHumano.h"
-#include "players/AsientosMaquina.h"
 #include "players/Personajes.h"
 #include "rules/Invariantes.h"
 #include "rules/Lances.h"
 #include "rules/Partida.h"
+#include "shell/MesaDeJuego.h"
 
 namespace {
 
@@ -127,18 +127,13 @@ TEST(PartidaConHumano, SinVentanasCumpleLasInvariantes)
              {std::pair{true, AlAzar}, std::pair{false, AlAzar}, std::pair{true, Maquina}}) {
             MesaDePrueba m({2025, 1, 5, 12, 0, 0, 0}, 40 + static_cast<unsigned>(nivel));
             AsientosAlAzar alAzar(7 + static_cast<unsigned>(nivel));
-            AsientosMaquina maquina;
-            AsientosDeLaMesa mesa(otros == AlAzar ? static_cast<DecisionesAsientos&>(alAzar)
-                                                  : maquina);
             PoliticaJugador jugador(m.juego);
             PoliticaAzar azar(3);
-            m.juego.decisiones = &mesa;
             m.juego.opciones.NivelJuego = static_cast<std::int16_t>(nivel);
             m.juego.opciones.VocesActivadas = false;
             m.juego.registro.historialEnFichero = false;
             m.plataforma.GrabaMesa(false);
-            CargaPersonajes(m.juego);
-            ConectaEntradaHumano(m.juego);
+            MesaDeJuego mesa(m.juego, otros == AlAzar ? &alAzar : nullptr);
             m.plataforma.PonPoliticaHumano(sensato ? static_cast<PoliticaHumano*>(&jugador)
                                                    : &azar);
             std::vector<std::string> lineas;

@@ -30,27 +30,26 @@
 #include <string>
 #include <vector>
 
-#include "human/AsientosDeLaMesa.h"
-#include "human/PanelOpciones.h"
-#include "headless/PoliticasHumano.h"
-#include "players/AsientosMaquina.h"
-#include "players/Personajes.h"
-#include "headless/PlataformaSinVentanas.h"
+#include "base/Juego.h"
+#include "base/Registro.h"
 #include "headless/AsientosDeCodigo.h"
+#include "headless/PlataformaSinVentanas.h"
+#include "headless/PoliticasHumano.h"
+#include "human/PanelOpciones.h"
+#include "players/Personajes.h"
 #include "rules/Invariantes.h"
 #include "rules/Partida.h"
 #include "rules/Tanteo.h"
 #include "rules/ValoresMano.h"
 #include "shell/Arranque.h"
-#include "base/Juego.h"
+#include "shell/MesaDeJuego.h"
 #include "shell/Salida.h"
+#include "shell/VentanaCarga.h"
 #include "storage/FicheroAnsi.h"
 #include "storage/PartidaSalvada.h"
-#include "base/Registro.h"
+#include "storage/SalvarYCargar.h"
 #include "tools/sim/AsientosSim.h"
 #include "tools/sim/OpcionesSim.h"
-#include "storage/SalvarYCargar.h"
-#include "shell/VentanaCarga.h"
 
 namespace fs = std::filesystem;
 
@@ -236,7 +235,6 @@ int main(int argc, char* argv[])
     RotaEventos(juego);
     IniciaEstado(juego);
     CargaDatosDeArranque(juego);
-    ConectaFicheros(juego);
     const std::int32_t vecesAlEmpezar = juego.opciones.VecesJugadoAlMus;
     juego.opciones.PiedrasPorJuego = static_cast<std::int16_t>(o.piedras);
     juego.opciones.VacasPorPartida = static_cast<std::int16_t>(o.vacas);
@@ -250,19 +248,14 @@ int main(int argc, char* argv[])
     for (int asiento = 1; asiento <= 3; ++asiento)
         juego.opciones.JugadorGlobalQueJuega[asiento] =
             static_cast<std::int16_t>(o.personajes[asiento - 1]);
-    CargaPersonajes(juego);
     // One random legal generator for every seat it plays, as in the bare
     // rules engine.
     AsientosAlAzar legal(o.semilla ^ 0x9E3779B97F4A7C15ULL);
-    AsientosMaquina maquina;
-    DecisionesAsientos& otros =
-        o.asientosAlAzar ? static_cast<DecisionesAsientos&>(legal) : maquina;
-    AsientosDeLaMesa mesaHumano(otros);
+    MesaDeJuego mesaDeJuego(juego, o.asientosAlAzar ? &legal : nullptr);
     std::unique_ptr<PoliticaHumano> humano;
     DecisionesAsientos* asiento0 = &legal;
     if (o.humano != "legal") {
-        asiento0 = &mesaHumano;
-        ConectaEntradaHumano(juego);
+        asiento0 = &mesaDeJuego.Asientos();
         if (o.humano == "jugador") {
             humano = std::make_unique<PoliticaJugador>(juego);
         } else if (o.humano == "azar") {
@@ -283,7 +276,7 @@ int main(int argc, char* argv[])
     }
     CuentasApuestas apuestas;
     CuentasMesa mesa;
-    AsientosSim asientos(*asiento0, otros, legal, apuestas);
+    AsientosSim asientos(*asiento0, mesaDeJuego.Otros(), legal, apuestas);
     juego.decisiones = &asientos;
 
     Cuentas cuentas;

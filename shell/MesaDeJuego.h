@@ -1,0 +1,33 @@
+// Who sits at a match's table and how the match loop reaches them: seat 0
+// answers on the human's panel, seats 1..3 are the computer characters (or
+// whoever is given in their place), the table's clicks and keys go to the
+// panel, the loop calls the file routines, and the characters of the options
+// are seated. The desktop program, the simulator, the benchmarks and the
+// tests all set a table through here.
+#pragma once
+
+#include "human/AsientosDeLaMesa.h"
+#include "players/AsientosMaquina.h"
+
+struct Juego;
+
+class MesaDeJuego {
+  public:
+    // Seats the characters the options name, so set the options first.
+    // otros: who decides seats 1..3; none, the computer characters.
+    explicit MesaDeJuego(Juego& juego, DecisionesAsientos* otros = nullptr);
+    ~MesaDeJuego();
+    MesaDeJuego(const MesaDeJuego&) = delete;
+    MesaDeJuego& operator=(const MesaDeJuego&) = delete;
+
+    // The whole table as the match loop asks it.
+    DecisionesAsientos& Asientos() { return mesa_; }
+    // Seats 1..3 alone.
+    DecisionesAsientos& Otros() { return otros_; }
+
+  private:
+    Juego& juego_;
+    AsientosMaquina maquina_;
+    DecisionesAsientos& otros_;
+    AsientosDeLaMesa mesa_;
+};
