@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "storage/LectorOpciones.h"
 #include "storage/OpcionesPartida.h"
 
 struct Juego;
 
 inline constexpr const char* kFicheroOpciones = "Borinda_v2025_opciones.ini";
 inline constexpr const char* kFicheroOpcionesCopia = "Borinda_v2025_opciones_bk.ini";
-inline constexpr std::size_t kTopeValorOpciones = 100;
 
 // The 44 lines of the file (UTF-8): a decorative header, the folders, the
 // system block, then the options, which are the only lines read back.
@@ -22,11 +22,6 @@ std::vector<std::string> LineasOpciones(Juego& juego);
 // Writes the main file and then the backup, each replaced whole. Never fails:
 // a file that cannot be written is left as it was.
 void GuardaOpciones(Juego& juego);
-
-// Pure reader: applies every known key of the bytes to opciones; a missing
-// key keeps its value, a repeated key takes its later value. False when it
-// stopped early on a number too large for its field (what was read stays).
-bool LeeOpciones(std::string_view bytes, OpcionesPartida& opciones);
 
 // Reads one options file into juego.opciones and validates them. False when
 // the file does not exist (the options are validated all the same).

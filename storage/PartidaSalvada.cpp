@@ -1,20 +1,12 @@
 #include "storage/PartidaSalvada.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <map>
 
-#include "base/Errores.h"
-#include "base/Formato.h"
-#include "base/Juego.h"
-#include "base/Registro.h"
 #include "storage/CamposFichero.h"
-#include "storage/Carpetas.h"
 #include "storage/FicheroAnsi.h"
 #include "storage/NumeroImpreso.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 

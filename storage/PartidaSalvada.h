@@ -12,8 +12,6 @@
 
 #include "storage/OpcionesPartida.h"
 
-struct Juego;
-
 inline constexpr int kPuntosGuardados = 256;
 inline constexpr std::size_t kTopeValorPartida = 16;
 inline constexpr const char* kTituloPartidaSalvada = "Borinda. Partida de mus salvada";
