@@ -27,7 +27,7 @@ int Aleatorio(Juego& juego, int n)
     return Protegido(
         juego, "NAL",
         [&] {
-            juego.plataforma.ProcesaEventos();
+            juego.plataforma.sistema.ProcesaEventos();
             if (n < 1) return 0;
             if (!juego.azar.sorteosGuionados.empty()) [[unlikely]]
                 return SorteoGuionado(juego, n);
@@ -38,7 +38,7 @@ int Aleatorio(Juego& juego, int n)
 
 double FraccionAleatoria(Juego& juego)
 {
-    juego.plataforma.ProcesaEventos();
+    juego.plataforma.sistema.ProcesaEventos();
     return juego.azar.Fraccion();
 }
 

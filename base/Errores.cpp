@@ -61,8 +61,8 @@ void ErrorCritico(Juego& juego, std::string_view texto)
     const std::string linea = LineaInformeError(GravedadError::Critico, texto, error);
     RegistroEventos(juego, linea);
     Historial(juego, linea);
-    juego.plataforma.OcultaMensaje();
-    juego.plataforma.MensajeCritico(linea);
-    juego.plataforma.TerminaPrograma(1);
+    juego.plataforma.cajas.OcultaMensaje();
+    juego.plataforma.cajas.MensajeCritico(linea);
+    juego.plataforma.sistema.TerminaPrograma(1);
     throw ProgramaTerminado{1};  // for a platform that failed to end the process
 }

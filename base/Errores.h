@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "base/ErrorBorinda.h"
-#include "presentation/Plataforma.h"
+#include "presentation/RelojYSistema.h"
 
 struct Juego;
 

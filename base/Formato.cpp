@@ -55,7 +55,7 @@ std::string FormatoNumero(Juego& juego, double valor, int decimales)
 std::string TextoFecha(Juego& juego, int estilo)
 {
     return Protegido(juego, "FA", [&] {
-        const MomentoLocal hoy = juego.plataforma.Ahora();
+        const MomentoLocal hoy = juego.plataforma.sistema.Ahora();
         char texto[32];
         switch (estilo) {
             case 1:

@@ -7,10 +7,10 @@ void Pausa(Juego& juego, int ms)
 {
     Protegido(juego, "PAUSA", [&] {
         if (ms <= 0) {
-            juego.plataforma.ProcesaEventos();
+            juego.plataforma.sistema.ProcesaEventos();
             return;
         }
-        juego.plataforma.EsperaEnRondas(ms / 50 + 1, 50);
+        juego.plataforma.sistema.EsperaEnRondas(ms / 50 + 1, 50);
     });
 }
 
@@ -19,6 +19,6 @@ void PunteroRaton(Juego& juego, TipoPuntero tipo)
     Protegido(juego, "CRAT", [&] {
         if (juego.programa.puntero == tipo) return;
         juego.programa.puntero = tipo;
-        juego.plataforma.PonPuntero(tipo);
+        juego.plataforma.sistema.PonPuntero(tipo);
     });
 }

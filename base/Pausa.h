@@ -2,7 +2,7 @@
 // clicks, keys and timers keep running.
 #pragma once
 
-#include "presentation/Plataforma.h"
+#include "presentation/RelojYSistema.h"
 
 struct Juego;
 

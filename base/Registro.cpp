@@ -44,7 +44,7 @@ void RegistroEventos(Juego& juego, std::string_view texto)
     if (juego.registro.espiaEventos) juego.registro.espiaEventos(texto);
     const std::string ruta = EnDatos(juego, kFicheroEventos);
     if (ruta.empty()) return;
-    const double reloj = juego.plataforma.Ahora().SegundosDesdeMedianoche();
+    const double reloj = juego.plataforma.sistema.Ahora().SegundosDesdeMedianoche();
     double transcurrido = reloj - juego.registro.inicioPrograma;
     if (transcurrido < 0) {
         juego.registro.inicioPrograma -= 86400.0;
@@ -83,7 +83,7 @@ void RotaHistorial(Juego& juego)
     if (ec || tamano <= static_cast<std::uintmax_t>(kTopeHistorial)) return;
     const std::string aviso = "FicheroHistorial muy grande. Se crea nuevo Historial.";
     Historial(juego, "!!! AVISO !!! " + aviso);
-    juego.plataforma.Aviso(1, aviso);
+    juego.plataforma.cajas.Aviso(TipoMensaje::Atencion, aviso);
     const std::string obsoleto = EnDatos(juego, kFicheroHistorialObsoleto);
     QuitaSiExiste(obsoleto);
     if (fs::exists(historial, ec) && obsoleto.size() > 2) {
@@ -98,9 +98,9 @@ void CopiaLogsEscritorio(Juego& juego)
     Protegido(juego, "CHEAE", [&] {
         const std::string& escritorio = juego.carpetas.escritorio;
         if (escritorio.size() <= 2) {
-            juego.plataforma.Aviso(3,
-                                   "No se pueden determinar la ubicación del escritorio.\r\n"
-                                   "Historial y eventos no copiados al escritorio.");
+            juego.plataforma.cajas.Aviso(TipoMensaje::Cruz,
+                                         "No se pueden determinar la ubicación del escritorio.\r\n"
+                                         "Historial y eventos no copiados al escritorio.");
             return;
         }
         // Copies one log; false when the log does not exist.
@@ -112,15 +112,19 @@ void CopiaLogsEscritorio(Juego& juego)
         };
         const bool historial = copia(kFicheroHistorial);
         if (!historial)
-            juego.plataforma.Aviso(3, "\r\nFiicheros de Historial no copiado al escritorio.");
+            juego.plataforma.cajas.Aviso(TipoMensaje::Cruz,
+                                         "\r\nFiicheros de Historial no copiado al escritorio.");
         const bool eventos = copia(kFicheroEventos);
-        if (!eventos) juego.plataforma.Aviso(3, "\r\nFichero de eventos no copiado al escritorio.");
+        if (!eventos)
+            juego.plataforma.cajas.Aviso(TipoMensaje::Cruz,
+                                         "\r\nFichero de eventos no copiado al escritorio.");
         if (!copia(kFicheroEventosAnterior)) {
-            juego.plataforma.Aviso(3, "\r\nFichero de eventos anterior no copiado al escritorio.");
+            juego.plataforma.cajas.Aviso(
+                TipoMensaje::Cruz, "\r\nFichero de eventos anterior no copiado al escritorio.");
         }
         if (eventos || historial) {
-            juego.plataforma.Aviso(
-                0,
+            juego.plataforma.cajas.Aviso(
+                TipoMensaje::Informacion,
                 "Se han copiado en su escritorio los ficheros Borinda***.txt\r\n"
                 "En caso de problemas puede enviarlos por e-mail al autor para la depuración del "
                 "juego\r\n"

@@ -29,7 +29,7 @@ static void BM_PartidaConPersonajes(benchmark::State& estado)
     fs::create_directories(carpeta + "Partidas");
     {
         PlataformaSinVentanas plataforma;
-        plataforma.GrabaMesa(false);
+        plataforma.Traza().GrabaMesa(false);
         Juego juego(plataforma, 7);
         juego.carpetas.trabajo = juego.carpetas.instalacion = carpeta;
         juego.carpetas.datos = carpeta + "Datos/";
@@ -40,7 +40,7 @@ static void BM_PartidaConPersonajes(benchmark::State& estado)
         juego.opciones.VocesActivadas = false;
         MesaDeJuego mesa(juego);
         PoliticaJugador humano(juego);
-        plataforma.PonPoliticaHumano(&humano);
+        plataforma.Mesa().PonPoliticaHumano(&humano);
         long long manos = 0;
         juego.servicios.AlTerminarMano = [&](Juego&) { ++manos; };
         for (auto _ : estado) {

@@ -2,16 +2,16 @@
 // headless hand (deal, mus, lances, count) with seats choosing at random.
 #include <benchmark/benchmark.h>
 
-#include "headless/PlataformaSinVentanas.h"
+#include "base/Juego.h"
 #include "headless/AsientosDeCodigo.h"
+#include "headless/PlataformaSinVentanas.h"
 #include "rules/Partida.h"
 #include "rules/ValoresMano.h"
-#include "base/Juego.h"
 
 static void BM_EvaluaManos(benchmark::State& estado)
 {
     PlataformaSinVentanas plataforma;
-    plataforma.GrabaMesa(false);
+    plataforma.Traza().GrabaMesa(false);
     Juego juego(plataforma, 7);
     BarajaCartas(juego);
     for (int h = 0; h < 4; ++h)
@@ -27,7 +27,7 @@ BENCHMARK(BM_EvaluaManos);
 static void BM_ManoCompleta(benchmark::State& estado)
 {
     PlataformaSinVentanas plataforma;
-    plataforma.GrabaMesa(false);
+    plataforma.Traza().GrabaMesa(false);
     Juego juego(plataforma, 7);
     AsientosAlAzar asientos(7);
     juego.decisiones = &asientos;

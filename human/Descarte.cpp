@@ -1,10 +1,10 @@
 #include "human/Descarte.h"
 
+#include "base/Juego.h"
+#include "base/Pausa.h"
 #include "human/PanelOpciones.h"
 #include "presentation/ServiciosMesa.h"
 #include "rules/Cartas.h"
-#include "base/Juego.h"
-#include "base/Pausa.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ bool AlgunaMarcada(const Juego& juego)
 void EsperaDescarteHumano(Juego& juego)
 {
     Plataforma& plataforma = juego.plataforma;
-    plataforma.MuestraControlDescarte(true);
+    plataforma.mesa.MuestraControlDescarte(true);
     MuestraBotonesSena(juego, false);
     const std::int64_t desde = juego.mesa.ticks;
     bool avisado = false;
@@ -29,9 +29,9 @@ void EsperaDescarteHumano(Juego& juego)
         if (avisado || AlgunaMarcada(juego) || juego.mesa.ticks - desde <= kTicksAvisoDescarte)
             continue;
         for (int vez = 0; vez < 7 && juego.mus.EsperandoDescarte; ++vez) {
-            plataforma.MuestraControlDescarte(false);
+            plataforma.mesa.MuestraControlDescarte(false);
             Pausa(juego, 150);
-            plataforma.MuestraControlDescarte(true);
+            plataforma.mesa.MuestraControlDescarte(true);
             Pausa(juego, 150);
         }
         // The help page on discarding belongs to the help screens, not built yet.
@@ -39,5 +39,5 @@ void EsperaDescarteHumano(Juego& juego)
         avisado = true;
     }
     if (avisado) MuestraImpaciencia(juego, 0);
-    plataforma.MuestraControlDescarte(false);
+    plataforma.mesa.MuestraControlDescarte(false);
 }

@@ -2,14 +2,14 @@
 
 #include <vector>
 
+#include "base/Azar.h"
+#include "base/Errores.h"
+#include "base/Juego.h"
+#include "base/Pausa.h"
 #include "presentation/Efectos.h"
 #include "presentation/ServiciosMesa.h"
 #include "rules/Cartas.h"
 #include "rules/Mus.h"
-#include "base/Azar.h"
-#include "base/Juego.h"
-#include "base/Pausa.h"
-#include "base/Errores.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ void MuestraImpaciencia(Juego& juego, int n)
         std::vector<int> dibujos;
         for (int i = 0; i < n; ++i)
             dibujos.push_back(Aleatorio(juego, 8));
-        juego.plataforma.MuestraIconosImpaciencia(dibujos);
+        juego.plataforma.mesa.MuestraIconosImpaciencia(dibujos);
     });
 }
 
@@ -66,13 +66,13 @@ void EligeOpcion(Juego& juego)
         const bool senas = p.TiempoSenasAbierto;
         const auto rotulos = Rotulos(p, n);
         const int bajada = senas ? 0 : 9 - n;
-        plataforma.MuestraPanelOpciones(rotulos, bajada, senas);
-        if (senas) plataforma.PonBarraSenas(0);
+        plataforma.mesa.MuestraPanelOpciones(rotulos, bajada, senas);
+        if (senas) plataforma.mesa.PonBarraSenas(0);
         std::int64_t desde = juego.mesa.ticks;
         while (true) {
             if (p.OpcionElegida >= 0) {
                 MuestraBotonesSena(juego, false);
-                plataforma.OcultaPanelOpciones();
+                plataforma.mesa.OcultaPanelOpciones();
                 PunteroRaton(juego, PunteroFlecha);
                 if (p.Impaciencia > 0) {
                     p.Impaciencia = 0;
@@ -84,11 +84,11 @@ void EligeOpcion(Juego& juego)
                 const std::int64_t ahora = juego.mesa.ticks;
                 const double fraccion = static_cast<double>(ahora - p.InicioTiempoSenas) /
                                         static_cast<double>(p.FinTiempoSenas - p.InicioTiempoSenas);
-                plataforma.PonBarraSenas(fraccion < 0 ? 0 : (fraccion > 1 ? 1 : fraccion));
+                plataforma.mesa.PonBarraSenas(fraccion < 0 ? 0 : (fraccion > 1 ? 1 : fraccion));
                 if (ahora > p.FinTiempoSenas) {
                     p.TiempoSenasAbierto = false;
                     MuestraBotonesSena(juego, false);
-                    plataforma.OcultaPanelOpciones();
+                    plataforma.mesa.OcultaPanelOpciones();
                     p.OpcionElegida = -1;
                     return;
                 }
@@ -98,12 +98,12 @@ void EligeOpcion(Juego& juego)
                 desde = juego.mesa.ticks;
                 MuestraInformacion(juego,
                                    "Elige una opción del cuadro de la esquina inferior derecha...");
-                plataforma.MuestraPanelOpciones(rotulos, bajada, senas);
+                plataforma.mesa.MuestraPanelOpciones(rotulos, bajada, senas);
                 if (p.Impaciencia < 8) ++p.Impaciencia;
                 MuestraImpaciencia(juego, p.Impaciencia);
                 if (++p.Recordatorios >= kRecordatoriosMinimiza) {
                     p.Recordatorios = 0;
-                    plataforma.PonEstadoVentanaMesa(1);
+                    plataforma.mesa.PonEstadoVentanaMesa(EstadoVentana::Minimizada);
                 }
             }
         }
@@ -152,7 +152,7 @@ void ClicCartaHumano(Juego& juego, int hueco)
 
 void ConectaEntradaHumano(Juego& juego)
 {
-    juego.plataforma.ConectaEntradaMesa({
+    juego.plataforma.mesa.ConectaEntradaMesa({
         [&juego](int i) { Opcion_Click(juego, i); },
         [&juego](int c) { Form_KeyPress(juego, c); },
         [&juego](int h) { ClicCartaHumano(juego, h); },

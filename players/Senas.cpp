@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
-#include "presentation/Efectos.h"
-#include "presentation/Habla.h"
-#include "presentation/ServiciosMesa.h"
 #include "base/Azar.h"
 #include "base/Juego.h"
 #include "base/Pausa.h"
 #include "base/Registro.h"
+#include "presentation/Efectos.h"
+#include "presentation/Habla.h"
+#include "presentation/ServiciosMesa.h"
 
 namespace {
 
@@ -226,10 +226,10 @@ void SenaVistaPorHumano(Juego& juego, int jugador)
                                       ", crees que has visto una seña. \r\nDí la seña que has "
                                       "visto...");
         s.OpcionSenaVista = -1;
-        juego.plataforma.MuestraPanelSenas(true);
+        juego.plataforma.mesa.MuestraPanelSenas(true);
         while (s.OpcionSenaVista < 0)
             Pausa(juego, 250);
-        juego.plataforma.MuestraPanelSenas(false);
+        juego.plataforma.mesa.MuestraPanelSenas(false);
         MuestraBotonesSena(juego, false);
         const OpcionSenaVista& op = kOpcionesSenaVista[s.OpcionSenaVista % 8];
         s.OpcionSenaVista = -1;

@@ -1,10 +1,10 @@
 #include "presentation/Caras.h"
 
-#include "players/Reparto.h"
 #include "base/Azar.h"
+#include "base/Errores.h"
 #include "base/Juego.h"
 #include "base/Pausa.h"
-#include "base/Errores.h"
+#include "players/Reparto.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ int BocaDeSena(int tipo)
 
 void Dibuja(Juego& juego, int jugador)
 {
-    juego.plataforma.DibujaCara(jugador, juego.caras.cara[static_cast<std::size_t>(jugador)]);
+    juego.plataforma.mesa.DibujaCara(jugador, juego.caras.cara[static_cast<std::size_t>(jugador)]);
 }
 
 void Neutra(CaraDibujada& c)

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "presentation/Plataforma.h"
+#include "presentation/VistaMesa.h"
 
 struct Juego;
 

@@ -1,17 +1,17 @@
 #include "presentation/Efectos.h"
 
-#include "presentation/Habla.h"
-#include "presentation/TablaEfectos.h"
 #include "base/Azar.h"
+#include "base/Errores.h"
 #include "base/Juego.h"
 #include "base/Pausa.h"
-#include "base/Errores.h"
+#include "presentation/Habla.h"
+#include "presentation/TablaEfectos.h"
 
 void EfectoSonido(Juego& juego, int numero)
 {
     EstadoEfectos& e = juego.efectos;
     if (e.EfectoEnCurso) return;
-    juego.plataforma.EfectoNumerado(numero);
+    juego.plataforma.sonido.EfectoNumerado(numero);
     // An error leaves EfectoEnCurso set: the timer frees it.
     Protegido(juego, "S", [&] {
         e.EfectoEnCurso = true;

@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <system_error>
 
-#include "presentation/Clips.h"
-#include "presentation/TablaFrases.h"
 #include "base/Azar.h"
+#include "base/Errores.h"
 #include "base/Juego.h"
 #include "base/Pausa.h"
-#include "base/Errores.h"
 #include "base/Registro.h"
+#include "presentation/Clips.h"
+#include "presentation/TablaFrases.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ SituacionFrase Situacion(const Juego& juego, int jugador, int parametro)
 
 void Habla(Juego& juego, int jugador, int frase, int parametro)
 {
-    juego.plataforma.FraseNumerada(jugador, frase, parametro);
+    juego.plataforma.sonido.FraseNumerada(jugador, frase, parametro);
     Protegido(juego, "H", [&] {
         EstadoHabla& h = juego.habla;
         h.EsperarSonido = true;
@@ -81,7 +81,7 @@ void Habla(Juego& juego, int jugador, int frase, int parametro)
             }
         }
 
-        juego.plataforma.ProcesaEventos();
+        juego.plataforma.sistema.ProcesaEventos();
         Pausa(juego, 100);
         QuitaBocadillo(juego, jugador);
         h.UltimaFrase = static_cast<std::int16_t>(frase);
@@ -91,12 +91,12 @@ void Habla(Juego& juego, int jugador, int frase, int parametro)
 
 void MuestraBocadillo(Juego& juego, int jugador, const std::string& texto)
 {
-    Protegido(juego, "HB", [&] { juego.plataforma.MuestraBurbuja(jugador, texto); });
+    Protegido(juego, "HB", [&] { juego.plataforma.mesa.MuestraBurbuja(jugador, texto); });
 }
 
 void QuitaBocadillo(Juego& juego, int jugador)
 {
-    Protegido(juego, "QB", [&] { juego.plataforma.QuitaBurbuja(jugador); });
+    Protegido(juego, "QB", [&] { juego.plataforma.mesa.QuitaBurbuja(jugador); });
 }
 
 const ClipConocido& BuscaClip(Juego& juego, const std::string& nombre)
@@ -117,7 +117,7 @@ void ReproduceSonido(Juego& juego, const std::string& nombre)
     EstadoHabla& h = juego.habla;
     if (h.SonidoEnCurso) return;
     h.SonidoEnCurso = true;
-    const double inicio = juego.plataforma.Ahora().SegundosDesdeMedianoche();
+    const double inicio = juego.plataforma.sistema.Ahora().SegundosDesdeMedianoche();
     const ClipConocido& clip = BuscaClip(juego, nombre);
     const std::string& ruta = clip.ruta;
     const std::int64_t bytes = clip.bytes;
@@ -142,8 +142,8 @@ void ReproduceSonido(Juego& juego, const std::string& nombre)
                                 std::string(kError) + "No existe el fichero de sonido = " + ruta);
                 return;
             }
-            const bool iniciado = juego.plataforma.ReproduceClip(ruta);
-            juego.plataforma.ProcesaEventos();
+            const bool iniciado = juego.plataforma.sonido.ReproduceClip(ruta);
+            juego.plataforma.sistema.ProcesaEventos();
             if (!iniciado)
                 RegistroEventos(juego, std::string(kError) + "Sonido Defectuoso = " + ruta);
         });
@@ -152,7 +152,7 @@ void ReproduceSonido(Juego& juego, const std::string& nombre)
         paso([&] {
             const double estimado = DuracionEstimadaMs(bytes);
             double transcurrido =
-                (juego.plataforma.Ahora().SegundosDesdeMedianoche() - inicio) * 1000;
+                (juego.plataforma.sistema.Ahora().SegundosDesdeMedianoche() - inicio) * 1000;
             if (transcurrido < 0) transcurrido = 0;  // midnight passed
             const double restante = std::max(0.0, estimado - transcurrido);
             const int hablante = h.HablanteActual;

@@ -4,15 +4,15 @@
 #include <cmath>
 #include <string>
 
-#include "base/Juego.h"
 #include "base/Errores.h"
+#include "base/Juego.h"
 #include "base/Registro.h"
 
 void CalculaPantalla(Juego& juego)
 {
     Protegido(juego, "CPP", [&] {
         InfoSistema& s = juego.sistema;
-        const TamanoPantalla pantalla = juego.plataforma.Pantalla();
+        const TamanoPantalla pantalla = juego.plataforma.sistema.Pantalla();
         s.anchoPantalla = pantalla.ancho;
         s.altoPantalla = pantalla.alto;
         const std::string evento(kEvento);

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "presentation/Efectos.h"
 #include "base/Azar.h"
+#include "base/Errores.h"
 #include "base/Juego.h"
 #include "base/Pausa.h"
-#include "base/Errores.h"
+#include "presentation/Efectos.h"
 
 void MuestraEstado(Juego& juego, const std::string& texto)
 {
-    Protegido(juego, "IES", [&] { juego.plataforma.MuestraEstado(texto); });
+    Protegido(juego, "IES", [&] { juego.plataforma.mesa.MuestraEstado(texto); });
 }
 
 double LimiteInformacion(const std::string& texto)
@@ -27,17 +27,17 @@ void MuestraInformacion(Juego& juego, const std::string& texto)
     if (v.InformacionAbierta) return;
     Protegido(juego, "IT", [&] {
         v.InformacionAbierta = true;
-        juego.plataforma.MuestraInformacion(texto);
+        juego.plataforma.cajas.MuestraInformacion(texto);
         EfectoSonido(juego, 11);
         const double limite = LimiteInformacion(texto);
         for (int c = 0; v.InformacionAbierta && c <= limite;) {
             c += 10;
             Pausa(juego, 500);
             const auto porcentaje = static_cast<int>(c * 100 / limite);
-            juego.plataforma.ProgresoInformacion(std::clamp(porcentaje, 0, 100));
+            juego.plataforma.cajas.ProgresoInformacion(std::clamp(porcentaje, 0, 100));
         }
     });
-    juego.plataforma.CierraInformacion();
+    juego.plataforma.cajas.CierraInformacion();
     v.InformacionAbierta = false;
 }
 
@@ -46,7 +46,7 @@ void CierraInformacion(Juego& juego)
     juego.ventanas.InformacionAbierta = false;
 }
 
-void Aviso(Juego& juego, int tipo, const std::string& texto)
+void Aviso(Juego& juego, TipoMensaje tipo, const std::string& texto)
 {
     EstadoVentanas& v = juego.ventanas;
     if (v.avisoVisible) return;
@@ -54,7 +54,7 @@ void Aviso(Juego& juego, int tipo, const std::string& texto)
         v.avisoVisible = true;
         EfectoSonido(juego, 11);
         v.AvisoLeido = false;
-        juego.plataforma.Aviso(tipo, texto);
+        juego.plataforma.cajas.Aviso(tipo, texto);
         v.AvisoLeido = true;
         EfectoSonido(juego, 10);
     });
@@ -72,10 +72,10 @@ int ColorAleatorio(Juego& juego)
 
 void MuestraMensaje(Juego& juego, const std::string& texto)
 {
-    juego.plataforma.MuestraMensaje(texto);
+    juego.plataforma.cajas.MuestraMensaje(texto);
 }
 
-bool Pregunta(Juego& juego, int tipo, const std::string& texto)
+bool Pregunta(Juego& juego, TipoMensaje tipo, const std::string& texto)
 {
     EstadoVentanas& v = juego.ventanas;
     if (v.preguntaVisible) return v.RespuestaSi;
@@ -83,7 +83,7 @@ bool Pregunta(Juego& juego, int tipo, const std::string& texto)
         v.preguntaVisible = true;
         EfectoSonido(juego, 11);
         v.RespuestaSi = v.RespuestaNo = false;
-        const bool si = juego.plataforma.Pregunta(tipo, texto);
+        const bool si = juego.plataforma.cajas.Pregunta(tipo, texto);
         EfectoSonido(juego, 10);
         v.RespuestaSi = si;
         v.RespuestaNo = !si;
@@ -94,25 +94,25 @@ bool Pregunta(Juego& juego, int tipo, const std::string& texto)
 
 void MuestraBaraja(Juego& juego, int lugar)
 {
-    Protegido(juego, "PMAZ", [&] { juego.plataforma.MuestraBaraja(lugar); });
+    Protegido(juego, "PMAZ", [&] { juego.plataforma.mesa.MuestraBaraja(lugar); });
 }
 
 void MuestraBurbuja(Juego& juego, int jugador, const std::string& texto)
 {
-    juego.plataforma.MuestraBurbuja(jugador, texto);
+    juego.plataforma.mesa.MuestraBurbuja(jugador, texto);
 }
 
 void MuestraInfoJugador(Juego& juego, int jugador, const std::string& texto)
 {
-    juego.plataforma.MuestraInfoJugador(jugador, texto);
+    juego.plataforma.mesa.MuestraInfoJugador(jugador, texto);
 }
 
 void MuestraBotonesSena(Juego& juego, bool visible)
 {
-    Protegido(juego, "BSVV ", [&] { juego.plataforma.MuestraBotonesSena(visible); });
+    Protegido(juego, "BSVV ", [&] { juego.plataforma.mesa.MuestraBotonesSena(visible); });
 }
 
 void MuestraBotonSalvar(Juego& juego, bool visible)
 {
-    juego.plataforma.MuestraBotonSalvar(visible);
+    juego.plataforma.mesa.MuestraBotonSalvar(visible);
 }

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "presentation/CajasMensaje.h"
+
 struct Juego;
 
 // The message windows: at most one of each kind is up at a time, and a
@@ -30,14 +32,14 @@ double LimiteInformacion(const std::string& texto);
 void CierraInformacion(Juego& juego);
 // An alert of a kind (1 attention, 3 cross, other information); blocks until
 // read. Dropped while another alert is up.
-void Aviso(Juego& juego, int tipo, const std::string& texto);
+void Aviso(Juego& juego, TipoMensaje tipo, const std::string& texto);
 // One of the eight colours of the labels, as a colour value.
 int ColorAleatorio(Juego& juego);
 // The floating message; OcultaMensaje of the platform hides it.
 void MuestraMensaje(Juego& juego, const std::string& texto);
 // A question of a kind; true for ACEPTAR, false for CANCELAR. While another
 // question is up it asks nothing and returns the last answer.
-bool Pregunta(Juego& juego, int tipo, const std::string& texto);
+bool Pregunta(Juego& juego, TipoMensaje tipo, const std::string& texto);
 // The deck beside one seat's place (0..3); 100 hides it.
 void MuestraBaraja(Juego& juego, int lugar);
 // A seat's speech bubble with a text of its own (not a numbered line).

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "base/Errores.h"
+#include "base/Juego.h"
+#include "base/Pausa.h"
 #include "presentation/Caras.h"
 #include "presentation/Miradas.h"
 #include "presentation/ServiciosMesa.h"
-#include "base/Juego.h"
-#include "base/Pausa.h"
-#include "base/Errores.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ std::string DosCifras(int n)
 
 void PintaRelojes(Juego& juego)
 {
-    juego.plataforma.PintaRelojes(juego.mesa.textoHora, juego.mesa.textoDuracion);
+    juego.plataforma.mesa.PintaRelojes(juego.mesa.textoHora, juego.mesa.textoDuracion);
 }
 
 // The steps are out of line: most ticks take none of them, and the tick
@@ -36,17 +36,17 @@ void PintaRelojes(Juego& juego)
 [[gnu::noinline]] void PasoSegundo(Juego& juego)
 {
     EstadoMesa& m = juego.mesa;
-    juego.plataforma.PintaLuzActividad((m.DuracionPartida / 10) % 2 == 0 ? 0 : 1);
+    juego.plataforma.mesa.PintaLuzActividad((m.DuracionPartida / 10) % 2 == 0 ? 0 : 1);
     if (m.PartidaEnPausa) {
         bool continuar = true;
-        juego.plataforma.PintaPausa(true, continuar);
+        juego.plataforma.mesa.PintaPausa(true, continuar);
         while (m.PartidaEnPausa) {
             continuar = !continuar;
-            juego.plataforma.PintaPausa(true, continuar);
+            juego.plataforma.mesa.PintaPausa(true, continuar);
             Pausa(juego, 500);
         }
     }
-    juego.plataforma.PintaPausa(false, false);
+    juego.plataforma.mesa.PintaPausa(false, false);
 }
 
 // The 2 s step: the effect watchdog, the window-state holds, the rest mouths.
@@ -54,18 +54,19 @@ void PintaRelojes(Juego& juego)
 {
     juego.efectos.EfectoEnCurso = false;
     Plataforma& p = juego.plataforma;
-    if (juego.partida.PartidaEnMarcha && p.EstadoVentanaMesa() == 0 && juego.mesa.SalirPrograma)
+    if (juego.partida.PartidaEnMarcha && p.mesa.EstadoVentanaMesa() == EstadoVentana::Normal &&
+        juego.mesa.SalirPrograma)
         juego.mesa.SalirPrograma(juego);
-    if (juego.partida.PartidaEnMarcha && p.EstadoVentanaMesa() == 1) {
-        p.OcultaMensaje();
+    if (juego.partida.PartidaEnMarcha && p.mesa.EstadoVentanaMesa() == EstadoVentana::Minimizada) {
+        p.cajas.OcultaMensaje();
         MuestraMensaje(juego, "Borinda minimizado. Luego seguimos la partida...");
         if (juego.servicios.CierraOtrasVentanas) juego.servicios.CierraOtrasVentanas(juego);
         Pausa(juego, 1000);
-        p.OcultaMensaje();
-        while (p.EstadoVentanaMesa() == 1)
+        p.cajas.OcultaMensaje();
+        while (p.mesa.EstadoVentanaMesa() == EstadoVentana::Minimizada)
             Pausa(juego, 5000);
         MuestraMensaje(juego, "Continuamos la partida...");
-        p.OcultaMensaje();
+        p.cajas.OcultaMensaje();
     }
     if (!juego.habla.SonidoEnCurso)
         for (int j = 1; j <= 3; ++j)
@@ -79,8 +80,8 @@ void PintaRelojes(Juego& juego)
     ActualizaDuracion(juego);
     CorrigeDuracion(juego);
     for (int etiqueta = 0; etiqueta <= 4; ++etiqueta)
-        juego.plataforma.PintaColorEtiqueta(etiqueta, ColorAleatorio(juego));
-    juego.plataforma.OcultaMensaje();
+        juego.plataforma.mesa.PintaColorEtiqueta(etiqueta, ColorAleatorio(juego));
+    juego.plataforma.cajas.OcultaMensaje();
     juego.habla.SonidoEnCurso = false;
 }
 
@@ -89,7 +90,8 @@ void PintaRelojes(Juego& juego)
 void ArrancaTemporizadorMesa(Juego& juego)
 {
     if (juego.mesa.temporizador != 0) return;
-    juego.mesa.temporizador = juego.plataforma.CreaTemporizador(100, [&juego] { TickMesa(juego); });
+    juego.mesa.temporizador =
+        juego.plataforma.sistema.CreaTemporizador(100, [&juego] { TickMesa(juego); });
 }
 
 void TickMesa(Juego& juego)
@@ -99,7 +101,8 @@ void TickMesa(Juego& juego)
     m.enTick = true;
     try {
         // The first tick of the run starts the reading the corrections count from.
-        if (m.lecturaReloj < 0) m.lecturaReloj = juego.plataforma.Ahora().SegundosDesdeMedianoche();
+        if (m.lecturaReloj < 0)
+            m.lecturaReloj = juego.plataforma.sistema.Ahora().SegundosDesdeMedianoche();
         ++m.DuracionPartida;
         ++m.ticks;
         const bool segundo = Vence(m.cuenta10, 10);
@@ -128,7 +131,7 @@ void TickMesa(Juego& juego)
 void ActualizaHora(Juego& juego)
 {
     Protegido(juego, "PHFP", [&] {
-        const MomentoLocal ahora = juego.plataforma.Ahora();
+        const MomentoLocal ahora = juego.plataforma.sistema.Ahora();
         juego.mesa.textoHora = TextoHora(ahora.hora, ahora.minuto);
         PintaRelojes(juego);
     });
@@ -158,7 +161,7 @@ std::string TextoDuracion(std::int32_t decimas)
 void CorrigeDuracion(Juego& juego)
 {
     EstadoMesa& m = juego.mesa;
-    const double ahora = juego.plataforma.Ahora().SegundosDesdeMedianoche();
+    const double ahora = juego.plataforma.sistema.Ahora().SegundosDesdeMedianoche();
     // Without a reading yet, this one only starts the count.
     if (m.lecturaReloj < 0 || m.lecturaReloj > ahora) m.lecturaReloj = ahora;
     const auto reales = static_cast<std::int32_t>(std::floor((ahora - m.lecturaReloj) * 10 + 0.5));

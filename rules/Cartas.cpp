@@ -81,6 +81,6 @@ void Descarta(Juego& juego, int jugador, int hueco)
 void DibujaCarta(Juego& juego, int jugador, int hueco)
 {
     const MesaCartas& m = juego.cartas;
-    juego.plataforma.DibujaCarta(jugador, hueco, m.CartasJugador[jugador][hueco],
-                                 m.EstadoCarta[jugador][hueco]);
+    juego.plataforma.mesa.DibujaCarta(jugador, hueco, m.CartasJugador[jugador][hueco],
+                                      m.EstadoCarta[jugador][hueco]);
 }

@@ -74,29 +74,32 @@ bool FinDePartida(Juego& juego)
             bool perdimos = false;
             switch (fin) {
                 case Final::UnJuego:
-                    Aviso(juego, 0, "La partida ha terminado, se disputaba 1 solo JUEGO. ");
+                    Aviso(juego, TipoMensaje::Informacion,
+                          "La partida ha terminado, se disputaba 1 solo JUEGO. ");
                     Historial(juego, "*** 1 Juego terminado ***");
                     perdimos = t.Juegos[0] <= t.Juegos[1];
                     break;
                 case Final::UnaVaca:
-                    Aviso(juego, 0, "La partida ha terminado, se disputaba 1 sola VACA. ");
+                    Aviso(juego, TipoMensaje::Informacion,
+                          "La partida ha terminado, se disputaba 1 sola VACA. ");
                     Historial(juego, "*** 1 Vaca terminada ***");
                     perdimos = t.Vacas[0] <= t.Vacas[1];
                     break;
                 case Final::TresVacas:
-                    Aviso(juego, 0, "La partida ha terminado, se disputaban 3 VACAS. ");
+                    Aviso(juego, TipoMensaje::Informacion,
+                          "La partida ha terminado, se disputaban 3 VACAS. ");
                     Historial(juego, "*** 3 Vacas terminadas ***");
                     perdimos = t.Vacas[0] <= t.Vacas[1];
                     break;
                 default:
-                    Aviso(juego, 0,
+                    Aviso(juego, TipoMensaje::Informacion,
                           "Como quieres continuar esta partida otro día, se "
                           "salvará la partida y se saldrá del Borinda");
                     if (juego.servicios.SalvaPartida) juego.servicios.SalvaPartida(juego);
                     Historial(juego, "--->   Salvar partida");
                     break;
             }
-            juego.plataforma.ProcesaEventos();
+            juego.plataforma.sistema.ProcesaEventos();
             EstadoPartida& p = juego.partida;
             p.PartidaEnMarcha = false;
             p.MesaActiva = false;
@@ -105,8 +108,9 @@ bool FinDePartida(Juego& juego)
             const bool porTanteo = fin != Final::Salvar;
             if (porTanteo) {
                 const int perdedores = perdimos ? 0 : 1;
-                Aviso(juego, 0, NombresPareja(juego, perdedores) + kBroncas[Aleatorio(juego, 6)]);
-                Aviso(juego, 0,
+                Aviso(juego, TipoMensaje::Informacion,
+                      NombresPareja(juego, perdedores) + kBroncas[Aleatorio(juego, 6)]);
+                Aviso(juego, TipoMensaje::Informacion,
                       NombresPareja(juego, 1 - perdedores) + kAlabanzas[Aleatorio(juego, 6)]);
             }
             PunteroRaton(juego, PunteroFlecha);
@@ -118,7 +122,7 @@ bool FinDePartida(Juego& juego)
             }
             if (p.PartidaCargada && juego.servicios.BorraPartidaCargada)
                 juego.servicios.BorraPartidaCargada(juego);
-            if (Pregunta(juego, 2,
+            if (Pregunta(juego, TipoMensaje::Pregunta,
                          "¿Deseas comenzar una partida nueva? (si elige CANCELAR, se terminará el "
                          "Borinda)")) {
                 if (juego.servicios.CierraOtrasVentanas) juego.servicios.CierraOtrasVentanas(juego);

@@ -213,7 +213,7 @@ void ResuelveOrdago(Juego& juego, int lance)
                              (real ? ": Gana órdago por tener 31 real" : ": Gana órdago"));
         Habla(juego, ganador, 20);
         if (real) {
-            Aviso(juego, 10,
+            Aviso(juego, TipoMensaje::Imagen,
                   "El jugador " + NombreAsiento(juego, ganador) +
                       " tiene 31 real (3 sietes + figura) y gana el juego "
                       "aunque no sea mano.");

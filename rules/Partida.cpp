@@ -36,7 +36,7 @@ void MensajeUnRato(Juego& juego, const std::string& texto, int ms)
 {
     MuestraMensaje(juego, texto);
     Pausa(juego, ms);
-    juego.plataforma.OcultaMensaje();
+    juego.plataforma.cajas.OcultaMensaje();
 }
 
 }  // namespace
@@ -88,7 +88,7 @@ void BucleDePartida(Juego& juego)
         p.MesaActiva = true;
         MensajeUnRato(juego, "Iniciando partida...", 1000);
         while (!p.PartidaTerminada) {
-            juego.plataforma.OcultaMensaje();
+            juego.plataforma.cajas.OcultaMensaje();
             MensajeUnRato(juego, "Nuevo juego...", 1000);
             NuevoJuego(juego);
             MuestraBotonSalvar(juego, true);
@@ -96,7 +96,7 @@ void BucleDePartida(Juego& juego)
                 JuegaMano(juego);
             AvanzaGraficas(juego);
             EstadisticasMano(juego);
-            juego.plataforma.ProcesaEventos();
+            juego.plataforma.sistema.ProcesaEventos();
         }
         // A save asked for in the pause after a hand that won a game found no
         // hand left to end the match: the save still happens.
@@ -145,7 +145,7 @@ void PreparaMesa(Juego& juego)
                 DibujaCarta(juego, j, h);
             }
         }
-        MuestraBaraja(juego, 100);
+        MuestraBaraja(juego, kBarajaOculta);
         const OpcionesPartida& o = juego.opciones;
         Historial(juego, std::string("Sonido=") + TextoBooleano(o.VocesActivadas));
         Historial(juego, std::string("Musica=") + TextoBooleano(o.MusicaActivada));
@@ -158,7 +158,7 @@ void PreparaMesa(Juego& juego)
         ++juego.opciones.VecesJugadoAlMus;
         MuestraMensaje(juego, "Guardando configuración...");
         Llama(juego, juego.servicios.GuardaOpciones);
-        juego.plataforma.OcultaMensaje();
+        juego.plataforma.cajas.OcultaMensaje();
     });
 }
 
@@ -209,7 +209,7 @@ void AvanzaGraficas(Juego& juego)
                                       &g.PunteroGraficaVacas, &g.PunteroGraficaPuntos}) {
             if (++*puntero >= 256) *puntero = 1;
         }
-        juego.plataforma.ProcesaEventos();
+        juego.plataforma.sistema.ProcesaEventos();
         const Tanteo& t = juego.tanteo;
         for (int p = 0; p < 2; ++p) {
             g.GraficaPiedras[g.PunteroGraficaPiedras][p] = t.Piedras[p];

@@ -109,7 +109,7 @@ class Cuenta {
             w = GanadorLance(juego_, kJuego);
             if (DecideTreintaYUnaReal(juego_, kJuego)) {
                 Historial(juego_, Jug(w) + ": Gana órdago por tener 31 real");
-                Aviso(juego_, 1,
+                Aviso(juego_, TipoMensaje::Atencion,
                       "El jugador " + NombreAsiento(juego_, w) +
                           " tiene 31 real (3 sietes + figura) y gana el "
                           "juego aunque no sea mano.");

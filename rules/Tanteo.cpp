@@ -99,10 +99,12 @@ void PintaTanteo(Juego& juego)
             mp.numero = piedras > tope || piedras < 0 ? tope : piedras;
             const double fraccion = static_cast<double>(piedras) / tope;
             mp.fraccionBarra = fraccion > 1 ? 1 : (fraccion < 0 ? 0 : fraccion);
-            mp.colorBarra = piedras * 3 <= tope * 2 ? 0 : (piedras * 6 <= tope * 5 ? 1 : 2);
+            mp.colorBarra = piedras * 3 <= tope * 2   ? ColorMarcador::DeLaPareja
+                            : piedras * 6 <= tope * 5 ? ColorMarcador::Amarillo
+                                                      : ColorMarcador::Alerta;
             mp.juegos = t.Juegos[p];
             mp.vacas = t.Vacas[p];
         }
-        juego.plataforma.PintaTanteo(m);
+        juego.plataforma.mesa.PintaTanteo(m);
     });
 }

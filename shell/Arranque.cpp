@@ -15,12 +15,13 @@
 
 void MarcaInicioPrograma(Juego& juego)
 {
-    juego.registro.inicioPrograma = juego.plataforma.Ahora().SegundosDesdeMedianoche() - 0.001;
+    juego.registro.inicioPrograma =
+        juego.plataforma.sistema.Ahora().SegundosDesdeMedianoche() - 0.001;
 }
 
 void IniciaVariables(Juego& juego)
 {
-    juego.plataforma.ProcesaEventos();
+    juego.plataforma.sistema.ProcesaEventos();
     SiembraAzar(juego);
     PreparaCarpetas(juego);
     RegistroEventos(juego, std::string(kEvento) + "Iniciando variables");

@@ -1,7 +1,7 @@
 // Run flags of the program's life: starting, exiting, the pointer shown.
 #pragma once
 
-#include "presentation/Plataforma.h"
+#include "presentation/RelojYSistema.h"
 
 struct EstadoPrograma {
     bool arrancando = false;

@@ -25,13 +25,13 @@ void IgnoraFallo(Juego& juego, void (*paso)(Juego&))
 // Half a second with the events running, measured on the clock.
 void EsperaMedioSegundo(Juego& juego)
 {
-    const double inicio = juego.plataforma.Ahora().SegundosDesdeMedianoche();
+    const double inicio = juego.plataforma.sistema.Ahora().SegundosDesdeMedianoche();
     for (;;) {
-        juego.plataforma.ProcesaEventos();
-        double ahora = juego.plataforma.Ahora().SegundosDesdeMedianoche();
+        juego.plataforma.sistema.ProcesaEventos();
+        double ahora = juego.plataforma.sistema.Ahora().SegundosDesdeMedianoche();
         if (ahora < inicio) ahora += 86400.0;
         if (ahora - inicio >= 0.5) return;
-        juego.plataforma.Duerme(10);
+        juego.plataforma.sistema.Duerme(10);
     }
 }
 
@@ -42,7 +42,7 @@ void SalirPrograma(Juego& juego)
     if (juego.programa.saliendo) return;
     juego.programa.saliendo = true;
     IgnoraFallo(juego, [](Juego& j) {
-        j.plataforma.OcultaMensaje();
+        j.plataforma.cajas.OcultaMensaje();
         MuestraMensaje(j, "Saliendo del Borinda...\r\nHasta pronto.");
     });
     IgnoraFallo(juego, GuardaOpciones);
@@ -57,12 +57,12 @@ void SalirPrograma(Juego& juego)
             std::filesystem::remove(j.carpetas.datos + "Escenario_temp.bmp", ec);
     });
     IgnoraFallo(juego, [](Juego& j) {
-        const MomentoLocal ahora = j.plataforma.Ahora();
+        const MomentoLocal ahora = j.plataforma.sistema.Ahora();
         char hora[16];
         std::snprintf(hora, sizeof hora, "%02d:%02d:%02d", ahora.hora, ahora.minuto, ahora.segundo);
         Historial(j, std::string(kEvento) + "Finaliza Programa a las " + hora);
         Historial(j, std::string(55, '='));
     });
-    juego.plataforma.OcultaMensaje();
-    juego.plataforma.TerminaPrograma(0);
+    juego.plataforma.cajas.OcultaMensaje();
+    juego.plataforma.sistema.TerminaPrograma(0);
 }

@@ -45,7 +45,8 @@ void BorraTodasLasPartidas(Juego& juego)
 {
     Protegido(juego, "BPS", [&] {
         const bool acepta =
-            Pregunta(juego, 2, "Se van a eliminar todas las partidas salvada, ¿desea continuar?");
+            Pregunta(juego, TipoMensaje::Pregunta,
+                     "Se van a eliminar todas las partidas salvada, ¿desea continuar?");
         EfectoSonido(juego, 10);
         PartidasSalvadas& s = juego.partidasSalvadas;
         if (acepta) {

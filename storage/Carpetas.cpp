@@ -20,7 +20,7 @@ const std::string kGuion35(35, '-');
 
 void CabeceraDeRegistros(Juego& juego)
 {
-    const MomentoLocal ahora = juego.plataforma.Ahora();
+    const MomentoLocal ahora = juego.plataforma.sistema.Ahora();
     char hora[16];
     std::snprintf(hora, sizeof hora, "%02d:%02d:%02d", ahora.hora, ahora.minuto, ahora.segundo);
     const std::string version =
@@ -146,7 +146,8 @@ bool BorraFichero(Juego& juego, const std::string& ruta)
 std::string CarpetaEspecial(Juego& juego, int identificador)
 {
     return Protegido(
-        juego, "DCE", [&] { return juego.plataforma.CarpetaDelSistema(identificador) + "/"; },
+        juego, "DCE",
+        [&] { return juego.plataforma.sistema.CarpetaDelSistema(identificador) + "/"; },
         std::string("/"));
 }
 

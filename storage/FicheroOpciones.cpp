@@ -29,7 +29,7 @@ std::string Escala(float valor)
 
 std::string HoraActual(Juego& juego)
 {
-    const MomentoLocal ahora = juego.plataforma.Ahora();
+    const MomentoLocal ahora = juego.plataforma.sistema.Ahora();
     char texto[16];
     std::snprintf(texto, sizeof texto, "%02d:%02d:%02d", ahora.hora, ahora.minuto, ahora.segundo);
     return texto;

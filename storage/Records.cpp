@@ -75,10 +75,11 @@ void LeeRecords(Juego& juego)
     PunteroRaton(juego, PunteroReloj);
     const auto bytes = LeeBytes(ruta);
     const bool leido = bytes && LeeRecordsDeBytes(*bytes, juego.records.TablaRecords);
-    juego.plataforma.ProcesaEventos();
+    juego.plataforma.sistema.ProcesaEventos();
     PunteroRaton(juego, PunteroFlecha);
     if (!leido) {
-        juego.plataforma.Aviso(1, "Se ha creado una nueva tabla de récords");
+        juego.plataforma.cajas.Aviso(TipoMensaje::Atencion,
+                                     "Se ha creado una nueva tabla de récords");
         RegistroEventos(juego, "*** ERROR ***  Se ha creado una nueva tabla de récords");
         TablaNuevaGuardada(juego);
     }

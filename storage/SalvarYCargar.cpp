@@ -22,7 +22,7 @@ namespace {
 
 std::string HoraActual(Juego& juego)
 {
-    const MomentoLocal ahora = juego.plataforma.Ahora();
+    const MomentoLocal ahora = juego.plataforma.sistema.Ahora();
     char texto[16];
     std::snprintf(texto, sizeof texto, "%02d:%02d:%02d", ahora.hora, ahora.minuto, ahora.segundo);
     return texto;
@@ -100,7 +100,7 @@ void GuardaPartida(Juego& juego)
         MuestraInformacion(juego, "Se ha salvado la partida como " + ruta);
     } catch (const std::exception&) {
         PunteroRaton(juego, PunteroFlecha);
-        juego.plataforma.Aviso(1, "La partida no se ha posido salvar");
+        juego.plataforma.cajas.Aviso(TipoMensaje::Atencion, "La partida no se ha posido salvar");
         Historial(juego, "*** ERROR ***  No pudo abrirse el fichero para SP");
     }
 }
@@ -113,7 +113,8 @@ void LeePartida(Juego& juego)
     const std::string ruta = juego.carpetas.partidas + cargada;
     const auto bytes = cargada.empty() ? std::nullopt : LeeBytes(ruta);
     if (!bytes) {
-        juego.plataforma.Aviso(3, "No se ha podido cargar la partida, se inicia una nueva");
+        juego.plataforma.cajas.Aviso(TipoMensaje::Cruz,
+                                     "No se ha podido cargar la partida, se inicia una nueva");
         Historial(juego, "*** ERROR ***   No pudo abrir el fichero = " + ruta);
         cargada.clear();
         PunteroRaton(juego, PunteroFlecha);
@@ -132,7 +133,7 @@ void PideSalvarAlTerminar(Juego& juego)
     Protegido(juego, "TSP", [&] {
         EstadoPartida& p = juego.partida;
         if (p.SalvarAlTerminar) return;
-        if (!Pregunta(juego, 2,
+        if (!Pregunta(juego, TipoMensaje::Pregunta,
                       "¿Deseas salvar la partida al terminar el recuento y salir del Borinda?")) {
             MuestraInformacion(juego, "Operación cancelada, se continua la partida sin salvar.");
             return;

@@ -102,7 +102,7 @@ struct MesaGuionada : MesaDePrueba {
     std::vector<std::string> Llamadas(std::string_view prefijo) const
     {
         std::vector<std::string> r;
-        for (const auto& l : plataforma.LlamadasMesa())
+        for (const auto& l : plataforma.Traza().LlamadasMesa())
             if (std::string_view(l).starts_with(prefijo)) r.push_back(l);
         return r;
     }

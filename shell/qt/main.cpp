@@ -20,8 +20,8 @@ int main(int argc, char* argv[])
     CompruebaInstalacion(juego);
     CargaDatosDeArranque(juego);
     ConectaFicheros(juego);
-    plataforma.Aviso(0,
-                     "El Borinda ha arrancado: carpetas, registros e instalación en orden.\n"
-                     "La mesa de juego todavía no está disponible en esta versión.");
+    plataforma.cajas.Aviso(TipoMensaje::Informacion,
+                           "El Borinda ha arrancado: carpetas, registros e instalación en orden.\n"
+                           "La mesa de juego todavía no está disponible en esta versión.");
     SalirPrograma(juego);
 }

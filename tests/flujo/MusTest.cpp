@@ -12,7 +12,7 @@ using Guion = std::array<std::deque<std::string>, 4>;
 
 bool Dijo(const MesaGuionada& mesa, const std::string& llamada)
 {
-    const auto& l = mesa.plataforma.LlamadasMesa();
+    const auto& l = mesa.plataforma.Traza().LlamadasMesa();
     return std::find(l.begin(), l.end(), llamada) != l.end();
 }
 

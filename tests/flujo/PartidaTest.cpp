@@ -46,7 +46,7 @@ TEST(BucleDePartida, PresentaLosJugadoresLasPrimeras29Veces)
         ReiniciaPartida(p.juego);
         BucleDePartida(p.juego);
         EXPECT_EQ(p.juego.opciones.VecesJugadoAlMus, veces + 1);
-        const auto& l = p.plataforma.LlamadasMesa();
+        const auto& l = p.plataforma.Traza().LlamadasMesa();
         const auto presentaciones = std::count_if(l.begin(), l.end(), [](const std::string& x) {
             return x.starts_with("InfoJugador") && x.size() > 14;
         });
@@ -78,7 +78,7 @@ TEST(BucleDePartida, UnaPartidaDeUnJuegoAcabaEnUnJuego)
                                            p.historial.end());
     const auto tanteo = std::find(segunda.begin(), segunda.end(), "Tanteo:  Piedras= 0 0");
     EXPECT_NE(tanteo, segunda.end());
-    const auto& l = p.plataforma.LlamadasMesa();
+    const auto& l = p.plataforma.Traza().LlamadasMesa();
     EXPECT_EQ(std::count(l.begin(), l.end(), "Estado Mus corrido"), 2);
 }
 
@@ -98,7 +98,7 @@ TEST(BucleDePartida, NuevaPartidaDesdeLaPantallaDeCarga)
     EXPECT_EQ(p.juego.tanteo.Vacas[0] + p.juego.tanteo.Vacas[1], 0);
     EXPECT_EQ(cierres, 2);  // before the match, and after it on ACEPTAR
     std::vector<std::string> l;
-    for (const auto& x : p.plataforma.LlamadasMesa())
+    for (const auto& x : p.plataforma.Traza().LlamadasMesa())
         if (x.starts_with("Efecto") || x.starts_with("Informacion")) l.push_back(x);
     ASSERT_GE(l.size(), 4u);
     EXPECT_EQ(l[0], "Efecto 10");
@@ -121,7 +121,7 @@ TEST(BucleDePartida, SalvarYSalirAlAcabarLaMano)
     j.servicios.SalvaPartida = [&](Juego&) { ++salvadas; };
     ReiniciaPartida(j);
     NuevoJuego(j);
-    mesa.plataforma.RespondePreguntas({false, true});
+    mesa.plataforma.Cajas().RespondePreguntas({false, true});
     PideSalvarYSalir(j);  // CANCELAR: nothing changes
     EXPECT_FALSE(j.partida.SalvarAlTerminar);
     EXPECT_EQ(mesa.Llamadas("Informacion").back(),
@@ -151,12 +151,12 @@ TEST(BucleDePartida, UnSegundoEntreManosEnElNivelProfesional)
     mesa.Resiembra();
     std::int64_t alTerminar = -1;
     mesa.juego.servicios.AlTerminarMano = [&](Juego&) {
-        alTerminar = mesa.plataforma.MilisegundosVirtuales();
+        alTerminar = mesa.plataforma.Reloj().MilisegundosVirtuales();
     };
     JuegaMano(mesa.juego);
     // After the hand's last step, the 1000 ms of this level (21 steps of 50).
     ASSERT_GE(alTerminar, 0);
-    EXPECT_EQ(mesa.plataforma.MilisegundosVirtuales() - alTerminar, 1050);
+    EXPECT_EQ(mesa.plataforma.Reloj().MilisegundosVirtuales() - alTerminar, 1050);
 }
 
 }  // namespace

@@ -30,9 +30,9 @@ class PoliticaEspia : public PoliticaHumano {
     {
         if (pregunta != ultima_) {
             ultima_ = pregunta;
-            const auto& p = plataforma_.PanelOpciones();
+            const auto& p = plataforma_.Mesa().PanelOpciones();
             vistas.push_back(
-                {opciones, p.bajada, p.tiempoSenas, plataforma_.MilisegundosVirtuales()});
+                {opciones, p.bajada, p.tiempoSenas, plataforma_.Reloj().MilisegundosVirtuales()});
         }
         return guion_.Responde(opciones, pregunta, ms);
     }
@@ -66,20 +66,20 @@ struct MesaHumana : MesaDePrueba {
         juego.opciones.NivelJuego = 2;
         juego.opciones.VocesActivadas = false;
         ConectaEntradaHumano(juego);
-        plataforma.PonPoliticaHumano(&politica);
+        plataforma.Mesa().PonPoliticaHumano(&politica);
     }
 
     // The information boxes shown, in order.
     std::vector<std::string> Informaciones() const
     {
         std::vector<std::string> textos;
-        for (const auto& l : plataforma.LlamadasMesa())
+        for (const auto& l : plataforma.Traza().LlamadasMesa())
             if (l.starts_with("Informacion ")) textos.push_back(Visible(l.substr(12)));
         return textos;
     }
     long Llamadas(std::string_view llamada) const
     {
-        const auto& l = plataforma.LlamadasMesa();
+        const auto& l = plataforma.Traza().LlamadasMesa();
         return std::count(l.begin(), l.end(), llamada);
     }
 

@@ -56,7 +56,7 @@ class ConfirmaSinMarcar : public PoliticaHumano {
     GestoHumano Responde(const std::vector<std::string>&, int, std::int64_t) override { return {}; }
     std::optional<std::vector<int>> Descarta(std::int64_t) override
     {
-        const auto ahora = plataforma.MilisegundosVirtuales();
+        const auto ahora = plataforma.Reloj().MilisegundosVirtuales();
         if (momentos.empty()) {
             momentos.push_back(ahora);
             return std::vector<int>{};
@@ -75,11 +75,12 @@ TEST(DescarteHumano, SinMarcarSeRechazaYSeAvisa)
 {
     MesaDeDescarte m({});
     ConfirmaSinMarcar politica(m.plataforma);
-    m.plataforma.PonPoliticaHumano(&politica);
+    m.plataforma.Mesa().PonPoliticaHumano(&politica);
     m.juego.opciones.NombreJugador = "Ana Pérez";
     int iconosVistos = 0;
-    m.plataforma.CreaTemporizador(
-        100, [&] { iconosVistos = std::max(iconosVistos, m.plataforma.IconosImpaciencia()); });
+    m.plataforma.sistema.CreaTemporizador(100, [&] {
+        iconosVistos = std::max(iconosVistos, m.plataforma.Mesa().IconosImpaciencia());
+    });
     DescarteHumano(m.juego);
     EXPECT_EQ(m.Informaciones(), std::vector<std::string>{"Ana, no puedes quedarte con todas las "
                                                           "cartas. ⏎Debes tirar al menos 1."});
@@ -87,7 +88,7 @@ TEST(DescarteHumano, SinMarcarSeRechazaYSeAvisa)
     EXPECT_GE(politica.momentos[1], 14000);
     EXPECT_EQ(m.juego.cartas.NumDescartes, 1);
     EXPECT_EQ(iconosVistos, 1);
-    EXPECT_EQ(m.plataforma.IconosImpaciencia(), 0);
+    EXPECT_EQ(m.plataforma.Mesa().IconosImpaciencia(), 0);
     EXPECT_EQ(m.Llamadas("ControlDescarte 0"), 8);  // 7 blinks and the end
 }
 
@@ -121,10 +122,10 @@ TEST(RespuestaDeLaPareja, ConsejoYDecisionDelHumano)
         AsignaOrden(m.juego, 0);
         m.juego.apuestas.EnviteActual = 5;
         m.juego.apuestas.PiedrasDeje = 3;
-        m.plataforma.BorraLlamadasMesa();
+        m.plataforma.Traza().BorraLlamadasMesa();
         EXPECT_EQ(QuieroNoquieroMasOrdago(m.juego, kGrande, 0), c.respuesta) << c.humano;
         std::vector<std::string> habla;
-        for (const auto& l : m.plataforma.LlamadasMesa())
+        for (const auto& l : m.plataforma.Traza().LlamadasMesa())
             if (l.starts_with("Habla")) habla.push_back(l);
         EXPECT_EQ(habla, c.habla) << c.humano;
         const auto avisos = m.Informaciones();

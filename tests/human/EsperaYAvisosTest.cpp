@@ -21,18 +21,18 @@ TEST(EsperaPanel, Recordatorios)
     for (const Caso c : {Caso{100, 0}, Caso{29000, 0}, Caso{36000, 1}, Caso{75000, 2}}) {
         MesaHumana m({"espera " + std::to_string(c.esperaMs), "Paso"});
         int iconos = 0;
-        m.juego.plataforma.CreaTemporizador(
-            100, [&] { iconos = std::max(iconos, m.plataforma.IconosImpaciencia()); });
-        const auto inicio = m.plataforma.MilisegundosVirtuales();
+        m.juego.plataforma.sistema.CreaTemporizador(
+            100, [&] { iconos = std::max(iconos, m.plataforma.Mesa().IconosImpaciencia()); });
+        const auto inicio = m.plataforma.Reloj().MilisegundosVirtuales();
         EXPECT_EQ(PreguntaApertura(m.juego, kGrande), 0);
         const auto informaciones = m.Informaciones();
         EXPECT_EQ(std::count(informaciones.begin(), informaciones.end(), kRecordatorio),
                   c.recordatorios)
             << c.esperaMs;
         EXPECT_EQ(iconos, c.recordatorios) << c.esperaMs;
-        EXPECT_EQ(m.plataforma.IconosImpaciencia(), 0);
-        EXPECT_EQ(m.plataforma.EstadoVentanaMesa(), 2);
-        const auto tarda = m.plataforma.MilisegundosVirtuales() - inicio;
+        EXPECT_EQ(m.plataforma.Mesa().IconosImpaciencia(), 0);
+        EXPECT_EQ(m.plataforma.mesa.EstadoVentanaMesa(), EstadoVentana::Maximizada);
+        const auto tarda = m.plataforma.Reloj().MilisegundosVirtuales() - inicio;
         EXPECT_GE(tarda, c.esperaMs);
         if (c.recordatorios == 0) {
             EXPECT_LE(tarda, c.esperaMs + 300) << c.esperaMs;
@@ -46,13 +46,13 @@ TEST(EsperaPanel, TrasTreceRecordatoriosSeMinimiza)
     int minimizada = 0;
     long recordatoriosAlMinimizar = -1;
     // The user restores the window a while after it went down.
-    m.juego.plataforma.CreaTemporizador(1000, [&] {
-        if (m.plataforma.EstadoVentanaMesa() != 1) return;
+    m.juego.plataforma.sistema.CreaTemporizador(1000, [&] {
+        if (m.plataforma.mesa.EstadoVentanaMesa() != EstadoVentana::Minimizada) return;
         if (++minimizada == 1) {
             const auto info = m.Informaciones();
             recordatoriosAlMinimizar = std::count(info.begin(), info.end(), kRecordatorio);
         }
-        if (minimizada == 3) m.plataforma.PonEstadoVentanaMesa(2);
+        if (minimizada == 3) m.plataforma.mesa.PonEstadoVentanaMesa(EstadoVentana::Maximizada);
     });
     EXPECT_EQ(PreguntaApertura(m.juego, kGrande), 0);
     EXPECT_EQ(recordatoriosAlMinimizar, 13);

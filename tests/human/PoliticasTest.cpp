@@ -132,10 +132,10 @@ TEST(PartidaConHumano, SinVentanasCumpleLasInvariantes)
             m.juego.opciones.NivelJuego = static_cast<std::int16_t>(nivel);
             m.juego.opciones.VocesActivadas = false;
             m.juego.registro.historialEnFichero = false;
-            m.plataforma.GrabaMesa(false);
+            m.plataforma.Traza().GrabaMesa(false);
             MesaDeJuego mesa(m.juego, otros == AlAzar ? &alAzar : nullptr);
-            m.plataforma.PonPoliticaHumano(sensato ? static_cast<PoliticaHumano*>(&jugador)
-                                                   : &azar);
+            m.plataforma.Mesa().PonPoliticaHumano(sensato ? static_cast<PoliticaHumano*>(&jugador)
+                                                          : &azar);
             std::vector<std::string> lineas;
             long humano = 0;
             m.juego.registro.espiaHistorial = [&](std::string_view l) {
@@ -160,7 +160,7 @@ TEST(PartidaConHumano, SinVentanasCumpleLasInvariantes)
                                      (otros == Maquina ? " con la máquina" : "");
             EXPECT_EQ(fallo, "") << caso;
             EXPECT_GT(manos, 3) << caso;
-            EXPECT_GT(m.plataforma.PanelOpciones().preguntas, manos) << caso;
+            EXPECT_GT(m.plataforma.Mesa().PanelOpciones().preguntas, manos) << caso;
             EXPECT_GT(humano, manos) << caso;
             EXPECT_FALSE(m.juego.error.activo) << caso;
             const auto eventos = m.Lineas(kFicheroEventos);

@@ -43,8 +43,8 @@ TEST(Preguntas, ListasYCodigos)
         EXPECT_EQ(m.politica.vistas[0].opciones, c.lista);
         EXPECT_EQ(m.politica.vistas[0].bajada, 9 - static_cast<int>(c.lista.size()));
         EXPECT_FALSE(m.politica.vistas[0].tiempoSenas);
-        EXPECT_EQ(m.plataforma.PanelOpciones().rotulos[0], "  " + c.lista[0] + "  ");
-        EXPECT_FALSE(m.plataforma.PanelOpciones().visible);
+        EXPECT_EQ(m.plataforma.Mesa().PanelOpciones().rotulos[0], "  " + c.lista[0] + "  ");
+        EXPECT_FALSE(m.plataforma.Mesa().PanelOpciones().visible);
         EXPECT_EQ(m.Llamadas("Efecto 10"), 1);
     }
 }
@@ -111,8 +111,9 @@ TEST(Preguntas, MusConSenasYDeclaracion)
     m.juego.mus.MusCorrido = false;
     PonManos(m.juego, {"R R C C", "2 3 4 5", "6 7 S 5", "6 7 S 4"});
     // The partner looks from the first second on; the opponents never do.
-    m.plataforma.CreaTemporizador(100, [&] {
-        m.juego.senas.Mirando = {false, false, m.plataforma.MilisegundosVirtuales() >= 1000, false};
+    m.plataforma.sistema.CreaTemporizador(100, [&] {
+        m.juego.senas.Mirando = {false, false, m.plataforma.Reloj().MilisegundosVirtuales() >= 1000,
+                                 false};
     });
     EXPECT_FALSE(DecideMusHumano(m.juego));
     EXPECT_EQ(m.juego.mus.CortaMus, 0);
@@ -161,7 +162,7 @@ TEST(Preguntas, SeAcabaElTiempoDeSenas)
     EXPECT_EQ(v[1].bajada, 7);
     EXPECT_GE(v[1].ms - v[0].ms, 20000);
     EXPECT_LE(v[1].ms - v[0].ms, 20400);
-    EXPECT_DOUBLE_EQ(m.plataforma.BarraSenas(), 1.0);
+    EXPECT_DOUBLE_EQ(m.plataforma.Mesa().BarraSenas(), 1.0);
 }
 
 }  // namespace

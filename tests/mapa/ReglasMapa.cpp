@@ -25,6 +25,12 @@ const std::set<std::string> kSueltos = {
     "presentation/TablaEfectos", "presentation/Clips",
 };
 
+// The seam's roles: base/ waits, draws and ends the program through them.
+const std::set<std::string> kCostura = {
+    "presentation/Plataforma", "presentation/RelojYSistema", "presentation/CajasMensaje",
+    "presentation/VistaMesa",  "presentation/SonidoYMusica", "presentation/PintorEscena",
+};
+
 // The aggregate of every record: all may include it, and it includes all, so
 // it is left out of the circles.
 constexpr const char* kEstado = "base/Juego";
@@ -102,7 +108,7 @@ void ReglasDeInclusion(const std::vector<Fichero>& ficheros, std::vector<Infracc
         }
         if (f.carpeta == "base" && f.unidad != kEstado) {
             for (const std::string& p : f.propios) {
-                const bool permitido = CarpetaDe(p) == "base" || p == "presentation/Plataforma.h" ||
+                const bool permitido = CarpetaDe(p) == "base" || kCostura.contains(Unidad(p)) ||
                                        kSueltos.contains(Unidad(p));
                 if (!permitido) fallos.push_back({f.ruta, "base/ incluye " + p});
             }

@@ -584,5 +584,5 @@ TEST(CalculosMaquina, EscribeSuCalculoYUnAsientoFueraDeRangoJuegaComoElUno)
     ASSERT_EQ(m.historial.size(), 3u);
     EXPECT_EQ(m.historial[0], "*** ERROR ***  CalculosMaquina jug=0 fuera de rango");
     EXPECT_EQ(m.historial[1], "Jug1: Farol=1 CalculaEnvite=10");
-    EXPECT_EQ(m.plataforma.LlamadasMesa().back(), "InfoJugador 1 Calculo=10  Farol=1");
+    EXPECT_EQ(m.plataforma.Traza().LlamadasMesa().back(), "InfoJugador 1 Calculo=10  Farol=1");
 }

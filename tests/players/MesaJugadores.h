@@ -47,7 +47,7 @@ struct MesaJugadores : MesaDePrueba {
     std::vector<std::string> Llamadas(std::string_view prefijo) const
     {
         std::vector<std::string> r;
-        for (const auto& l : plataforma.LlamadasMesa())
+        for (const auto& l : plataforma.Traza().LlamadasMesa())
             if (std::string_view(l).starts_with(prefijo)) r.push_back(l);
         return r;
     }

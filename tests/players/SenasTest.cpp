@@ -151,9 +151,9 @@ TEST(SenaVistaPorHumano, SoloCuentaLaSenaPasadaDeVerdad)
         MesaJugadores m;
         m.juego.senas.SenaPasada[1] = kSena3Reyes;
         const int temporizador =
-            m.plataforma.CreaTemporizador(300, [&] { OpSenaClick(m.juego, c.indice); });
+            m.plataforma.sistema.CreaTemporizador(300, [&] { OpSenaClick(m.juego, c.indice); });
         SenaVistaPorHumano(m.juego, 1);
-        m.plataforma.ParaTemporizador(temporizador);
+        m.plataforma.sistema.ParaTemporizador(temporizador);
         EXPECT_EQ(m.Llamadas("Informacion").back(), "Informacion " + c.informacion);
         EXPECT_EQ(m.juego.senas.SenaVista[1], c.vista);
         EXPECT_EQ(m.Llamadas("PanelSenas"),

@@ -59,7 +59,7 @@ TEST(Bronca, ElCompaneroRineYElCulpableContesta)
         j.registro.espiaHistorial = [&](std::string_view l) { historial.emplace_back(l); };
         for (const auto& [s, l] : Historia{{3, 38}, {0, 35}, {1, 45}})
             Habla(j, s, l);
-        mesa.plataforma.BorraLlamadasMesa();
+        mesa.plataforma.Traza().BorraLlamadasMesa();
         EchaBronca(j, 1);
         EXPECT_EQ(historial.back(), "Jug2 echa la bronca a J0");
         EXPECT_EQ(mesa.Llamadas("Habla"),
@@ -68,7 +68,7 @@ TEST(Bronca, ElCompaneroRineYElCulpableContesta)
         // Without tavern language both are silent faces.
         EXPECT_EQ(mesa.Llamadas("Burbuja").empty(), !taberna);
         // The reproacher's assertive face, at rest after a clip, kept when silent.
-        EXPECT_EQ(mesa.plataforma.Cara(2).boca, taberna ? 0 : 5);
+        EXPECT_EQ(mesa.plataforma.Mesa().Cara(2).boca, taberna ? 0 : 5);
     }
 }
 
@@ -78,7 +78,7 @@ TEST(Bronca, SinCulpableSoloElEfectoYFueraDeRangoUnError)
     EchaBronca(mesa.juego, 2);
     EXPECT_EQ(mesa.Llamadas("Efecto"), std::vector<std::string>{"Efecto 14"});
     EXPECT_TRUE(mesa.Llamadas("Habla").empty());
-    mesa.plataforma.BorraLlamadasMesa();
+    mesa.plataforma.Traza().BorraLlamadasMesa();
     EchaBronca(mesa.juego, 4);
     EXPECT_TRUE(mesa.Llamadas("Efecto").empty());
     const auto eventos = mesa.Eventos();

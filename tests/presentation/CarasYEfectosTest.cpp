@@ -38,7 +38,7 @@ TEST(PonExpresion, CadaCodigoSuCaraYSiVuelveSolaANeutra)
             Juego& j = mesa.juego;
             j.mus.SenasPermitidas = true;
             PonExpresion(j, asiento, c.codigo);
-            const auto& caras = mesa.plataforma.CarasDibujadas();
+            const auto& caras = mesa.plataforma.Mesa().CarasDibujadas();
             ASSERT_FALSE(caras.empty()) << c.codigo;
             const CaraDibujada& primera = caras.front().cara;
             EXPECT_EQ(primera.boca, c.boca) << c.codigo;
@@ -66,10 +66,10 @@ TEST(PonExpresion, MirarAlrededorEligeUnaDeCuatroPosesConLosOjosOcultosMientras)
     MesaConClips mesa;
     std::array<int, 7> poses{};
     for (int vez = 0; vez < 400; ++vez) {
-        mesa.plataforma.BorraLlamadasMesa();
-        const auto antes = mesa.plataforma.CarasDibujadas().size();
+        mesa.plataforma.Traza().BorraLlamadasMesa();
+        const auto antes = mesa.plataforma.Mesa().CarasDibujadas().size();
         PonExpresion(mesa.juego, 2, 11);
-        const auto& caras = mesa.plataforma.CarasDibujadas();
+        const auto& caras = mesa.plataforma.Mesa().CarasDibujadas();
         ASSERT_EQ(caras.size(), antes + 2);
         EXPECT_FALSE(caras[antes].cara.ojosVisibles);
         EXPECT_TRUE(caras.back().cara.ojosVisibles);
@@ -81,9 +81,9 @@ TEST(PonExpresion, MirarAlrededorEligeUnaDeCuatroPosesConLosOjosOcultosMientras)
         EXPECT_GT(poses[static_cast<std::size_t>(pose)], 60) << pose;
     EXPECT_EQ(poses[1] + poses[2] + poses[6], 0);
     // Seat 0 has no face.
-    const auto antes = mesa.plataforma.CarasDibujadas().size();
+    const auto antes = mesa.plataforma.Mesa().CarasDibujadas().size();
     PonExpresion(mesa.juego, 0, 11);
-    EXPECT_EQ(mesa.plataforma.CarasDibujadas().size(), antes);
+    EXPECT_EQ(mesa.plataforma.Mesa().CarasDibujadas().size(), antes);
 }
 
 TEST(EfectoSonido, EsperaElClipSoloSiElEfectoEspera)
@@ -144,9 +144,9 @@ TEST(EfectoSonido, UnClickDuranteUnaFraseNiSuenaNiLaAcorta)
         mesa.Clip("toc");
         int id = 0;
         if (click)
-            id = mesa.plataforma.CreaTemporizador(300, [&] {
+            id = mesa.plataforma.sistema.CreaTemporizador(300, [&] {
                 EfectoSonido(mesa.juego, 10);
-                mesa.plataforma.ParaTemporizador(id);
+                mesa.plataforma.sistema.ParaTemporizador(id);
             });
         Habla(mesa.juego, 3, 1);
         EXPECT_EQ(mesa.Llamadas("Clip"), V{"Clip " + mesa.Ruta("1par1")});

@@ -15,7 +15,7 @@ using V = std::vector<std::string>;
 std::vector<int> Bocas(const MesaConClips& mesa, int jugador)
 {
     std::vector<int> bocas;
-    for (const auto& c : mesa.plataforma.CarasDibujadas())
+    for (const auto& c : mesa.plataforma.Mesa().CarasDibujadas())
         if (c.jugador == jugador) bocas.push_back(c.cara.boca);
     return bocas;
 }
@@ -70,7 +70,7 @@ TEST(Habla, LlevateConCaraFirmeYElNosLlevamosQueLoSigueCalla)
     ASSERT_FALSE(bocas.empty());
     EXPECT_EQ(bocas.front(), 5);  // the assertive face before the first clip
     EXPECT_EQ(bocas.back(), 0);   // the rest mouth after the last
-    mesa.plataforma.BorraLlamadasMesa();
+    mesa.plataforma.Traza().BorraLlamadasMesa();
     Habla(mesa.juego, 0, 34, 3);
     EXPECT_TRUE(mesa.Llamadas("Burbuja").empty());
     EXPECT_EQ(mesa.juego.habla.UltimaFrase, 34);
@@ -126,7 +126,7 @@ TEST(Habla, NivelNovatoVarianteLargaYPausaDe1600)
     mesa.juego.opciones.NivelJuego = 0;
     for (int vez = 0; vez < 5; ++vez) {
         for (const auto& [linea, texto] : casos) {
-            mesa.plataforma.BorraLlamadasMesa();
+            mesa.plataforma.Traza().BorraLlamadasMesa();
             Habla(mesa.juego, 2, linea);
             EXPECT_EQ(mesa.Llamadas("Burbuja"), V{"Burbuja 2 " + texto});
         }
@@ -143,10 +143,10 @@ TEST(Habla, SinLenguajeDeTabernaSoloLaCara)
     MesaConClips mesa;
     mesa.juego.opciones.LenguajeTaberna = false;
     for (const auto& [linea, boca] : std::vector<std::pair<int, int>>{{55, 5}, {56, 6}, {57, 6}}) {
-        mesa.plataforma.BorraLlamadasMesa();
+        mesa.plataforma.Traza().BorraLlamadasMesa();
         Habla(mesa.juego, 1, linea);
         EXPECT_TRUE(mesa.Llamadas("Burbuja").empty()) << linea;
-        EXPECT_EQ(mesa.plataforma.Cara(1).boca, boca) << linea;
+        EXPECT_EQ(mesa.plataforma.Mesa().Cara(1).boca, boca) << linea;
     }
     for (int vez = 0; vez < 40; ++vez) {
         Habla(mesa.juego, vez % 4, 11);
@@ -177,15 +177,15 @@ TEST(Habla, SeisVocalesSobreUnClipDeUnSegundo)
     mesa.Clip("estoyba1", 20153);  // 1000.01 ms
     // A timer that holds the player for 100 ms the first time it lets events run.
     int id = 0;
-    id = mesa.plataforma.CreaTemporizador(0, [&] {
-        mesa.plataforma.Duerme(100);
-        mesa.plataforma.ParaTemporizador(id);
+    id = mesa.plataforma.sistema.CreaTemporizador(0, [&] {
+        mesa.plataforma.sistema.Duerme(100);
+        mesa.plataforma.sistema.ParaTemporizador(id);
     });
     const auto inicio = mesa.Ms();
     Habla(mesa.juego, 1, 7);
     std::vector<std::int64_t> tiempos;
     std::vector<int> bocas;
-    for (const auto& c : mesa.plataforma.CarasDibujadas()) {
+    for (const auto& c : mesa.plataforma.Mesa().CarasDibujadas()) {
         tiempos.push_back(c.ms - inicio);
         bocas.push_back(c.cara.boca);
     }

@@ -34,7 +34,7 @@ struct MesaConClips : MesaDePrueba {
     std::vector<std::string> Llamadas(std::string_view prefijo) const
     {
         std::vector<std::string> r;
-        for (const auto& l : plataforma.LlamadasMesa())
+        for (const auto& l : plataforma.Traza().LlamadasMesa())
             if (std::string_view(l).starts_with(prefijo)) r.push_back(l);
         return r;
     }
@@ -42,5 +42,5 @@ struct MesaConClips : MesaDePrueba {
     // The event log's lines.
     std::vector<std::string> Eventos() const { return Lineas(kFicheroEventos); }
 
-    std::int64_t Ms() const { return plataforma.MilisegundosVirtuales(); }
+    std::int64_t Ms() const { return plataforma.Reloj().MilisegundosVirtuales(); }
 };

@@ -45,11 +45,11 @@ TEST(Miradas, MiraSenasSoloEnLaFaseDeSenasYSinOjosCongelados)
     j.jugadores.rasgos[3].Astucia = 10;
     j.opciones.NivelJuego = 3;
     MiraSenas(j);
-    EXPECT_TRUE(mesa.plataforma.CarasDibujadas().empty());
+    EXPECT_TRUE(mesa.plataforma.Mesa().CarasDibujadas().empty());
     j.mus.SenasPermitidas = true;
     j.mesa.OjosCongelados = true;
     MiraSenas(j);
-    EXPECT_TRUE(mesa.plataforma.CarasDibujadas().empty());
+    EXPECT_TRUE(mesa.plataforma.Mesa().CarasDibujadas().empty());
     j.mesa.OjosCongelados = false;
     int miradasRival = 0;
     for (int i = 0; i < 2000; ++i) {
@@ -58,7 +58,7 @@ TEST(Miradas, MiraSenasSoloEnLaFaseDeSenasYSinOjosCongelados)
         // A seat that does not look has its eyes down.
         for (const int s : {1, 2, 3}) {
             if (!j.senas.Mirando[static_cast<std::size_t>(s)]) {
-                EXPECT_EQ(mesa.plataforma.Cara(s).ojoIzquierdo, 2);
+                EXPECT_EQ(mesa.plataforma.Mesa().Cara(s).ojoIzquierdo, 2);
             }
         }
     }
@@ -71,13 +71,13 @@ TEST(Miradas, EnReposoMiranFijoBajanOMiranAlrededor)
     MesaConClips mesa;
     Juego& j = mesa.juego;
     MiraReposo(j);  // no match running
-    EXPECT_TRUE(mesa.plataforma.CarasDibujadas().empty());
+    EXPECT_TRUE(mesa.plataforma.Mesa().CarasDibujadas().empty());
     j.partida.PartidaEnMarcha = true;
     int fijos = 0, bajos = 0, alrededor = 0;
     const int veces = 5000;
     for (int i = 0; i < veces; ++i) {
         MiraReposo(j);
-        const CaraDibujada& c = mesa.plataforma.Cara(2);
+        const CaraDibujada& c = mesa.plataforma.Mesa().Cara(2);
         fijos += c.ojoIzquierdo == 6 ? 1 : 0;
         bajos += c.ojoIzquierdo == 2 ? 1 : 0;
         alrededor += j.senas.Mirando[2] && c.ojoIzquierdo != 6 ? 1 : 0;

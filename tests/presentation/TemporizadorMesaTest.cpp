@@ -19,8 +19,8 @@ struct MesaEnMarcha : MesaConClips {
     void Espera(int ms)
     {
         for (int t = 0; t < ms; t += 50) {
-            plataforma.Duerme(50);
-            plataforma.ProcesaEventos();
+            plataforma.sistema.Duerme(50);
+            plataforma.sistema.ProcesaEventos();
         }
     }
 };
@@ -33,22 +33,22 @@ TEST(TemporizadorMesa, CadaPeriodoASuTiempo)
     Juego& j = mesa.juego;
     mesa.Espera(950);  // 9 ticks
     EXPECT_EQ(j.mesa.ticks, 9);
-    EXPECT_EQ(mesa.plataforma.LuzActividad(), 0);
+    EXPECT_EQ(mesa.plataforma.Mesa().LuzActividad(), 0);
     j.efectos.EfectoEnCurso = true;
     j.habla.SonidoEnCurso = true;
     j.mesa.guardaMezclador = true;
     mesa.Espera(100);  // tick 10: the light follows the seconds
-    EXPECT_EQ(mesa.plataforma.LuzActividad(), 1);
+    EXPECT_EQ(mesa.plataforma.Mesa().LuzActividad(), 1);
     mesa.Espera(1000);  // tick 20: the effect flag is freed, the clip flag is not
     EXPECT_FALSE(j.efectos.EfectoEnCurso);
     EXPECT_TRUE(j.habla.SonidoEnCurso);
-    EXPECT_EQ(mesa.plataforma.RelojDuracion(), "");
+    EXPECT_EQ(mesa.plataforma.Mesa().RelojDuracion(), "");
     mesa.Espera(8100);  // tick 101: clocks, label colours, the clip flag
     EXPECT_EQ(j.mesa.ticks, 101);
     EXPECT_FALSE(j.habla.SonidoEnCurso);
-    EXPECT_EQ(mesa.plataforma.RelojHora(), "12:00");
-    EXPECT_EQ(mesa.plataforma.RelojDuracion(), "00:00");
-    EXPECT_EQ(mesa.plataforma.ColoresEtiqueta(), 5);
+    EXPECT_EQ(mesa.plataforma.Mesa().RelojHora(), "12:00");
+    EXPECT_EQ(mesa.plataforma.Mesa().RelojDuracion(), "00:00");
+    EXPECT_EQ(mesa.plataforma.Mesa().ColoresEtiqueta(), 5);
     EXPECT_TRUE(j.mesa.guardaMezclador);
     mesa.Espera(20000);  // tick 301
     EXPECT_FALSE(j.mesa.guardaMezclador);
@@ -69,7 +69,7 @@ TEST(TemporizadorMesa, LasBocasDescansanCadaDosSegundosSiNoSuenaNada)
     MesaEnMarcha mesa;
     mesa.Espera(2000);
     int reposos = 0;
-    for (const auto& c : mesa.plataforma.CarasDibujadas())
+    for (const auto& c : mesa.plataforma.Mesa().CarasDibujadas())
         reposos += c.cara.boca == 0 ? 1 : 0;
     EXPECT_GE(reposos, 3);  // seats 1, 2 and 3
 }
@@ -82,9 +82,9 @@ TEST(TemporizadorMesa, LaPausaDetieneElJuegoYElTiempoDePartida)
     Juego& j = mesa.juego;
     j.mesa.PartidaEnPausa = true;
     int id = 0;
-    id = mesa.plataforma.CreaTemporizador(30000, [&] {
+    id = mesa.plataforma.sistema.CreaTemporizador(30000, [&] {
         j.mesa.PartidaEnPausa = false;
-        mesa.plataforma.ParaTemporizador(id);
+        mesa.plataforma.sistema.ParaTemporizador(id);
     });
     mesa.Espera(1050);  // the tenth tick holds until the release at 30 s
     EXPECT_GE(mesa.Ms(), 30000);
@@ -107,11 +107,11 @@ TEST(TemporizadorMesa, MinimizadaEsperaYLuegoSigue)
     Juego& j = mesa.juego;
     int cierres = 0;
     j.servicios.CierraOtrasVentanas = [&](Juego&) { ++cierres; };
-    mesa.plataforma.PonEstadoVentanaMesa(1);
+    mesa.plataforma.mesa.PonEstadoVentanaMesa(EstadoVentana::Minimizada);
     int id = 0;
-    id = mesa.plataforma.CreaTemporizador(20000, [&] {
-        mesa.plataforma.PonEstadoVentanaMesa(2);
-        mesa.plataforma.ParaTemporizador(id);
+    id = mesa.plataforma.sistema.CreaTemporizador(20000, [&] {
+        mesa.plataforma.mesa.PonEstadoVentanaMesa(EstadoVentana::Maximizada);
+        mesa.plataforma.sistema.ParaTemporizador(id);
     });
     mesa.Espera(2050);
     EXPECT_GE(mesa.Ms(), 20000);
@@ -126,7 +126,7 @@ TEST(TemporizadorMesa, VentanaNormalDuranteLaPartidaSaleDelPrograma)
     MesaEnMarcha mesa;
     int salidas = 0;
     mesa.juego.mesa.SalirPrograma = [&](Juego&) { ++salidas; };
-    mesa.plataforma.PonEstadoVentanaMesa(0);
+    mesa.plataforma.mesa.PonEstadoVentanaMesa(EstadoVentana::Normal);
     mesa.Espera(2000);
     EXPECT_GE(salidas, 1);
     mesa.juego.partida.PartidaEnMarcha = false;
@@ -159,14 +159,14 @@ TEST(TemporizadorMesa, CorreccionDelTiempoDePartida)
         Juego& j = mesa.juego;
         CorrigeDuracion(j);  // the first reading only starts the count
         EXPECT_EQ(j.mesa.DuracionPartida, 0);
-        mesa.plataforma.Duerme(c.msDesdeLectura);
+        mesa.plataforma.sistema.Duerme(c.msDesdeLectura);
         CorrigeDuracion(j);
         EXPECT_EQ(j.mesa.DuracionPartida, c.anadidas) << c.msDesdeLectura;
     }
     // Past midnight the reading starts again.
     MesaConClips mesa({2025, 1, 5, 23, 59, 55, 0});
     CorrigeDuracion(mesa.juego);
-    mesa.plataforma.Duerme(30000);
+    mesa.plataforma.sistema.Duerme(30000);
     CorrigeDuracion(mesa.juego);
     EXPECT_EQ(mesa.juego.mesa.DuracionPartida, 0);
 }
@@ -175,7 +175,7 @@ TEST(TemporizadorMesa, UnErrorDejaElTemporizadorQuieto)
 {
     MesaEnMarcha mesa;
     mesa.juego.mesa.SalirPrograma = [](Juego&) { throw std::runtime_error("fallo"); };
-    mesa.plataforma.PonEstadoVentanaMesa(0);
+    mesa.plataforma.mesa.PonEstadoVentanaMesa(EstadoVentana::Normal);
     mesa.Espera(2000);
     const auto ticks = mesa.juego.mesa.ticks;
     mesa.Espera(5000);

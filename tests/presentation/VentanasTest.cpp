@@ -25,10 +25,10 @@ TEST(MuestraInformacion, UnaSegundaSeDescartaYUnClickLaCierra)
 {
     MesaConClips mesa;
     int id = 0;
-    id = mesa.plataforma.CreaTemporizador(1000, [&] {
+    id = mesa.plataforma.sistema.CreaTemporizador(1000, [&] {
         MuestraInformacion(mesa.juego, "otra");  // dropped, not queued
         CierraInformacion(mesa.juego);           // the click on the box
-        mesa.plataforma.ParaTemporizador(id);
+        mesa.plataforma.sistema.ParaTemporizador(id);
     });
     MuestraInformacion(mesa.juego, std::string(90, 'x'));
     EXPECT_EQ(mesa.Llamadas("Informacion"),
@@ -43,12 +43,12 @@ TEST(MuestraInformacion, UnaSegundaSeDescartaYUnClickLaCierra)
 TEST(Pregunta, UnaALaVezYLaRespuestaQuedaLegible)
 {
     MesaConClips mesa;
-    mesa.plataforma.RespondePreguntas({false});
-    EXPECT_FALSE(Pregunta(mesa.juego, 2, "¿Seguro?"));
+    mesa.plataforma.Cajas().RespondePreguntas({false});
+    EXPECT_FALSE(Pregunta(mesa.juego, TipoMensaje::Pregunta, "¿Seguro?"));
     EXPECT_TRUE(mesa.juego.ventanas.RespuestaNo);
     EXPECT_EQ(mesa.Llamadas("Efecto"), (std::vector<std::string>{"Efecto 11", "Efecto 10"}));
     mesa.juego.ventanas.preguntaVisible = true;  // as while another question waits
-    mesa.plataforma.BorraLlamadasMesa();
-    EXPECT_FALSE(Pregunta(mesa.juego, 2, "¿Otra?"));
+    mesa.plataforma.Traza().BorraLlamadasMesa();
+    EXPECT_FALSE(Pregunta(mesa.juego, TipoMensaje::Pregunta, "¿Otra?"));
     EXPECT_TRUE(mesa.Llamadas("Pregunta").empty());
 }

@@ -141,7 +141,8 @@ TEST(ComposicionEscena, LaPlataformaGuardaUnBmpYSobreviveAImagenesQueFaltan)
     const Alineacion a{22, {4, 2, 9}, 2};
     const std::string ruta = carpeta.Ruta() + "Escenario_temp.bmp";
     PlataformaQt plataforma;
-    ASSERT_TRUE(plataforma.ComponeEscena(kImagenes, a.escena, a.personajes, a.estiloMuebles, ruta));
+    ASSERT_TRUE(
+        plataforma.escena.ComponeEscena(kImagenes, a.escena, a.personajes, a.estiloMuebles, ruta));
     QImage leida(QString::fromStdString(ruta), "BMP");
     ASSERT_FALSE(leida.isNull());
     EXPECT_EQ(leida.size(), ComponeImagenEscena(kImagenes, a).size());

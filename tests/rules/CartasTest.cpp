@@ -66,9 +66,9 @@ TEST(Baraja, NuevaDe41ConLaCarta40QuietaY1001Cambios)
     // steps, events once and a pause of 100 ms (3 more).
     j.habla.SonidoEnCurso = true;
     j.efectos.EfectoEnCurso = true;
-    const int procesadosAntes = mesa.plataforma.VecesProcesado();
+    const int procesadosAntes = mesa.plataforma.Reloj().VecesProcesado();
     BarajaCartas(j);
-    EXPECT_EQ(mesa.plataforma.VecesProcesado() - procesadosAntes, 2002 + 4);
+    EXPECT_EQ(mesa.plataforma.Reloj().VecesProcesado() - procesadosAntes, 2002 + 4);
     EXPECT_EQ(j.cartas.CartasDisponibles, 40);
     EXPECT_EQ(j.cartas.SiguienteCarta, 0);
     EXPECT_EQ(j.cartas.NumDescartes, 0);
@@ -98,7 +98,7 @@ TEST(Baraja, LoQueSeVeYSeOyeAlBarajar)
             "Estado BARAJANDO",    "Efecto 7",
             "Habla " + s + " 7 0", "Burbuja " + s + " Estoy barajando",
             "QuitaBurbuja " + s,   "Efecto 8"};
-        EXPECT_EQ(mesa.plataforma.LlamadasMesa(), esperado);
+        EXPECT_EQ(mesa.plataforma.Traza().LlamadasMesa(), esperado);
         EXPECT_EQ(historial, std::vector<std::string>{"Baraja las cartas el Jug3"});
     }
 }

@@ -160,12 +160,12 @@ TEST(Recuento, AvisoDel31RealYCierre)
     PonManos(j, {"R C 7 6", "R C S 1", "7 7 7 S", "4 5 6 1"});
     j.apuestas.EstadoLance = {0, 0, 1, P};
     Recuento(j);
-    ASSERT_EQ(mesa.plataforma.Avisos().size(), 1u);
-    EXPECT_EQ(mesa.plataforma.Avisos()[0].tipo, 1);
-    EXPECT_EQ(mesa.plataforma.Avisos()[0].texto,
+    ASSERT_EQ(mesa.plataforma.Cajas().Avisos().size(), 1u);
+    EXPECT_EQ(mesa.plataforma.Cajas().Avisos()[0].tipo, 1);
+    EXPECT_EQ(mesa.plataforma.Cajas().Avisos()[0].texto,
               "El jugador Pepe tiene 31 real (3 sietes + figura) y gana el juego aunque no sea "
               "mano.");
-    const auto llamadas = mesa.plataforma.LlamadasMesa();
+    const auto llamadas = mesa.plataforma.Traza().LlamadasMesa();
     EXPECT_EQ(llamadas.front(), "Estado RECUENTO");
     EXPECT_EQ(llamadas[llamadas.size() - 2], "Efecto 6");
     EXPECT_EQ(llamadas.back(), "Estado   ");
@@ -189,7 +189,7 @@ TEST(Recuento, PausasSegunElNivel)
         Recuento(j);
         // Four pauses of 900 ms at level 0 are 4 x 19 sleeps of 50 ms; none at level 3.
         const auto lineas = static_cast<std::int64_t>(mesa.Llamadas("Habla").size());
-        EXPECT_EQ(mesa.plataforma.MilisegundosVirtuales(),
+        EXPECT_EQ(mesa.plataforma.Reloj().MilisegundosVirtuales(),
                   (nivel == 0 ? 4 * 19 * 50 : 0) + lineas * 3 * 50);
         EXPECT_EQ(mesa.Llamadas("Habla 0 46").size(), nivel == 3 ? 0u : 1u);
     }

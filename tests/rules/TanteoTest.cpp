@@ -30,7 +30,7 @@ TEST(Tanteo, CeroPiedrasRefrescaSinGanarNada)
               (std::vector<std::string>{"Anota piedras Pareja1: + 0", "Tanteo:  Piedras= 25 19"}));
     EXPECT_EQ(j.tanteo.AlertaTanteo[0], -1);
     EXPECT_EQ(j.tanteo.AlertaTanteo[1], 402);
-    EXPECT_EQ(mesa.plataforma.LlamadasMesa(), std::vector<std::string>{"Efecto 0"});
+    EXPECT_EQ(mesa.plataforma.Traza().LlamadasMesa(), std::vector<std::string>{"Efecto 0"});
     EXPECT_FALSE(j.partida.JuegoTerminado);
 }
 
@@ -94,18 +94,20 @@ TEST(Tanteo, MarcadorMientrasCrece)
     // 1000 stones show the full number until the game is reset.
     j.tanteo.Piedras = {26, 1038};
     PintaTanteo(j);
-    MarcadorTanteo m = mesa.plataforma.Marcador();
+    MarcadorTanteo m = mesa.plataforma.Mesa().Marcador();
     EXPECT_EQ(m.pareja[0].numero, 26);
-    EXPECT_EQ(m.pareja[0].colorBarra, 2);
+    EXPECT_EQ(m.pareja[0].colorBarra, ColorMarcador::Alerta);
     EXPECT_EQ(m.pareja[1].numero, 30);
     EXPECT_DOUBLE_EQ(m.pareja[1].fraccionBarra, 1.0);
     struct Caso {
-        int piedras, color;
+        int piedras;
+        ColorMarcador color;
     };
-    for (const Caso c : {Caso{20, 0}, Caso{21, 1}, Caso{25, 1}, Caso{26, 2}}) {
+    for (const Caso c : {Caso{20, ColorMarcador::DeLaPareja}, Caso{21, ColorMarcador::Amarillo},
+                         Caso{25, ColorMarcador::Amarillo}, Caso{26, ColorMarcador::Alerta}}) {
         j.tanteo.Piedras = {static_cast<std::int16_t>(c.piedras), 0};
         PintaTanteo(j);
-        EXPECT_EQ(mesa.plataforma.Marcador().pareja[0].colorBarra, c.color) << c.piedras;
+        EXPECT_EQ(mesa.plataforma.Mesa().Marcador().pareja[0].colorBarra, c.color) << c.piedras;
     }
     struct Huecos {
         int vacas, juegos, huecosVaca;
@@ -113,8 +115,8 @@ TEST(Tanteo, MarcadorMientrasCrece)
     for (const Huecos h : {Huecos{0, 1, 0}, Huecos{1, 3, 1}, Huecos{3, 3, 3}}) {
         j.opciones.VacasPorPartida = static_cast<std::int16_t>(h.vacas);
         PintaTanteo(j);
-        EXPECT_EQ(mesa.plataforma.Marcador().huecosJuego, h.juegos);
-        EXPECT_EQ(mesa.plataforma.Marcador().huecosVaca, h.huecosVaca);
+        EXPECT_EQ(mesa.plataforma.Mesa().Marcador().huecosJuego, h.juegos);
+        EXPECT_EQ(mesa.plataforma.Mesa().Marcador().huecosVaca, h.huecosVaca);
     }
 }
 
@@ -178,7 +180,7 @@ TEST(FinDePartida, SegunLaDuracion)
         const bool salvada = std::string(c.historial) == "--->   Salvar partida";
         EXPECT_EQ(salvadas, salvada ? 1 : 0);
         // Reproach and praise only when the score ended it.
-        EXPECT_EQ(mesa.plataforma.Avisos().size(), salvada ? 1u : 3u);
+        EXPECT_EQ(mesa.plataforma.Cajas().Avisos().size(), salvada ? 1u : 3u);
     }
 }
 
@@ -190,9 +192,9 @@ TEST(FinDePartida, BroncaALosPerdedoresYAlabanzaALosGanadores)
     j.asientos.nombre = {"-", "Uno", "Dos", "Tres"};
     j.opciones.VacasPorPartida = 0;
     j.tanteo.Juegos = {0, 1};
-    mesa.plataforma.RespondePreguntas({false});
+    mesa.plataforma.Cajas().RespondePreguntas({false});
     EXPECT_TRUE(FinDePartida(j));
-    const auto& avisos = mesa.plataforma.Avisos();
+    const auto& avisos = mesa.plataforma.Cajas().Avisos();
     ASSERT_EQ(avisos.size(), 3u);
     EXPECT_EQ(avisos[0].texto, "La partida ha terminado, se disputaba 1 solo JUEGO. ");
     EXPECT_TRUE(avisos[1].texto.starts_with("Ana López y Dos\r\n")) << avisos[1].texto;

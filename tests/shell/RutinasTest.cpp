@@ -36,7 +36,7 @@ TEST(TextoFecha, LosTresEstilos)
     EXPECT_EQ(TextoFecha(enero.juego, 2), "2025-01-05");
     MesaDePrueba nochevieja({2026, 12, 31, 23, 59, 59, 990});
     EXPECT_EQ(TextoFecha(nochevieja.juego, 0), "31-Dic-2026");
-    nochevieja.plataforma.Duerme(20);
+    nochevieja.plataforma.sistema.Duerme(20);
     EXPECT_EQ(TextoFecha(nochevieja.juego, 0), "1-Ene-2027");
     EXPECT_EQ(TextoVersion(enero.juego), "Versión 2025-01. Enero 2025");
 }
@@ -51,9 +51,9 @@ TEST(Pausa, DuermeEnPasosDe50msYProcesaEventosAntesDeCadaUno)
     for (const auto& c : casos) {
         MesaDePrueba mesa;
         Pausa(mesa.juego, c.ms);
-        EXPECT_EQ(mesa.plataforma.VecesDormido(), c.dormidas) << c.ms;
-        EXPECT_EQ(mesa.plataforma.VecesProcesado(), c.procesados) << c.ms;
-        EXPECT_EQ(mesa.plataforma.MilisegundosVirtuales(), 50 * c.dormidas) << c.ms;
+        EXPECT_EQ(mesa.plataforma.Reloj().VecesDormido(), c.dormidas) << c.ms;
+        EXPECT_EQ(mesa.plataforma.Reloj().VecesProcesado(), c.procesados) << c.ms;
+        EXPECT_EQ(mesa.plataforma.Reloj().MilisegundosVirtuales(), 50 * c.dormidas) << c.ms;
     }
 }
 
@@ -62,7 +62,7 @@ TEST(Pausa, LosTemporizadoresVencenDuranteLaEsperaSinReentrar)
     MesaDePrueba mesa;
     int ticks = 0;
     int anidados = 0;
-    const int id = mesa.plataforma.CreaTemporizador(100, [&] {
+    const int id = mesa.plataforma.sistema.CreaTemporizador(100, [&] {
         ++ticks;
         Pausa(mesa.juego, 200);  // a tick that waits does not re-enter itself
         ++anidados;
@@ -70,7 +70,7 @@ TEST(Pausa, LosTemporizadoresVencenDuranteLaEsperaSinReentrar)
     Pausa(mesa.juego, 1000);
     EXPECT_EQ(ticks, anidados);
     EXPECT_GE(ticks, 3);
-    mesa.plataforma.ParaTemporizador(id);
+    mesa.plataforma.sistema.ParaTemporizador(id);
     const int antes = ticks;
     Pausa(mesa.juego, 1000);
     EXPECT_EQ(ticks, antes);
@@ -82,7 +82,7 @@ TEST(Pausa, LosTemporizadoresVencenDuranteLaEsperaSinReentrar)
 TEST(Pausa, SaltarRondasVaciasDaLosMismosVencimientos)
 {
     using Registro = std::vector<std::pair<std::int64_t, int>>;
-    const auto monta = [](PlataformaSinVentanas& p, Registro& vencidos) {
+    const auto monta = [](RelojSinVentanas& p, Registro& vencidos) {
         const int lento = p.CreaTemporizador(
             730, [&p, &vencidos] { vencidos.emplace_back(p.MilisegundosVirtuales(), 1); });
         p.CreaTemporizador(100, [&p, &vencidos, lento, creado = false]() mutable {
@@ -96,21 +96,21 @@ TEST(Pausa, SaltarRondasVaciasDaLosMismosVencimientos)
     };
     PlataformaSinVentanas saltando;
     Registro conSaltos;
-    monta(saltando, conSaltos);
-    saltando.EsperaEnRondas(3000 / 50 + 1, 50);
+    monta(saltando.Reloj(), conSaltos);
+    saltando.Reloj().EsperaEnRondas(3000 / 50 + 1, 50);
 
     PlataformaSinVentanas unaAUna;
     Registro sinSaltos;
-    monta(unaAUna, sinSaltos);
+    monta(unaAUna.Reloj(), sinSaltos);
     for (int ronda = 0; ronda <= 3000 / 50; ++ronda) {
-        unaAUna.ProcesaEventos();
-        unaAUna.Duerme(50);
+        unaAUna.Reloj().ProcesaEventos();
+        unaAUna.Reloj().Duerme(50);
     }
     EXPECT_EQ(conSaltos, sinSaltos);
     EXPECT_GT(conSaltos.size(), 30u);
-    EXPECT_EQ(saltando.VecesProcesado(), unaAUna.VecesProcesado());
-    EXPECT_EQ(saltando.VecesDormido(), unaAUna.VecesDormido());
-    EXPECT_EQ(saltando.MilisegundosVirtuales(), unaAUna.MilisegundosVirtuales());
+    EXPECT_EQ(saltando.Reloj().VecesProcesado(), unaAUna.Reloj().VecesProcesado());
+    EXPECT_EQ(saltando.Reloj().VecesDormido(), unaAUna.Reloj().VecesDormido());
+    EXPECT_EQ(saltando.Reloj().MilisegundosVirtuales(), unaAUna.Reloj().MilisegundosVirtuales());
 }
 
 TEST(Aleatorio, MismaSemillaMismaSerieDentroDelRangoYProcesandoEventos)
@@ -127,7 +127,7 @@ TEST(Aleatorio, MismaSemillaMismaSerieDentroDelRangoYProcesandoEventos)
     }
     for (const int c : cuenta)
         EXPECT_GT(c, 400);
-    EXPECT_EQ(a.plataforma.VecesProcesado(), 5000);
+    EXPECT_EQ(a.plataforma.Reloj().VecesProcesado(), 5000);
     EXPECT_EQ(Aleatorio(a.juego, 0), 0);
     EXPECT_EQ(Aleatorio(a.juego, 1), 0);
 
@@ -142,10 +142,10 @@ TEST(PunteroRaton, SoloCambiaCuandoEsDistinto)
 {
     MesaDePrueba mesa;
     PunteroRaton(mesa.juego, PunteroReloj);
-    EXPECT_EQ(mesa.plataforma.Puntero(), PunteroReloj);
-    mesa.plataforma.PonPuntero(PunteroInterrogacion);  // changed behind the game's back
+    EXPECT_EQ(mesa.plataforma.Reloj().Puntero(), PunteroReloj);
+    mesa.plataforma.sistema.PonPuntero(PunteroInterrogacion);  // changed behind the game's back
     PunteroRaton(mesa.juego, PunteroReloj);
-    EXPECT_EQ(mesa.plataforma.Puntero(), PunteroInterrogacion);
+    EXPECT_EQ(mesa.plataforma.Reloj().Puntero(), PunteroInterrogacion);
     PunteroRaton(mesa.juego, PunteroFlecha);
-    EXPECT_EQ(mesa.plataforma.Puntero(), PunteroFlecha);
+    EXPECT_EQ(mesa.plataforma.Reloj().Puntero(), PunteroFlecha);
 }

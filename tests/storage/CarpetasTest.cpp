@@ -42,7 +42,7 @@ struct Arranque : ::testing::Test {
     }
     std::string Critico() const
     {
-        const auto& c = mesa.plataforma.MensajesCriticos();
+        const auto& c = mesa.plataforma.Cajas().MensajesCriticos();
         return c.empty() ? std::string() : c.back();
     }
 
@@ -56,7 +56,7 @@ struct Arranque : ::testing::Test {
 
 TEST_F(Arranque, PrimeraVezCreaLasCarpetasYEscribeLasCabeceras)
 {
-    mesa.plataforma.Duerme(90'000);  // the start time is taken now, not when the test began
+    mesa.plataforma.sistema.Duerme(90'000);  // the start time is taken now, not when the test began
     MarcaInicioPrograma(mesa.juego);
     IniciaVariables(mesa.juego);
     const Carpetas& c = mesa.juego.carpetas;
@@ -164,7 +164,7 @@ TEST(Ficheros, ExisteCreaYBorra)
 TEST(CarpetaEspecial, LaQueNoHayQuedaEnUnaBarraSola)
 {
     MesaDePrueba mesa;
-    mesa.plataforma.PonCarpetaDelSistema(kCarpetaEscritorio, "/home/ana/Escritorio");
+    mesa.plataforma.Reloj().PonCarpetaDelSistema(kCarpetaEscritorio, "/home/ana/Escritorio");
     EXPECT_EQ(CarpetaEspecial(mesa.juego, kCarpetaEscritorio), "/home/ana/Escritorio/");
     EXPECT_EQ(CarpetaEspecial(mesa.juego, kCarpetaWindows), "/");
 }
@@ -202,10 +202,10 @@ TEST_F(Instalacion, PasaConElMismoNumeroYHasta1024BytesDeDiferencia)
     Fichero(carpeta.Ruta() + "Imagenes/a.jpg", 6025);
     EXPECT_FALSE(Pasa());
     EXPECT_EQ(
-        mesa.plataforma.MensajesCriticos().back().substr(0, 150),
+        mesa.plataforma.Cajas().MensajesCriticos().back().substr(0, 150),
         "*** ERROR ***   Crítico. Ha ocurrido un problema con los ficheros de instalación del "
         "Borinda. Borre esta instalación y reinstale el Borinda. - Los ");
-    EXPECT_NE(mesa.plataforma.MensajesCriticos().back().find("imágenes están corruptos"),
+    EXPECT_NE(mesa.plataforma.Cajas().MensajesCriticos().back().find("imágenes están corruptos"),
               std::string::npos);
 }
 
@@ -213,13 +213,13 @@ TEST_F(Instalacion, FallaConUnFicheroDeMasODeMenos)
 {
     Fichero(carpeta.Ruta() + "Sonidos/dos.wav", 10);
     EXPECT_FALSE(Pasa());
-    EXPECT_NE(mesa.plataforma.MensajesCriticos().back().find("sonidos están corruptos"),
+    EXPECT_NE(mesa.plataforma.Cajas().MensajesCriticos().back().find("sonidos están corruptos"),
               std::string::npos);
     fs::remove(carpeta.Ruta() + "Sonidos/dos.wav");
     EXPECT_TRUE(Pasa());
     fs::remove(carpeta.Ruta() + "Musica/Borinda.mp3");
     EXPECT_FALSE(Pasa());
-    EXPECT_NE(mesa.plataforma.MensajesCriticos().back().find("música están corruptos"),
+    EXPECT_NE(mesa.plataforma.Cajas().MensajesCriticos().back().find("música están corruptos"),
               std::string::npos);
     fs::remove(carpeta.Ruta() + kFicheroManifiesto);
     Fichero(carpeta.Ruta() + "Musica/Borinda.mp3", 9000);

@@ -75,8 +75,9 @@ TEST(RecordsEnElJuego, UnFicheroDanadoDaUnaTablaNuevaConAviso)
     Juego& j = mesa.juego;
     Escribe(j.carpetas.datos + kFicheroRecords, "[RECORDS]\r\nPosicion= 0 \r\nPuntos= 9e99 \r\n");
     LeeRecords(j);
-    ASSERT_FALSE(mesa.plataforma.Avisos().empty());
-    EXPECT_EQ(mesa.plataforma.Avisos().back().texto, "Se ha creado una nueva tabla de récords");
+    ASSERT_FALSE(mesa.plataforma.Cajas().Avisos().empty());
+    EXPECT_EQ(mesa.plataforma.Cajas().Avisos().back().texto,
+              "Se ha creado una nueva tabla de récords");
     EXPECT_TRUE(Contiene(mesa.Lineas(kFicheroEventos),
                          "*** ERROR ***  Se ha creado una nueva tabla de récords"));
     EXPECT_EQ(j.records.TablaRecords[0].nombre, "Jugador 0");
@@ -129,7 +130,7 @@ TEST(PartidaEnElJuego, SeSalvaYSeLeeConSuTanteoManoEstadisticasYGraficas)
     GuardaPartida(j);
     const std::string nombre = "Mus-2025-01-05_0.sav";
     ASSERT_TRUE(fs::exists(j.carpetas.partidas + nombre));
-    EXPECT_TRUE(Contiene(mesa.plataforma.LlamadasMesa(),
+    EXPECT_TRUE(Contiene(mesa.plataforma.Traza().LlamadasMesa(),
                          "Se ha salvado la partida como " + j.carpetas.partidas + nombre));
 
     ReiniciaPartida(j);
@@ -153,7 +154,7 @@ TEST(PartidaEnElJuego, SeSalvaYSeLeeConSuTanteoManoEstadisticasYGraficas)
     LeePartida(j);
     EXPECT_TRUE(j.mus.MusCorrido);
     EXPECT_TRUE(j.partidasSalvadas.PartidaCargada.empty());
-    EXPECT_EQ(mesa.plataforma.Avisos().back().texto,
+    EXPECT_EQ(mesa.plataforma.Cajas().Avisos().back().texto,
               "No se ha podido cargar la partida, se inicia una nueva");
     EXPECT_EQ(mesa.Lineas(kFicheroHistorial).back(),
               "*** ERROR ***   No pudo abrir el fichero = " + j.carpetas.partidas +
@@ -193,7 +194,7 @@ TEST(PartidaEnElJuego, UnaPartidaCargadaSigueConSuTanteoYSuFicheroSeBorraAlAcaba
     EXPECT_FALSE(fs::exists(j.carpetas.partidas + "Mus-2025-01-01_0.sav"));
     const auto historial = mesa.Lineas(kFicheroHistorial);
     EXPECT_TRUE(Contiene(historial, "--- Evento ---  Cargada partida = Mus-2025-01-01_0.sav"));
-    EXPECT_FALSE(Contiene(mesa.plataforma.LlamadasMesa(), "Estado Mus corrido"));
+    EXPECT_FALSE(Contiene(mesa.plataforma.Traza().LlamadasMesa(), "Estado Mus corrido"));
     // The match start wrote the options with one more match played.
     OpcionesPartida escritas;
     LeeOpciones(*LeeBytes(j.carpetas.datos + kFicheroOpciones), escritas);
@@ -208,10 +209,10 @@ TEST(PartidaEnElJuego, BorrarTodasPideConfirmacion)
     Escribe(j.carpetas.partidas + "Mus-2025-01-01_0.sav", "x");
     Escribe(j.carpetas.partidas + "Mus-2025-01-02_0.sav", "x");
 
-    mesa.plataforma.RespondePreguntas({false});
+    mesa.plataforma.Cajas().RespondePreguntas({false});
     BorraTodasLasPartidas(j);
     EXPECT_EQ(ListaPartidas(j).size(), 2u);
-    EXPECT_TRUE(Contiene(mesa.plataforma.LlamadasMesa(),
+    EXPECT_TRUE(Contiene(mesa.plataforma.Traza().LlamadasMesa(),
                          "Operación cancelada, se conservan las partidas salvadas."));
 
     BorraTodasLasPartidas(j);
@@ -221,8 +222,8 @@ TEST(PartidaEnElJuego, BorrarTodasPideConfirmacion)
         mesa.Lineas(kFicheroEventos),
         "--- Evento ---  Borrados todos los ficheros de " + j.carpetas.partidas + "*.sav"));
     BorraTodasLasPartidas(j);
-    EXPECT_TRUE(
-        Contiene(mesa.plataforma.LlamadasMesa(), "Informacion No hay partidas que eliminar."));
+    EXPECT_TRUE(Contiene(mesa.plataforma.Traza().LlamadasMesa(),
+                         "Informacion No hay partidas que eliminar."));
 }
 
 TEST(ArranqueYSalida, LeeLosFicherosDelUsuarioYAlSalirGuardaLasOpciones)
@@ -254,7 +255,7 @@ TEST(PartidaEnElJuego, PedirDosVecesSalvarAlTerminarSoloPreguntaUnaVez)
 {
     MesaDePrueba mesa;
     Juego& j = mesa.juego;
-    mesa.plataforma.RespondePreguntas({false});
+    mesa.plataforma.Cajas().RespondePreguntas({false});
     PideSalvarAlTerminar(j);
     EXPECT_FALSE(j.partida.SalvarAlTerminar);
     PideSalvarAlTerminar(j);
@@ -262,7 +263,7 @@ TEST(PartidaEnElJuego, PedirDosVecesSalvarAlTerminarSoloPreguntaUnaVez)
     EXPECT_TRUE(j.partida.PartidaTerminada);
     PideSalvarAlTerminar(j);
     int preguntas = 0;
-    for (const auto& l : mesa.plataforma.LlamadasMesa())
+    for (const auto& l : mesa.plataforma.Traza().LlamadasMesa())
         preguntas += l.starts_with("Pregunta ");
     EXPECT_EQ(preguntas, 2);
 }

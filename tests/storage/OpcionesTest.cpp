@@ -79,7 +79,7 @@ TEST_F(Opciones, GuardaLasCuarentaYCuatroLineasByteAByteYLaCopia)
         Bytes(std::string(BORINDA_DATOS_PRUEBA) + "/opciones_esperado.ini");
     EXPECT_EQ(Bytes(Ruta(kFicheroOpciones)), esperado);
     EXPECT_EQ(Bytes(Ruta(kFicheroOpcionesCopia)), esperado);
-    EXPECT_EQ(mesa.plataforma.Puntero(), PunteroFlecha);
+    EXPECT_EQ(mesa.plataforma.Reloj().Puntero(), PunteroFlecha);
     // Nothing temporary is left beside them.
     for (const auto& e : fs::directory_iterator(mesa.juego.carpetas.datos))
         EXPECT_NE(e.path().extension(), ".tmp");

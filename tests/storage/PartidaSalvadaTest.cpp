@@ -147,7 +147,7 @@ TEST(PartidaSalvada, NombresDelDiaYListaEnOrdenDeNombre)
         Guarda();
     fs::remove(j.carpetas.partidas + "Mus-2025-01-05_1.sav");
     EXPECT_EQ(NombreNuevaPartida(j), "Mus-2025-01-05_1.sav");  // the smallest free number
-    mesa.plataforma.Duerme(24 * 3600 * 1000);
+    mesa.plataforma.sistema.Duerme(24 * 3600 * 1000);
     EXPECT_EQ(Guarda(), "Mus-2025-01-06_0.sav");
 
     std::ofstream(j.carpetas.partidas + "MUS-antigua.SAV") << "x";

@@ -30,9 +30,9 @@ TEST(RegistroEventos, PasadaLaMedianocheSigueContandoHaciaArriba)
 {
     MesaDePrueba mesa({2025, 3, 9, 23, 59, 59, 500});
     RegistroEventos(mesa.juego, "antes");
-    mesa.plataforma.Duerme(1000);  // now 00:00:00.500 of the next day
+    mesa.plataforma.sistema.Duerme(1000);  // now 00:00:00.500 of the next day
     RegistroEventos(mesa.juego, "después");
-    mesa.plataforma.Duerme(2000);
+    mesa.plataforma.sistema.Duerme(2000);
     RegistroEventos(mesa.juego, "más tarde");
     const auto lineas = mesa.Lineas(kFicheroEventos);
     ASSERT_EQ(lineas.size(), 3u);
@@ -97,7 +97,7 @@ TEST(InformeDeError, CriticoEscribeAmbosRegistrosAvisaYTerminaElPrograma)
     ASSERT_EQ(mesa.Lineas(kFicheroEventos).size(), 1u);
     EXPECT_EQ(mesa.Lineas(kFicheroEventos)[0].substr(16), esperada);
     EXPECT_EQ(mesa.Lineas(kFicheroHistorial), std::vector<std::string>{esperada});
-    EXPECT_EQ(mesa.plataforma.MensajesCriticos(), std::vector<std::string>{esperada});
+    EXPECT_EQ(mesa.plataforma.Cajas().MensajesCriticos(), std::vector<std::string>{esperada});
 
     // A pending error gives its own number; Protegido never swallows the end of the program.
     try {
@@ -107,7 +107,7 @@ TEST(InformeDeError, CriticoEscribeAmbosRegistrosAvisaYTerminaElPrograma)
     }
     EXPECT_THROW(Protegido(mesa.juego, "X", [&] { ErrorCritico(mesa.juego, "Y"); }),
                  ProgramaTerminado);
-    EXPECT_EQ(mesa.plataforma.MensajesCriticos().back(),
+    EXPECT_EQ(mesa.plataforma.Cajas().MensajesCriticos().back(),
               "*** ERROR ***   Crítico. Y. #76. Error generado por  Disco. Descripción: Ruta no "
               "encontrada");
 }
@@ -139,9 +139,9 @@ TEST(RotaHistorial, DiezMillonesDeBytesSeQuedanUnoMasRota)
     const std::string aviso = "FicheroHistorial muy grande. Se crea nuevo Historial.";
     EXPECT_EQ(fs::file_size(obsoleto),
               10'000'001u + std::string("!!! AVISO !!! " + aviso).size() + 2);
-    ASSERT_EQ(mesa.plataforma.Avisos().size(), 1u);
-    EXPECT_EQ(mesa.plataforma.Avisos()[0].tipo, 1);
-    EXPECT_EQ(mesa.plataforma.Avisos()[0].texto, aviso);
+    ASSERT_EQ(mesa.plataforma.Cajas().Avisos().size(), 1u);
+    EXPECT_EQ(mesa.plataforma.Cajas().Avisos()[0].tipo, 1);
+    EXPECT_EQ(mesa.plataforma.Cajas().Avisos()[0].texto, aviso);
 
     // A second rotation keeps only the newest obsolete history.
     FicheroDeTamano(historial, 10'000'500);
@@ -171,7 +171,7 @@ TEST(CopiaLogsEscritorio, AvisaDeCadaFicheroQueFaltaYResumeSoloSiCopioAlguno)
     CarpetaTemporal escritorio;
     const auto textos = [&] {
         std::vector<std::string> t;
-        for (const auto& a : mesa.plataforma.Avisos())
+        for (const auto& a : mesa.plataforma.Cajas().Avisos())
             t.push_back(std::to_string(a.tipo) + a.texto);
         return t;
     };

@@ -225,13 +225,13 @@ int main(int argc, char* argv[])
     fs::create_directories(carpeta + "Partidas", ec);
 
     PlataformaSinVentanas plataforma;
-    plataforma.GrabaMesa(false);
+    plataforma.Traza().GrabaMesa(false);
     Juego juego(plataforma, o.semilla);
     juego.carpetas.trabajo = carpeta;
     juego.carpetas.datos = carpeta + "Datos/";
     juego.carpetas.partidas = carpeta + "Partidas/";
     juego.registro.historialEnFichero = false;
-    juego.registro.inicioPrograma = plataforma.Ahora().SegundosDesdeMedianoche() - 0.001;
+    juego.registro.inicioPrograma = plataforma.sistema.Ahora().SegundosDesdeMedianoche() - 0.001;
     RotaEventos(juego);
     IniciaEstado(juego);
     CargaDatosDeArranque(juego);
@@ -272,7 +272,7 @@ int main(int argc, char* argv[])
             }
             humano = std::make_unique<PoliticaGuion>(PoliticaGuion::LeeGuion(texto.str()));
         }
-        plataforma.PonPoliticaHumano(humano.get());
+        plataforma.Mesa().PonPoliticaHumano(humano.get());
     }
     CuentasApuestas apuestas;
     CuentasMesa mesa;
@@ -332,7 +332,7 @@ int main(int argc, char* argv[])
     bool salvarPedido = false;
     std::string tanteoAlSalvar;
     if (o.salvarEnMano > 0) {
-        plataforma.CreaTemporizador(100, [&] {
+        plataforma.sistema.CreaTemporizador(100, [&] {
             if (salvarPedido || partida != 0 || !juego.partida.MesaActiva ||
                 juego.partida.JuegoTerminado || manosPartida != o.salvarEnMano - 1)
                 return;

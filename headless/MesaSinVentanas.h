@@ -1,0 +1,137 @@
+// The table without a window: what it would show is kept for tests to read,
+// and seat 0's player, when there is one, sees the panel and the discard and
+// answers through the table's own click and key handlers.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "headless/TrazaMesa.h"
+#include "presentation/VistaMesa.h"
+
+class RelojSinVentanas;
+
+// A gesture of the human at the table: nothing (yet), a click on an option
+// label, or a key by character code.
+struct GestoHumano {
+    enum Tipo { Nada, Clic, Tecla } tipo = Nada;
+    int valor = 0;
+};
+
+// Seat 0 on the headless platform: it sees what the table shows the human and
+// answers with the gestures a person would make.
+class PoliticaHumano {
+  public:
+    virtual ~PoliticaHumano() = default;
+    // The panel asks: the option texts shown, top to bottom, the question's
+    // number (one more each time the panel is shown afresh) and the virtual
+    // ms since it asked. Asked again on every event round until it answers.
+    virtual GestoHumano Responde(const std::vector<std::string>& opciones, int pregunta,
+                                 std::int64_t msEsperando) = 0;
+    // The discard is open: the human's slots to click before "Hecho el
+    // descarte", or nothing yet; msEsperando counts from the control's showing.
+    virtual std::optional<std::vector<int>> Descarta(std::int64_t msEsperando) = 0;
+};
+
+class MesaSinVentanas : public VistaMesa {
+  public:
+    MesaSinVentanas(TrazaMesa& traza, const RelojSinVentanas& reloj) : traza_(traza), reloj_(reloj)
+    {
+    }
+
+    void MuestraEstado(const std::string& texto) override;
+    void DibujaCarta(int jugador, int hueco, int carta, int estado) override;
+    void MuestraBaraja(int lugar) override;
+    void PintaTanteo(const MarcadorTanteo& marcador) override { marcador_ = marcador; }
+    void MuestraBurbuja(int jugador, const std::string& texto) override;
+    void QuitaBurbuja(int jugador) override;
+    void DibujaCara(int jugador, const CaraDibujada& cara) override;
+    void MuestraInfoJugador(int jugador, const std::string& texto) override;
+    void MuestraBotonesSena(bool visible) override;
+    void MuestraPanelSenas(bool visible) override;
+    void MuestraBotonSalvar(bool visible) override;
+    EstadoVentana EstadoVentanaMesa() const override { return estadoVentana_; }
+    void PonEstadoVentanaMesa(EstadoVentana estado) override { estadoVentana_ = estado; }
+    void PintaRelojes(const std::string& hora, const std::string& duracion) override;
+    void PintaLuzActividad(int dibujo) override { luzActividad_ = dibujo; }
+    void PintaPausa(bool cajaVisible, bool dibujoContinuar) override;
+    void PintaColorEtiqueta(int, int) override { ++coloresEtiqueta_; }
+    void MuestraPanelOpciones(const std::vector<std::string>& rotulos, int bajada,
+                              bool tiempoSenas) override;
+    void PonBarraSenas(double fraccion) override { barraSenas_ = fraccion; }
+    void OcultaPanelOpciones() override;
+    void MuestraControlDescarte(bool visible) override;
+    void MuestraIconosImpaciencia(const std::vector<int>& dibujos) override;
+    void ConectaEntradaMesa(EntradaMesa entrada) override { entrada_ = std::move(entrada); }
+
+    // Seat 0's player; none: nobody answers the panel.
+    void PonPoliticaHumano(PoliticaHumano* politica) { politica_ = politica; }
+    // Seat 0's player has a panel or a discard to answer: the clock asks it on
+    // every round, unless it is answering already (a gesture that waits).
+    bool PoliticaPorPreguntar() const { return politica_ && (panelPendiente_ || descarteAbierto_); }
+    bool PoliticaRespondiendo() const { return enPolitica_; }
+    void PreguntaALaPolitica();
+
+    struct Panel {
+        bool visible = false;
+        std::vector<std::string> rotulos;
+        int bajada = 0;
+        bool tiempoSenas = false;
+        int preguntas = 0;  // times the panel was shown afresh
+    };
+    const Panel& PanelOpciones() const { return panel_; }
+    double BarraSenas() const { return barraSenas_; }
+    int IconosImpaciencia() const { return iconosImpaciencia_; }
+
+    // The table as last drawn. Card draws and the score board are kept apart
+    // from the trace.
+    long long CartasDibujadas() const { return cartasDibujadas_; }
+    const MarcadorTanteo& Marcador() const { return marcador_; }
+    const CaraDibujada& Cara(int jugador) const
+    {
+        return caras_[static_cast<std::size_t>(jugador)];
+    }
+    const std::string& RelojHora() const { return relojHora_; }
+    const std::string& RelojDuracion() const { return relojDuracion_; }
+    int LuzActividad() const { return luzActividad_; }
+    long long ColoresEtiqueta() const { return coloresEtiqueta_; }
+
+    // Every face drawn while the table is recorded, with its virtual time.
+    struct CaraEnElTiempo {
+        std::int64_t ms;
+        int jugador;
+        CaraDibujada cara;
+    };
+    const std::vector<CaraEnElTiempo>& CarasDibujadas() const { return carasDibujadas_; }
+
+  private:
+    TrazaMesa& traza_;
+    const RelojSinVentanas& reloj_;
+
+    long long cartasDibujadas_ = 0;
+    MarcadorTanteo marcador_;
+    std::array<CaraDibujada, 4> caras_{};
+    std::vector<CaraEnElTiempo> carasDibujadas_;
+    std::string relojHora_;
+    std::string relojDuracion_;
+    int luzActividad_ = 0;
+    long long coloresEtiqueta_ = 0;
+    EstadoVentana estadoVentana_ = EstadoVentana::Maximizada;
+
+    EntradaMesa entrada_;
+    PoliticaHumano* politica_ = nullptr;
+    Panel panel_;
+    std::vector<std::string> opcionesPolitica_;  // the panel's texts without padding
+    bool panelPendiente_ = false;                // shown afresh and not yet answered
+    std::int64_t panelDesde_ = 0;
+    bool descarteAbierto_ = false;  // shown and not yet answered
+    std::int64_t descarteDesde_ = 0;
+    bool enPolitica_ = false;
+    double barraSenas_ = 0;
+    int iconosImpaciencia_ = 0;
+
+    std::int64_t Ms() const;
+};

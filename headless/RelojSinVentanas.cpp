@@ -1,0 +1,166 @@
+#include "headless/RelojSinVentanas.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+
+namespace {
+
+using namespace std::chrono;
+
+std::int64_t MsDesdeEpoca(const MomentoLocal& m)
+{
+    const sys_days dias{year{m.anio} / month{static_cast<unsigned>(m.mes)} /
+                        day{static_cast<unsigned>(m.dia)}};
+    return dias.time_since_epoch().count() * 86400000LL + m.hora * 3600000LL + m.minuto * 60000LL +
+           m.segundo * 1000LL + m.milisegundo;
+}
+
+}  // namespace
+
+RelojSinVentanas::RelojSinVentanas(MomentoLocal inicio, MesaSinVentanas& mesa)
+    : mesa_(mesa), origenMs_(MsDesdeEpoca(inicio))
+{
+}
+
+MomentoLocal RelojSinVentanas::Ahora() const
+{
+    const std::int64_t total = origenMs_ + ms_;
+    const std::int64_t dias = total / 86400000LL;
+    std::int64_t resto = total % 86400000LL;
+    if (dias != diaCalculado_) {  // the calendar only when the day changes
+        const year_month_day fecha{sys_days{days{dias}}};
+        diaCalculado_ = dias;
+        fecha_ = {static_cast<int>(fecha.year()),
+                  static_cast<int>(static_cast<unsigned>(fecha.month())),
+                  static_cast<int>(static_cast<unsigned>(fecha.day()))};
+    }
+    MomentoLocal m;
+    m.anio = fecha_[0];
+    m.mes = fecha_[1];
+    m.dia = fecha_[2];
+    m.hora = static_cast<int>(resto / 3600000);
+    resto %= 3600000;
+    m.minuto = static_cast<int>(resto / 60000);
+    resto %= 60000;
+    m.segundo = static_cast<int>(resto / 1000);
+    m.milisegundo = static_cast<int>(resto % 1000);
+    return m;
+}
+
+void RelojSinVentanas::ProcesaEventos()
+{
+    ++vecesProcesado_;
+    if (mesa_.PoliticaPorPreguntar() && !mesa_.PoliticaRespondiendo()) [[unlikely]]
+        mesa_.PreguntaALaPolitica();
+    if (ms_ >= proximoVence_) [[unlikely]]
+        VencenTemporizadores();
+}
+
+void RelojSinVentanas::VencenTemporizadores()
+{
+    // In order of creation, as a real event loop queues them. A callback that
+    // waits runs ProcesaEventos again: the timer that is already running is
+    // not re-entered, the others are.
+    for (std::size_t i = 0; i < temporizadores_.size(); ++i) {
+        Temporizador* t = temporizadores_[i].get();
+        if (t->vence > ms_ || t->enCurso || t->parado) continue;
+        t->vence = ms_ + t->periodoMs;
+        t->enCurso = true;
+        // While it runs, only the others can fall due; alone, none.
+        if (temporizadores_.size() == 1)
+            proximoVence_ = INT64_MAX;
+        else
+            RecalculaProximoVence();
+        const long long cambios = cambiosTemporizadores_;
+        t->alVencer();
+        t->enCurso = false;
+        if (t->parado) QuitaTemporizador(t->id);  // stopped by its own callback
+        if (cambiosTemporizadores_ == cambios) continue;
+        // Timers came or went: go on after this one's id (the vector is in id order).
+        const int id = t->id;
+        i = static_cast<std::size_t>(
+                std::upper_bound(temporizadores_.begin(), temporizadores_.end(), id,
+                                 [](int buscado, const auto& otro) { return buscado < otro->id; }) -
+                temporizadores_.begin()) -
+            1;
+    }
+    RecalculaProximoVence();
+}
+
+void RelojSinVentanas::RecalculaProximoVence()
+{
+    proximoVence_ = INT64_MAX;
+    for (const auto& t : temporizadores_)
+        if (!t->enCurso && !t->parado) proximoVence_ = std::min(proximoVence_, t->vence);
+}
+
+void RelojSinVentanas::QuitaTemporizador(int id)
+{
+    std::erase_if(temporizadores_, [id](const auto& t) { return t->id == id; });
+    ++cambiosTemporizadores_;
+}
+
+void RelojSinVentanas::Duerme(int ms)
+{
+    ++vecesDormido_;
+    if (ms > 0) ms_ += ms;
+}
+
+void RelojSinVentanas::EsperaEnRondas(int rondas, int paso)
+{
+    // The rounds of the base platform, without its two virtual calls each.
+    // A round that would find nothing due and nobody to ask only moves the
+    // clock and the counters.
+    while (rondas > 0) {
+        RelojSinVentanas::ProcesaEventos();
+        RelojSinVentanas::Duerme(paso);
+        --rondas;
+        if (paso <= 0 || mesa_.PoliticaPorPreguntar()) continue;
+        for (; rondas > 0 && ms_ < proximoVence_; --rondas) {
+            ++vecesProcesado_;
+            ++vecesDormido_;
+            ms_ += paso;
+        }
+    }
+}
+
+int RelojSinVentanas::CreaTemporizador(int periodoMs, std::function<void()> alVencer)
+{
+    const int id = siguienteId_++;
+    temporizadores_.push_back(std::make_unique<Temporizador>(
+        Temporizador{id, periodoMs, ms_ + periodoMs, std::move(alVencer)}));
+    ++cambiosTemporizadores_;
+    RecalculaProximoVence();
+    return id;
+}
+
+void RelojSinVentanas::ParaTemporizador(int id)
+{
+    for (const auto& t : temporizadores_) {
+        if (t->id != id) continue;
+        // A running callback is still executing: it goes once it returns.
+        if (t->enCurso)
+            t->parado = true;
+        else
+            QuitaTemporizador(id);
+        break;
+    }
+    RecalculaProximoVence();
+}
+
+std::string RelojSinVentanas::CarpetaDelSistema(int identificador) const
+{
+    const auto it = carpetas_.find(identificador);
+    return it == carpetas_.end() ? std::string() : it->second;
+}
+
+void RelojSinVentanas::PonCarpetaDelSistema(int identificador, std::string ruta)
+{
+    carpetas_[identificador] = std::move(ruta);
+}
+
+void RelojSinVentanas::TerminaPrograma(int codigo)
+{
+    throw ProgramaTerminado{codigo};
+}

@@ -1,0 +1,72 @@
+// Time without windows: a virtual clock that only Duerme advances, timers
+// fired by ProcesaEventos when due, and seat 0's player asked on every round
+// while it has something to answer. Deterministic, and a long wait costs no
+// real time.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "headless/MesaSinVentanas.h"
+#include "presentation/RelojYSistema.h"
+
+class RelojSinVentanas : public RelojYSistema {
+  public:
+    RelojSinVentanas(MomentoLocal inicio, MesaSinVentanas& mesa);
+
+    MomentoLocal Ahora() const override;
+    void ProcesaEventos() override;
+    void Duerme(int ms) override;
+    // Jumps over the rounds before the next timer falls due, unless seat 0
+    // has a question pending (its player is asked on every round).
+    void EsperaEnRondas(int rondas, int paso) override;
+    int CreaTemporizador(int periodoMs, std::function<void()> alVencer) override;
+    void ParaTemporizador(int id) override;
+    void PonPuntero(TipoPuntero tipo) override { puntero_ = tipo; }
+    std::string CarpetaDelSistema(int identificador) const override;
+    TamanoPantalla Pantalla() const override { return TamanoPantalla{}; }
+    [[noreturn]] void TerminaPrograma(int codigo) override;
+
+    // Set-up and inspection, for tests and the simulator.
+    void PonCarpetaDelSistema(int identificador, std::string ruta);
+    std::int64_t MilisegundosVirtuales() const { return ms_; }
+    int VecesDormido() const { return vecesDormido_; }
+    int VecesProcesado() const { return vecesProcesado_; }
+    TipoPuntero Puntero() const { return puntero_; }
+
+  private:
+    struct Temporizador {
+        int id;
+        int periodoMs;
+        std::int64_t vence;
+        std::function<void()> alVencer;
+        bool enCurso = false;
+        bool parado = false;  // stopped while its callback ran
+    };
+
+    MesaSinVentanas& mesa_;
+    std::int64_t origenMs_;                          // ms since 1970-01-01 of the starting moment
+    std::int64_t ms_ = 0;                            // virtual ms since start
+    mutable std::int64_t diaCalculado_ = INT64_MIN;  // days since 1970 of fecha_
+    mutable std::array<int, 3> fecha_{};             // year, month, day
+    int vecesDormido_ = 0;
+    int vecesProcesado_ = 0;
+    int siguienteId_ = 1;
+    TipoPuntero puntero_ = PunteroFlecha;
+    // By id, which is the order of creation; a callback in progress keeps its
+    // place, so the vector holds pointers.
+    std::vector<std::unique_ptr<Temporizador>> temporizadores_;
+    long long cambiosTemporizadores_ = 0;  // timers created or removed, ever
+    std::map<int, std::string> carpetas_;
+
+    // The earliest time a timer that is not running falls due; ProcesaEventos
+    // returns at once before it.
+    std::int64_t proximoVence_ = INT64_MAX;
+    void RecalculaProximoVence();
+    void VencenTemporizadores();
+    void QuitaTemporizador(int id);
+};

@@ -1,0 +1,80 @@
+// The clock and the system under the game: time, waits, timers, the mouse
+// pointer, the desktop's folders and screen, and the end of the process.
+#pragma once
+
+#include <functional>
+#include <string>
+
+// A local wall-clock reading, as the user's clock shows it.
+struct MomentoLocal {
+    int anio = 2025;
+    int mes = 1;  // 1..12
+    int dia = 1;  // 1..31
+    int hora = 0;
+    int minuto = 0;
+    int segundo = 0;
+    int milisegundo = 0;
+
+    // Seconds since midnight, with fractions: the clock the logs count with.
+    double SegundosDesdeMedianoche() const
+    {
+        return hora * 3600.0 + minuto * 60.0 + segundo + milisegundo / 1000.0;
+    }
+};
+
+// Kinds of the mouse pointer, as the game names them.
+enum TipoPuntero : int {
+    PunteroFlecha = 0,
+    PunteroFlechaReloj = 2,
+    PunteroReloj = 3,
+    PunteroInterrogacion = 4,
+    PunteroReloj2 = 5,
+};
+
+struct TamanoPantalla {
+    int ancho = 1024;
+    int alto = 768;
+};
+
+// Thrown by a platform to end the program at once (after a critical error):
+// no exit routine runs. Deliberately not a std::exception, so that the error
+// traps of the game let it through.
+struct ProgramaTerminado {
+    int codigo = 1;
+};
+
+class RelojYSistema {
+  public:
+    virtual ~RelojYSistema() = default;
+
+    // ProcesaEventos runs what is pending (window events, due timers);
+    // Duerme blocks the calling routine for ms while the program stays alive.
+    virtual MomentoLocal Ahora() const = 0;
+    virtual void ProcesaEventos() = 0;
+    virtual void Duerme(int ms) = 0;
+    // Rounds of "process events, sleep paso ms", as many as given. A platform
+    // whose time is its own may skip the rounds where nothing can happen.
+    virtual void EsperaEnRondas(int rondas, int paso)
+    {
+        for (; rondas > 0; --rondas) {
+            ProcesaEventos();
+            Duerme(paso);
+        }
+    }
+
+    // A periodic timer whose callback runs from ProcesaEventos. Returns its id.
+    virtual int CreaTemporizador(int periodoMs, std::function<void()> alVencer) = 0;
+    virtual void ParaTemporizador(int id) = 0;
+
+    virtual void PonPuntero(TipoPuntero tipo) = 0;
+
+    // Folder the desktop's shell knows under a standard identifier, without a
+    // trailing "/"; empty when the system has none.
+    virtual std::string CarpetaDelSistema(int identificador) const = 0;
+
+    // Size of the screen the program shows on, in pixels.
+    virtual TamanoPantalla Pantalla() const = 0;
+
+    // Ends the process at once; never returns.
+    [[noreturn]] virtual void TerminaPrograma(int codigo) = 0;
+};

@@ -1,0 +1,17 @@
+// What sounds: the clips of speech and effects. Which clip, when and for how
+// long is decided above; a platform only starts them.
+#pragma once
+
+#include <string>
+
+class SonidoYMusica {
+  public:
+    virtual ~SonidoYMusica() = default;
+
+    // Starts a wave file and returns at once (a new clip cuts the one
+    // playing); false when the player refused it.
+    virtual bool ReproduceClip(const std::string& ruta) = 0;
+    // Only tell that a line or an effect was asked for (a trace for tests).
+    virtual void FraseNumerada(int jugador, int frase, int parametro) = 0;
+    virtual void EfectoNumerado(int numero) = 0;
+};

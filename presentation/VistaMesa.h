@@ -1,0 +1,106 @@
+// The table window as the game drives it: cards, deck, score board, faces,
+// bubbles, labels, clocks, the pause box, the human's choice panel and the
+// controls around it, the window's state, and where its clicks and keys go.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// The table window's state, as the game reads and sets it.
+enum class EstadoVentana : int { Normal = 0, Minimizada = 1, Maximizada = 2 };
+
+// Where MuestraBaraja puts the deck: a seat 0..3, or nowhere.
+inline constexpr int kBarajaOculta = 100;
+
+// The colour of a pair's bar on the score board.
+enum class ColorMarcador : int { DeLaPareja = 0, Amarillo = 1, Alerta = 2 };
+
+// The score board as the game asks it drawn: per pair the number shown, the
+// bar's share of its full width and its colour, and the won games and cows.
+struct MarcadorPareja {
+    int numero = 0;
+    double fraccionBarra = 0;
+    ColorMarcador colorBarra = ColorMarcador::DeLaPareja;
+    int juegos = 0;
+    int vacas = 0;
+    bool operator==(const MarcadorPareja&) const = default;
+};
+struct MarcadorTanteo {
+    int huecosJuego = 3;  // game markers shown per pair
+    int huecosVaca = 1;   // cow markers shown per pair
+    MarcadorPareja pareja[2];
+    bool operator==(const MarcadorTanteo&) const = default;
+};
+
+// A computer seat's face as the table draws it: one pose of each part, taken
+// from the seat's picture sets. Poses number the picture lists of the face:
+// mouths 0 rest, 1 "a", 2 "e"/"i", 3 "o", 4 "u", 5 assertive, 6 glum, 7..11
+// the signal mouths of kinds 1, 2, 5, 6 and 8; eyes 0 open, 1 closed,
+// 2 lowered, 3..5 the glances, 6 staring; eyebrows 0 normal, 1 raised,
+// 2 assertive, 3 glum.
+struct CaraDibujada {
+    int juegoBocas = 0;
+    int juegoOjos = 0;
+    int juegoCejas = 0;
+    int boca = 0;
+    int ojoIzquierdo = 0;
+    int ojoDerecho = 0;
+    int cejas = 0;
+    bool ojosVisibles = true;
+    bool operator==(const CaraDibujada&) const = default;
+};
+
+// Where the table's clicks and keys go: the platform calls these from
+// ProcesaEventos, as a window calls its handlers.
+struct EntradaMesa {
+    std::function<void(int)> clicOpcion;  // an option label of the choice panel, 0..7
+    std::function<void(int)> tecla;       // a key, by character code
+    std::function<void(int)> clicCarta;   // one of the human's four cards, slot 0..3
+    std::function<void()> hechoDescarte;  // the "Hecho el descarte" control
+};
+
+class VistaMesa {
+  public:
+    virtual ~VistaMesa() = default;
+
+    virtual void MuestraEstado(const std::string& texto) = 0;
+    virtual void DibujaCarta(int jugador, int hueco, int carta, int estado) = 0;
+    virtual void MuestraBaraja(int lugar) = 0;
+    virtual void PintaTanteo(const MarcadorTanteo& marcador) = 0;
+    // The bubble of seat 0 hides the choice and signal panels that are up and
+    // QuitaBurbuja shows them again.
+    virtual void MuestraBurbuja(int jugador, const std::string& texto) = 0;
+    virtual void QuitaBurbuja(int jugador) = 0;
+    virtual void DibujaCara(int jugador, const CaraDibujada& cara) = 0;
+    virtual void MuestraInfoJugador(int jugador, const std::string& texto) = 0;
+    virtual void MuestraBotonesSena(bool visible) = 0;
+    // The seen-signal panel: eight labels under "Elige una opción".
+    virtual void MuestraPanelSenas(bool visible) = 0;
+    virtual void MuestraBotonSalvar(bool visible) = 0;
+
+    // The window's own pieces, driven by its 100 ms timer. Labels 0..3 are
+    // the seats' names, 4 the version. PintaPausa: the pause box up or down,
+    // and which picture the pause button and the box show (true: "continue").
+    virtual EstadoVentana EstadoVentanaMesa() const = 0;
+    virtual void PonEstadoVentanaMesa(EstadoVentana estado) = 0;
+    virtual void PintaRelojes(const std::string& hora, const std::string& duracion) = 0;
+    virtual void PintaLuzActividad(int dibujo) = 0;
+    virtual void PintaPausa(bool cajaVisible, bool dibujoContinuar) = 0;
+    virtual void PintaColorEtiqueta(int etiqueta, int color) = 0;
+
+    // The human's choice panel. rotulos: the captions shown, top to bottom
+    // (at most eight); the panel lowered by `bajada` label heights; the
+    // signal-time label and bar shown or hidden. Shown again while visible, it
+    // only refreshes: the human is not asked anew.
+    virtual void MuestraPanelOpciones(const std::vector<std::string>& rotulos, int bajada,
+                                      bool tiempoSenas) = 0;
+    // The filling of the signal-time bar, a share 0..1 of its width.
+    virtual void PonBarraSenas(double fraccion) = 0;
+    virtual void OcultaPanelOpciones() = 0;
+    // The "Hecho el descarte" control and its icon.
+    virtual void MuestraControlDescarte(bool visible) = 0;
+    // The impatience icons: icon i shows picture dibujos[i]; empty hides all.
+    virtual void MuestraIconosImpaciencia(const std::vector<int>& dibujos) = 0;
+    virtual void ConectaEntradaMesa(EntradaMesa entrada) = 0;
+};
