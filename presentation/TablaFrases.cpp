@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "presentation/Clips.h"
+#include "rules/TiposSena.h"
 
 namespace {
 
@@ -190,7 +191,9 @@ int IndiceVariante(const FilaFrase& fila, const SituacionFrase& s, const SorteoF
             return i < 0 ? 4 : i;
         }
         case 23: {
-            const int i = Posicion({1, 2, 3, 5, 6, 7, 8, 9}, s.parametro);
+            const int i = Posicion({kSena2Reyes, kSena3Reyes, kSenaDuples, kSena2Pitos, kSena3Pitos,
+                                    kSena31, kSenaSolomillo, kSenaCiego},
+                                   s.parametro);
             return i < 0 ? 8 : i;
         }
         case 24:

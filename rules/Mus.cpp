@@ -14,6 +14,7 @@
 #include "rules/Cartas.h"
 #include "rules/DecisionesAsientos.h"
 #include "rules/Tanteo.h"
+#include "rules/TiposSena.h"
 #include "rules/ValoresMano.h"
 
 namespace {
@@ -90,7 +91,8 @@ bool HablaPareja(Juego& juego, int a, int b)
             Habla(juego, 2, 54);
         } else {
             const int sena = asientos.SenaMerecida(juego, 2);
-            if (sena == 3 || sena == 7 || sena == 8) Habla(juego, 2, 31);
+            if (sena == kSenaDuples || sena == kSena31 || sena == kSenaSolomillo)
+                Habla(juego, 2, 31);
         }
         if (!Quiere(juego, 0)) {
             Corta(juego, 0);
