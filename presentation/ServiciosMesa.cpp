@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "presentation/Efectos.h"
 #include "base/Azar.h"
+#include "base/Errores.h"
 #include "base/Juego.h"
 #include "base/Pausa.h"
-#include "base/Errores.h"
+#include "presentation/Efectos.h"
 
 void MuestraEstado(Juego& juego, const std::string& texto)
 {
@@ -28,7 +28,7 @@ void MuestraInformacion(Juego& juego, const std::string& texto)
     Protegido(juego, "IT", [&] {
         v.InformacionAbierta = true;
         juego.plataforma.MuestraInformacion(texto);
-        EfectoSonido(juego, 11);
+        EfectoSonido(juego, Efecto::AbreVentana);
         const double limite = LimiteInformacion(texto);
         for (int c = 0; v.InformacionAbierta && c <= limite;) {
             c += 10;
@@ -52,11 +52,11 @@ void Aviso(Juego& juego, int tipo, const std::string& texto)
     if (v.avisoVisible) return;
     Protegido(juego, "IA", [&] {
         v.avisoVisible = true;
-        EfectoSonido(juego, 11);
+        EfectoSonido(juego, Efecto::AbreVentana);
         v.AvisoLeido = false;
         juego.plataforma.Aviso(tipo, texto);
         v.AvisoLeido = true;
-        EfectoSonido(juego, 10);
+        EfectoSonido(juego, Efecto::Pulsacion);
     });
     v.avisoVisible = false;
 }
@@ -81,10 +81,10 @@ bool Pregunta(Juego& juego, int tipo, const std::string& texto)
     if (v.preguntaVisible) return v.RespuestaSi;
     Protegido(juego, "ISN", [&] {
         v.preguntaVisible = true;
-        EfectoSonido(juego, 11);
+        EfectoSonido(juego, Efecto::AbreVentana);
         v.RespuestaSi = v.RespuestaNo = false;
         const bool si = juego.plataforma.Pregunta(tipo, texto);
-        EfectoSonido(juego, 10);
+        EfectoSonido(juego, Efecto::Pulsacion);
         v.RespuestaSi = si;
         v.RespuestaNo = !si;
     });

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "presentation/Clips.h"
+#include "presentation/Frases.h"
 #include "rules/TiposSena.h"
 
 namespace {
@@ -218,7 +219,7 @@ int IndiceVariante(const FilaFrase& fila, const SituacionFrase& s, const SorteoF
         case 33:
             return s.enviteActual == 5 && s.taberna ? 0 : 1;
         case 34:
-            return s.ultimaFrase == 28 ? -1 : 0;
+            return s.ultimaFrase == Frase::Llevate ? -1 : 0;
         case 35:
             return sorteo(10) > 5 ? 0 : 1;
         case 45:
