@@ -12,6 +12,7 @@
 #include <string>
 
 #include "rules/DecisionesAsientos.h"
+#include "rules/TiposSena.h"
 
 // Option texts of the human's panel, by opening index and by answer code.
 const std::string& TextoApertura(int indice);
@@ -23,7 +24,7 @@ const std::string& TextoRespuesta(int codigo);
 class AsientosDeCodigo : public DecisionesAsientos {
   public:
     void BorraSenas(Juego&) override {}
-    int SenaMerecida(Juego&, int) override { return 0; }
+    int SenaMerecida(Juego&, int) override { return kSinSena; }
     void TurnoDeSenas(Juego&, int) override {}
     bool DecideMus(Juego& juego, int jugador) final;
     void DescarteHumano(Juego& juego) final;

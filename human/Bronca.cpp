@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "base/Errores.h"
+#include "base/Juego.h"
+#include "base/Registro.h"
 #include "presentation/Efectos.h"
 #include "presentation/Habla.h"
-#include "base/Juego.h"
-#include "base/Errores.h"
-#include "base/Registro.h"
 
 int CulpableBronca(const std::array<std::array<std::int16_t, 2>, 9>& historial, int ganador)
 {
@@ -15,8 +15,9 @@ int CulpableBronca(const std::array<std::array<std::int16_t, 2>, 9>& historial, 
         const int asiento = historial[i][0];
         const int linea = historial[i][1];
         const bool perdedor = asiento == (ganador + 1) % 4 || asiento == (ganador + 3) % 4;
-        const bool compromete =
-            linea == 18 || linea == 29 || linea == 35 || linea == 41 || linea == 45;
+        const bool compromete = linea == Frase::Envido || linea == Frase::Mas ||
+                                linea == Frase::Ordago || linea == Frase::PorMiQuiero ||
+                                linea == Frase::Veo;
         if (perdedor && compromete) culpable = asiento;  // an older one overrides
     }
     return culpable;
@@ -30,13 +31,13 @@ void EchaBronca(Juego& juego, int ganador)
         return;
     }
     Protegido(juego, "BR ", [&] {
-        EfectoSonido(juego, 14);
+        EfectoSonido(juego, Efecto::Cualquiera);
         const int culpable = CulpableBronca(juego.habla.HistorialFrases, ganador);
         if (culpable < 0) return;
         const int companero = (culpable + 2) % 4;
         Historial(juego, "Jug" + std::to_string(companero) + " echa la bronca a J" +
                              std::to_string(culpable));
-        Habla(juego, companero, 55);
-        Habla(juego, culpable, 56);
+        Habla(juego, companero, Frase::Bronca);
+        Habla(juego, culpable, Frase::ContestaBronca);
     });
 }

@@ -112,7 +112,7 @@ void EligeOpcion(Juego& juego)
 
 void Opcion_Click(Juego& juego, int indice)
 {
-    EfectoSonido(juego, 10);
+    EfectoSonido(juego, Efecto::Pulsacion);
     juego.panel.OpcionElegida = static_cast<std::int16_t>(indice);
 }
 
@@ -121,7 +121,7 @@ void Form_KeyPress(Juego& juego, int codigo)
     Protegido(juego, "TPLO", [&] {
         PanelOpciones& p = juego.panel;
         if (codigo == ' ') {
-            EfectoSonido(juego, 10);
+            EfectoSonido(juego, Efecto::Pulsacion);
             p.OpcionElegida = 0;
             return;
         }
@@ -129,7 +129,7 @@ void Form_KeyPress(Juego& juego, int codigo)
         const char letra = LetraMayuscula(std::string(1, static_cast<char>(codigo)));
         for (int i = 0; i < p.OpcionesMostradas; ++i) {
             if (p.LetrasOpcion[static_cast<std::size_t>(i)] != letra) continue;
-            EfectoSonido(juego, 10);
+            EfectoSonido(juego, Efecto::Pulsacion);
             p.OpcionElegida = static_cast<std::int16_t>(i);
             return;
         }

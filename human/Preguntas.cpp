@@ -3,14 +3,14 @@
 #include <array>
 #include <string>
 
+#include "base/Errores.h"
+#include "base/Juego.h"
+#include "base/Registro.h"
 #include "human/PanelOpciones.h"
 #include "players/Senas.h"
 #include "presentation/ServiciosMesa.h"
 #include "rules/Lances.h"
 #include "rules/ValoresMano.h"
-#include "base/Juego.h"
-#include "base/Errores.h"
-#include "base/Registro.h"
 
 namespace {
 
@@ -43,11 +43,11 @@ bool Nivel01(const Juego& juego)
 const char* TextoDeclaracion(int declaracion)
 {
     switch (declaracion) {
-        case 101:
+        case kDeclaraJuego:
             return "Decir 'Tengo JUEGO'";
-        case 100:
+        case kDeclaraPares:
             return "Decir 'Tengo PARES'";
-        case 102:
+        case kDeclaraParesYJuego:
             return "Decir 'Tengo pares y juego'";
         default:
             return "---";

@@ -45,7 +45,9 @@ void Borra(SenasJugadores& s, int jugador)
 
 int FraseDeclaracion(int declaracion)
 {
-    return declaracion == kDeclaraJuego ? 50 : declaracion == kDeclaraPares ? 51 : 52;
+    return declaracion == kDeclaraJuego   ? Frase::TengoJuego
+           : declaracion == kDeclaraPares ? Frase::TengoPares
+                                          : Frase::TengoParesYJuego;
 }
 
 }  // namespace
@@ -141,7 +143,7 @@ void TurnoDeSenas(Juego& juego, int jugador)
                 Historial(juego, Jug(jugador) + kDice[declaracion - kDeclaraPares]);
                 s.SenaVista[jugador] = static_cast<std::int16_t>(declaracion);
             } else if (Aleatorio(juego, 10) < r.TendenciaFarol) {
-                Habla(juego, jugador, 11);
+                Habla(juego, jugador, Frase::VoyCiego);
                 Historial(juego, Jug(jugador) + " dice: Voy ciego (es farol)");
                 s.SenaVista[jugador] = kSenaCiego;
             }
@@ -156,8 +158,8 @@ void TurnoDeSenas(Juego& juego, int jugador)
             if (jugador == 2) observador = Aleatorio(juego, 10) < 6 ? 3 : 1;
             if (Aleatorio(juego, 20) < juego.jugadores.rasgos[observador].HabilidadSenas) {
                 s.SenaVista[jugador] = static_cast<std::int16_t>(tipo);
-                Habla(juego, observador, 23, tipo);
-                Habla(juego, observador, 6, jugador);
+                Habla(juego, observador, Frase::HeVistoSena, tipo);
+                Habla(juego, observador, Frase::AMiDerechaOIzquierda, jugador);
                 Historial(juego,
                           Jug(jugador) + " seña de " + nombre + " vista por " + Jug(observador));
             }
@@ -187,8 +189,8 @@ bool SenaDelHumano(Juego& juego, AccionSenaHumano accion)
                 s.SenaVista[0] = static_cast<std::int16_t>(tipo);
                 const int observador = s.Mirando[3] ? 3 : 1;
                 Historial(juego, "Jug0: le han visto seña de " + nombre);
-                Habla(juego, observador, 23, tipo);
-                Habla(juego, observador, 6, 0);
+                Habla(juego, observador, Frase::HeVistoSena, tipo);
+                Habla(juego, observador, Frase::AMiDerechaOIzquierda, 0);
                 usada = true;
             }
             return usada;
@@ -204,7 +206,7 @@ bool SenaDelHumano(Juego& juego, AccionSenaHumano accion)
             return true;
         }
         case AccionSenaHumano::VoyCiego:
-            Habla(juego, 0, 11);
+            Habla(juego, 0, Frase::VoyCiego);
             s.SenaVista[0] = kSenaCiego;
             Historial(juego, "Jug0: dice voy ciego");
             return true;
@@ -233,8 +235,8 @@ void SenaVistaPorHumano(Juego& juego, int jugador)
         MuestraBotonesSena(juego, false);
         const OpcionSenaVista& op = kOpcionesSenaVista[s.OpcionSenaVista % 8];
         s.OpcionSenaVista = -1;
-        Habla(juego, 0, 23, op.tipo);
-        Habla(juego, 0, 6, jugador);
+        Habla(juego, 0, Frase::HeVistoSena, op.tipo);
+        Habla(juego, 0, Frase::AMiDerechaOIzquierda, jugador);
         if (s.SenaPasada[jugador] == op.tipo) {
             s.SenaVista[jugador] = op.tipo;
             MuestraInformacion(juego, "Muy bien");
@@ -249,6 +251,6 @@ void SenaVistaPorHumano(Juego& juego, int jugador)
 
 void OpSenaClick(Juego& juego, int indice)
 {
-    EfectoSonido(juego, 10);
+    EfectoSonido(juego, Efecto::Pulsacion);
     if (indice >= 0 && indice < 8) juego.senas.OpcionSenaVista = indice;
 }

@@ -9,27 +9,13 @@
 #include <cstdint>
 #include <string>
 
-struct Juego;
+#include "rules/TiposSena.h"
 
-// Signal kinds; 4 is not used. 100..102 are spoken declarations.
-enum TipoSena : std::int16_t {
-    kSinSena = 0,
-    kSena2Reyes = 1,
-    kSena3Reyes = 2,
-    kSenaDuples = 3,
-    kSena2Pitos = 5,
-    kSena3Pitos = 6,
-    kSena31 = 7,
-    kSenaSolomillo = 8,
-    kSenaCiego = 9,
-    kDeclaraPares = 100,
-    kDeclaraJuego = 101,
-    kDeclaraParesYJuego = 102,
-};
+struct Juego;
 
 struct SenasJugadores {
     std::array<std::int16_t, 4> SenaMerecida{};  // the kind the seat's hand merits
-    std::array<std::int16_t, 4> Declaracion{};   // 100, 101, 102 or 0
+    std::array<std::int16_t, 4> Declaracion{};   // a kDeclara* kind or kSinSena
     std::array<std::int16_t, 4> SenaPasada{};    // passed to the partner
     std::array<std::int16_t, 4> SenaVista{};     // known to the opponents
     std::array<bool, 4> SenaHecha{};

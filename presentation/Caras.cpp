@@ -5,6 +5,7 @@
 #include "base/Juego.h"
 #include "base/Pausa.h"
 #include "players/Reparto.h"
+#include "rules/TiposSena.h"
 
 namespace {
 
@@ -13,20 +14,21 @@ enum Boca : int { BocaReposo, BocaA, BocaEI, BocaO, BocaU, BocaFirme, BocaTriste
 enum Ojo : int { OjoAbierto, OjoCerrado, OjoBajo, OjoMirada1, OjoFijo = 6 };
 enum Ceja : int { CejaNormal, CejaAlta, CejaFirme, CejaTriste };
 
-// The signal mouths, in list order, serve the signal kinds 1, 2, 5, 6 and 8.
+// The signal mouths, in list order, serve the kinds 2 reyes, 3 reyes, 2 pitos, 3 pitos and
+// solomillo.
 int BocaDeSena(int tipo)
 {
     switch (tipo) {
-        case 1:
+        case kSena2Reyes:
             return BocaSena1;
-        case 2:
+        case kSena3Reyes:
             return BocaSena1 + 1;
-        case 5:
+        case kSena2Pitos:
             return BocaSena1 + 2;
-        case 6:
+        case kSena3Pitos:
             return BocaSena1 + 3;
         default:
-            return BocaSena1 + 4;  // 8, and the kiss alone of code 18
+            return BocaSena1 + 4;  // solomillo, and the kiss alone of code 18
     }
 }
 
@@ -67,23 +69,23 @@ void PonExpresion(Juego& juego, int jugador, int codigo)
         juego.senas.Mirando[j] = false;
         bool sena = true;  // held, then neutral
         switch (codigo) {
-            case 1:
-            case 2:
-            case 5:
-            case 6:
-            case 8:
+            case kSena2Reyes:
+            case kSena3Reyes:
+            case kSena2Pitos:
+            case kSena3Pitos:
+            case kSenaSolomillo:
                 Neutra(c);
                 c.boca = BocaDeSena(codigo);
                 break;
-            case 3:
+            case kSenaDuples:
                 Neutra(c);
                 c.cejas = CejaAlta;
                 break;
-            case 7:  // the wink
+            case kSena31:  // the wink
                 Neutra(c);
                 c.ojoDerecho = OjoCerrado;
                 break;
-            case 9:
+            case kSenaCiego:
                 Neutra(c);
                 Ojos(c, OjoCerrado);
                 break;

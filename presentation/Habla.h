@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "presentation/Caras.h"
+#include "presentation/Frases.h"
 
 struct Juego;
 

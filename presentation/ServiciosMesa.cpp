@@ -28,7 +28,7 @@ void MuestraInformacion(Juego& juego, const std::string& texto)
     Protegido(juego, "IT", [&] {
         v.InformacionAbierta = true;
         juego.plataforma.cajas.MuestraInformacion(texto);
-        EfectoSonido(juego, 11);
+        EfectoSonido(juego, Efecto::AbreVentana);
         const double limite = LimiteInformacion(texto);
         for (int c = 0; v.InformacionAbierta && c <= limite;) {
             c += 10;
@@ -52,11 +52,11 @@ void Aviso(Juego& juego, TipoMensaje tipo, const std::string& texto)
     if (v.avisoVisible) return;
     Protegido(juego, "IA", [&] {
         v.avisoVisible = true;
-        EfectoSonido(juego, 11);
+        EfectoSonido(juego, Efecto::AbreVentana);
         v.AvisoLeido = false;
         juego.plataforma.cajas.Aviso(tipo, texto);
         v.AvisoLeido = true;
-        EfectoSonido(juego, 10);
+        EfectoSonido(juego, Efecto::Pulsacion);
     });
     v.avisoVisible = false;
 }
@@ -81,10 +81,10 @@ bool Pregunta(Juego& juego, TipoMensaje tipo, const std::string& texto)
     if (v.preguntaVisible) return v.RespuestaSi;
     Protegido(juego, "ISN", [&] {
         v.preguntaVisible = true;
-        EfectoSonido(juego, 11);
+        EfectoSonido(juego, Efecto::AbreVentana);
         v.RespuestaSi = v.RespuestaNo = false;
         const bool si = juego.plataforma.cajas.Pregunta(tipo, texto);
-        EfectoSonido(juego, 10);
+        EfectoSonido(juego, Efecto::Pulsacion);
         v.RespuestaSi = si;
         v.RespuestaNo = !si;
     });

@@ -4,6 +4,8 @@
 #include <unordered_map>
 
 #include "presentation/Clips.h"
+#include "presentation/Frases.h"
+#include "rules/TiposSena.h"
 
 namespace {
 
@@ -190,7 +192,9 @@ int IndiceVariante(const FilaFrase& fila, const SituacionFrase& s, const SorteoF
             return i < 0 ? 4 : i;
         }
         case 23: {
-            const int i = Posicion({1, 2, 3, 5, 6, 7, 8, 9}, s.parametro);
+            const int i = Posicion({kSena2Reyes, kSena3Reyes, kSenaDuples, kSena2Pitos, kSena3Pitos,
+                                    kSena31, kSenaSolomillo, kSenaCiego},
+                                   s.parametro);
             return i < 0 ? 8 : i;
         }
         case 24:
@@ -215,7 +219,7 @@ int IndiceVariante(const FilaFrase& fila, const SituacionFrase& s, const SorteoF
         case 33:
             return s.enviteActual == 5 && s.taberna ? 0 : 1;
         case 34:
-            return s.ultimaFrase == 28 ? -1 : 0;
+            return s.ultimaFrase == Frase::Llevate ? -1 : 0;
         case 35:
             return sorteo(10) > 5 ? 0 : 1;
         case 45:

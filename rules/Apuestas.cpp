@@ -68,11 +68,11 @@ void Sube(Juego& juego, int jugador, int codigo)
     a.PiedrasDeje = a.EnviteActual;
     if (codigo == kOrdago) {
         a.EnviteActual = 1000;
-        Habla(juego, jugador, 35);
+        Habla(juego, jugador, Frase::Ordago);
     } else {
         const int n = PiedrasDeSubida(codigo);
         a.EnviteActual = static_cast<std::int16_t>(a.EnviteActual + n);
-        Habla(juego, jugador, 29, n);
+        Habla(juego, jugador, Frase::Mas, n);
     }
 }
 
@@ -103,15 +103,15 @@ int PasoEnvidoOrdago(Juego& juego, int lance, int jugador)
             }
             EstadoApuestas& a = juego.apuestas;
             if (indice == 0) {
-                Habla(juego, jugador, 38);
+                Habla(juego, jugador, Frase::Paso);
                 return int{kPaso};
             }
             a.EnviteActual = static_cast<std::int16_t>(kEnviteApertura[indice]);
             if (indice == 6) {
-                Habla(juego, jugador, 35);
+                Habla(juego, jugador, Frase::Ordago);
                 return int{kOrdago};
             }
-            Habla(juego, jugador, 18, indice == 1 ? 0 : a.EnviteActual);
+            Habla(juego, jugador, Frase::Envido, indice == 1 ? 0 : a.EnviteActual);
             if (indice == 1 && a.BonoPunto == 1) return int{kMeto3};
             return kAperturas[indice];
         },
@@ -132,9 +132,9 @@ int QuieroNoquieroMasOrdago(Juego& juego, int lance, int pareja)
                     RespuestaValida(juego, asientos.EligeRespuesta(juego, lance, r.primero, true));
                 if (primera == kNoQuiero) {
                     if (r.primero == 0 || r.primero == 2 || Aleatorio(juego, 10) < 2)
-                        Habla(juego, r.primero, 40);
+                        Habla(juego, r.primero, Frase::PorMiNoQuiero);
                 } else if (primera == kQuiero) {
-                    Habla(juego, r.primero, 41);
+                    Habla(juego, r.primero, Frase::PorMiQuiero);
                 } else {
                     Sube(juego, r.primero, primera);
                     return primera;
@@ -144,11 +144,11 @@ int QuieroNoquieroMasOrdago(Juego& juego, int lance, int pareja)
                 RespuestaValida(juego, asientos.EligeRespuesta(juego, lance, r.segundo, false));
             const int respuesta = r.segundo == 0 ? segunda : std::max(primera, segunda);
             if (respuesta == kNoQuiero) {
-                Habla(juego, r.segundo, 33);
+                Habla(juego, r.segundo, Frase::NoQueremos);
                 if (a.PiedrasDeje + a.BonoPunto > 1)
-                    Habla(juego, r.segundo, 28, a.PiedrasDeje + a.BonoPunto);
+                    Habla(juego, r.segundo, Frase::Llevate, a.PiedrasDeje + a.BonoPunto);
             } else if (respuesta == kQuiero) {
-                Habla(juego, r.segundo, 45);
+                Habla(juego, r.segundo, Frase::Veo);
             } else {
                 Sube(juego, r.segundo, respuesta);
             }
@@ -170,17 +170,18 @@ int QuiereOrdago(Juego& juego, int lance, int pareja)
             if (r.primeroHabla) {
                 const int primera = asientos.EligeRespuestaOrdago(juego, lance, r.primero, true);
                 alguienQuiere = primera == kQuiero;
-                Habla(juego, r.primero, alguienQuiere ? 41 : 40);
+                Habla(juego, r.primero, alguienQuiere ? Frase::PorMiQuiero : Frase::PorMiNoQuiero);
             }
             const int segunda = asientos.EligeRespuestaOrdago(juego, lance, r.segundo, false);
             const bool quiere =
                 r.segundo == 0 ? segunda == kQuiero : alguienQuiere || segunda == kQuiero;
             if (quiere) {
-                Habla(juego, r.segundo, 45);
+                Habla(juego, r.segundo, Frase::Veo);
                 return int{kQuiero};
             }
-            Habla(juego, r.segundo, 33);
-            if (a.PiedrasDeje > 1) Habla(juego, r.segundo, 28, a.PiedrasDeje + a.BonoPunto);
+            Habla(juego, r.segundo, Frase::NoQueremos);
+            if (a.PiedrasDeje > 1)
+                Habla(juego, r.segundo, Frase::Llevate, a.PiedrasDeje + a.BonoPunto);
             return int{kNoQuiero};
         },
         int{kNoQuiero});

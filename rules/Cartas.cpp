@@ -45,11 +45,11 @@ void BarajaCartas(Juego& juego)
         }
         const int postre = juego.orden.Postre;
         MuestraEstado(juego, "BARAJANDO");
-        EfectoSonido(juego, 7);
+        EfectoSonido(juego, Efecto::Baraja);
         Historial(juego, "Baraja las cartas el Jug" + std::to_string(postre));
         const bool alComienzo = juego.mus.MusCorrido && m.SiguienteCarta < 5;
-        Habla(juego, alComienzo ? 0 : postre, 7);
-        EfectoSonido(juego, 8);
+        Habla(juego, alComienzo ? 0 : postre, Frase::EstoyBarajando);
+        EfectoSonido(juego, Efecto::Reparto);
         for (int k = 0; k <= 1000; ++k) {
             const int a = Aleatorio(juego, m.CartasDisponibles);
             const int b = Aleatorio(juego, m.CartasDisponibles);

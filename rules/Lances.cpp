@@ -32,7 +32,9 @@ void Declara(Juego& juego, bool pares)
     for (const int j : TurnoDesdeMano(juego)) {
         const ValorAsiento& v = juego.valores.asiento[j];
         const bool tiene = pares ? v.TipoPares != 0 : v.ValorJuego >= 1;
-        Habla(juego, j, pares ? (tiene ? 37 : 36) : (tiene ? 26 : 25));
+        const int frase = pares ? (tiene ? Frase::ParesSi : Frase::ParesNo)
+                                : (tiene ? Frase::JuegoSi : Frase::JuegoNo);
+        Habla(juego, j, frase);
         Historial(juego, "   ->Jug" + std::to_string(j) + (tiene ? ": si" : ": no"));
     }
 }
@@ -112,10 +114,10 @@ void JuegaLances(Juego& juego)
             MuestraInformacion(juego, "Ahora se van a identificar los jugadores...");
             MuestraBurbuja(juego, o.Mano, "Yo soy el MANO");
             Pausa(juego, 2000);
-            Habla(juego, o.Mano, 8);
+            Habla(juego, o.Mano, Frase::SoyManoOPostre);
             MuestraBurbuja(juego, o.Postre, "Yo soy el POSTRE");
             Pausa(juego, 2000);
-            Habla(juego, o.Postre, 8);
+            Habla(juego, o.Postre, Frase::SoyManoOPostre);
         }
         for (int j = 1; j <= 3; ++j)
             PonExpresion(juego, j, 0);
@@ -181,9 +183,9 @@ void ApuestaLance(Juego& juego, int lance)
                 AnotaPiedras(juego, pareja, a.PiedrasDeje + a.BonoPunto);
                 if (a.BonoPunto == 1) {
                     if (a.PiedrasDeje < 2) {
-                        Habla(juego, pareja, 44);
+                        Habla(juego, pareja, Frase::PuntoYMiedo);
                     } else {
-                        Habla(juego, pareja, 34, a.PiedrasDeje + 1);
+                        Habla(juego, pareja, Frase::NosLlevamos, a.PiedrasDeje + 1);
                     }
                 }
                 if (a.PiedrasDeje > 5 && juego.decisiones)
@@ -211,7 +213,7 @@ void ResuelveOrdago(Juego& juego, int lance)
         }
         Historial(juego, "Jug" + std::to_string(ganador) +
                              (real ? ": Gana órdago por tener 31 real" : ": Gana órdago"));
-        Habla(juego, ganador, 20);
+        Habla(juego, ganador, Frase::Gano);
         if (real) {
             Aviso(juego, TipoMensaje::Imagen,
                   "El jugador " + NombreAsiento(juego, ganador) +
@@ -219,7 +221,7 @@ void ResuelveOrdago(Juego& juego, int lance)
                       "aunque no sea mano.");
         }
         if (juego.decisiones) juego.decisiones->EchaBronca(juego, ganador);
-        EfectoSonido(juego, 5);
+        EfectoSonido(juego, Efecto::AbucheoOrdago);
         AnotaPiedras(juego, ParejaDe(ganador), 1000);
         Pausa(juego, 1500 - 500 * juego.opciones.NivelJuego);
     });

@@ -14,6 +14,7 @@
 #include "rules/Cartas.h"
 #include "rules/DecisionesAsientos.h"
 #include "rules/Tanteo.h"
+#include "rules/TiposSena.h"
 #include "rules/ValoresMano.h"
 
 namespace {
@@ -32,7 +33,7 @@ int EstadoRepartida(int jugador)
 // The refusal of the mus ends the stage.
 void Corta(Juego& juego, int jugador)
 {
-    Habla(juego, jugador, 32);
+    Habla(juego, jugador, Frase::NoHayMus);
     juego.mus.CortaMus = static_cast<std::int16_t>(jugador);
 }
 
@@ -58,7 +59,7 @@ void MusCorrido(Juego& juego)
             }
             return;
         }
-        Habla(juego, v, 31);
+        Habla(juego, v, Frase::Mus);
         v = MasAsientos(v, 1);
         MuestraBaraja(juego, v);
     }
@@ -70,13 +71,13 @@ bool HablaPareja(Juego& juego, int a, int b)
     DecisionesAsientos& asientos = Asientos(juego);
     if (a != 0) asientos.TurnoDeSenas(juego, a);
     if (Quiere(juego, a)) {
-        Habla(juego, a, 31);
+        Habla(juego, a, Frase::Mus);
         if (b != 0) asientos.TurnoDeSenas(juego, b);
         if (!Quiere(juego, b)) {
             Corta(juego, b);
             return false;
         }
-        Habla(juego, b, 31);
+        Habla(juego, b, Frase::Mus);
         return true;
     }
     const int nivel = juego.opciones.NivelJuego;
@@ -87,16 +88,17 @@ bool HablaPareja(Juego& juego, int a, int b)
         }
         // The partner leaves the word to the human, and may hint why.
         if (Aleatorio(juego, 10) < 3) {
-            Habla(juego, 2, 54);
+            Habla(juego, 2, Frase::VoyBien);
         } else {
             const int sena = asientos.SenaMerecida(juego, 2);
-            if (sena == 3 || sena == 7 || sena == 8) Habla(juego, 2, 31);
+            if (sena == kSenaDuples || sena == kSena31 || sena == kSenaSolomillo)
+                Habla(juego, 2, Frase::Mus);
         }
         if (!Quiere(juego, 0)) {
             Corta(juego, 0);
             return false;
         }
-        Habla(juego, 0, 31);
+        Habla(juego, 0, Frase::Mus);
         return true;
     }
     if (a == 0) {
@@ -106,14 +108,14 @@ bool HablaPareja(Juego& juego, int a, int b)
                                "El jugador mano ha dicho NO HAY MUS. El jugador postre debe "
                                "respetarlo diciendo NO HAY MUS.");
         }
-        Habla(juego, 2, 32);
+        Habla(juego, 2, Frase::NoHayMus);
         return false;
     }
     if (Aleatorio(juego, 10) < 2) {
         Corta(juego, a);
         return false;
     }
-    Habla(juego, a, 54);
+    Habla(juego, a, Frase::VoyBien);
     if (nivel == 0) {
         MuestraInformacion(juego,
                            "Si el jugador mano dice que va bien, el jugador postre debe respetarlo "
@@ -151,7 +153,7 @@ void NuevaBaza(Juego& juego)
             if (nivel == 0)
                 MuestraInformacion(juego, "Durante el MUS CORRIDO, no se pueden pasar señas.");
             juego.orden.Mano = 0;
-            Habla(juego, 0, 12);
+            Habla(juego, 0, Frase::MusCorrido);
             MuestraEstado(juego, "Mus corrido");
         }
         RotaMano(juego);
@@ -198,7 +200,7 @@ void RepartirCartas(Juego& juego)
             if (m.CartasJugador[j][h] == kHuecoVacio) m.CartasJugador[j][h] = TomaCarta(juego);
             m.EstadoCarta[j][h] = static_cast<std::int16_t>(EstadoRepartida(j));
             DibujaCarta(juego, j, h);
-            EfectoSonido(juego, 9);
+            EfectoSonido(juego, Efecto::CartaRepartida);
         };
         if (juego.mus.PrimerReparto) {
             if (nivel == 0) {
@@ -293,7 +295,7 @@ void DescarteHumano(Juego& juego)
 void CompruebaDescarte(Juego& juego)
 {
     Protegido(juego, "BHEDP", [&] {
-        EfectoSonido(juego, 10);
+        EfectoSonido(juego, Efecto::Pulsacion);
         if (!juego.mus.EsperandoDescarte) return;
         MesaCartas& m = juego.cartas;
         int marcadas = 0;
@@ -338,7 +340,7 @@ void DescarteMaquina(Juego& juego, int jugador)
                 m.EstadoCarta[jugador][h] = kCartaMarcada;
             DibujaCarta(juego, jugador, h);
         }
-        Habla(juego, jugador, 30, 4 - tiradas);
+        Habla(juego, jugador, Frase::MeQuedo, 4 - tiradas);
         Historial(juego, "Jug" + std::to_string(jugador) + ": Se descarta " +
                              std::to_string(tiradas) + " cartas");
     });

@@ -107,11 +107,11 @@ void BucleDePartida(Juego& juego)
 void NuevaPartida(Juego& juego)
 {
     Protegido(juego, "CPNFCP", [&] {
-        EfectoSonido(juego, 10);
+        EfectoSonido(juego, Efecto::Pulsacion);
         MuestraInformacion(
             juego, "Fichero de partida salvada no cargado, \r\nse inicia un partida nueva...");
         Historial(juego, "=======================================================");
-        EfectoSonido(juego, 13);
+        EfectoSonido(juego, Efecto::NuevaPartida);
         Llama(juego, juego.servicios.CierraOtrasVentanas);
         ReiniciaPartida(juego);
         BucleDePartida(juego);
@@ -121,7 +121,7 @@ void NuevaPartida(Juego& juego)
 void NuevoJuego(Juego& juego)
 {
     Protegido(juego, "NJ", [&] {
-        EfectoSonido(juego, 14);
+        EfectoSonido(juego, Efecto::Cualquiera);
         Historial(juego, "-----------------------------------\r\n");
         Historial(juego, "(((( Nuevo Juego ))))");
         if (juego.partida.JuegoTerminado) juego.tanteo.Piedras = {0, 0};
@@ -224,7 +224,7 @@ void AvanzaGraficas(Juego& juego)
 void PideSalvarYSalir(Juego& juego)
 {
     Protegido(juego, "TSP", [&] {
-        EfectoSonido(juego, 10);
+        EfectoSonido(juego, Efecto::Pulsacion);
         PideSalvarAlTerminar(juego);
     });
 }

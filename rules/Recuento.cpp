@@ -47,14 +47,14 @@ class Cuenta {
         const int estado = juego_.apuestas.EstadoLance[lance];
         const int w = GanadorLance(juego_, lance);
         if (estado == kLanceEnPaso) {
-            Habla(juego_, w, grande ? 22 : 10);
+            Habla(juego_, w, grande ? Frase::GrandeEnPaso : Frase::ChicaEnPaso);
             Historial(juego_, Jug(w) + ": 1 de " + minuscula + " en paso");
             if (Anota(w, 1)) return true;
             Informa("La " + nombre + " quedó en paso \r\ny se anota una piedra " +
                     NombreAsiento(juego_, w));
         } else if (estado == kLanceQuerido) {
             const int envite = juego_.apuestas.EnviteLance[lance];
-            Habla(juego_, w, grande ? 14 : 13, envite);
+            Habla(juego_, w, grande ? Frase::EnviteAGrande : Frase::EnviteAChica, envite);
             Historial(juego_, Jug(w) + ": " + std::to_string(envite) + "de envite a " + minuscula);
             if (Anota(w, envite)) return true;
             Informa("La " + nombre + " quedó envidada, \r\nel ganador del envite es " +
@@ -75,7 +75,7 @@ class Cuenta {
             Informa("Los PARES quedaron en paso. \r\nSe anota los pares la pareja que gane.");
         } else if (estado == kLanceQuerido) {
             const int envite = juego_.apuestas.EnviteLance[kPares];
-            Habla(juego_, w, 16, envite);
+            Habla(juego_, w, Frase::EnviteAPares, envite);
             Historial(juego_, Jug(w) + ": " + std::to_string(envite) + "de envite a pares");
             if (Anota(w, envite)) return true;
             Informa("Los PARES quedaron envidados, \r\nel ganador del envite es " +
@@ -84,6 +84,8 @@ class Cuenta {
         }
         for (const int j : {w, MasAsientos(w, 2)}) {
             const int tipo = juego_.valores.asiento[j].TipoPares;
+            static constexpr int kFrase[] = {0, Frase::UnoDePar, Frase::DosDeMedias,
+                                             Frase::TresDeDuples};
             static const char* const kLinea[] = {"", ": 1 de par", ": 2 de medias",
                                                  ": 3 de duples"};
             static const char* const kInfo[] = {
@@ -91,7 +93,7 @@ class Cuenta {
                 "Por tener MEDIAS (3 iguales), te anotas 2 piedras.",
                 "Por tener DUPLES (4 iguales o doble pareja), te anotas 3 piedras."};
             if (tipo >= 1 && tipo <= 3) {
-                Habla(juego_, j, 2 * tipo - 1);
+                Habla(juego_, j, kFrase[tipo]);
                 Historial(juego_, Jug(j) + kLinea[tipo]);
                 if (j == 0) Informa(kInfo[tipo]);
             }
@@ -120,7 +122,7 @@ class Cuenta {
         }
         if (estado == kLanceQuerido) {
             const int envite = juego_.apuestas.EnviteLance[kJuego];
-            Habla(juego_, w, 15, envite);
+            Habla(juego_, w, Frase::EnviteAJuego, envite);
             Historial(juego_, Jug(w) + ": " + std::to_string(envite) + " de envite a juego");
             if (Anota(w, envite)) return true;
             Informa("El JUEGO quedó envidado, \r\nel ganador del envite es " +
@@ -130,7 +132,7 @@ class Cuenta {
         for (const int j : {w, MasAsientos(w, 2)}) {
             const int puntos = juego_.valores.asiento[j].PuntosJuego;
             if (puntos == 31) {
-                Habla(juego_, j, 4);
+                Habla(juego_, j, Frase::TresDeTreintaYUna);
                 Historial(juego_, Jug(j) + ": 3 de 31");
                 if (Anota(j, 3)) return true;
                 if (j == 0) {
@@ -139,7 +141,7 @@ class Cuenta {
                         "31), te anotas 3 piedras.");
                 }
             } else if (puntos >= 32) {
-                Habla(juego_, j, 2);
+                Habla(juego_, j, Frase::DosDeJuego);
                 Historial(juego_, Jug(j) + ": 2 de juego");
                 if (Anota(j, 2)) return true;
                 if (j == 0) {
@@ -159,14 +161,14 @@ class Cuenta {
         const int w = GanadorLance(juego_, kJuego);
         if (estado == kLanceQuerido) {
             const int envite = juego_.apuestas.EnviteLance[kJuego];
-            Habla(juego_, w, 17, envite);
+            Habla(juego_, w, Frase::EnviteAlPunto, envite);
             Historial(juego_, Jug(w) + ": " + std::to_string(envite) + "de envite al punto");
             if (Anota(w, envite)) return true;
             Informa("El PUNTO quedó envidado, \r\nel ganador del envite es " +
                     NombreAsiento(juego_, w) + ". Se anota " + std::to_string(envite) +
                     " piedras.");
         } else if (estado == kLanceEnPaso) {
-            Habla(juego_, w, 43);
+            Habla(juego_, w, Frase::PuntoEnPaso);
             Historial(juego_, Jug(w) + ": punto en paso");
             if (Anota(w, 1)) return true;
             Informa(
@@ -195,7 +197,7 @@ void Recuento(Juego& juego)
                 DibujaCarta(juego, j, h);
             }
         }
-        if (juego.opciones.NivelJuego != 3) Habla(juego, juego.orden.Mano, 46);
+        if (juego.opciones.NivelJuego != 3) Habla(juego, juego.orden.Mano, Frase::AVerLasCartas);
         Cuenta cuenta(juego);
         cuenta.Informa(
             "Ahora se hace el recuento de las cartas. \r\nSe sigue el mismo orden, "
@@ -208,7 +210,7 @@ void Recuento(Juego& juego)
         if (cuenta.Pares()) return;
         cuenta.Pausa();
         if (juego.valores.AlPunto ? cuenta.Punto() : cuenta.JuegoConJuego()) return;
-        EfectoSonido(juego, 6);
+        EfectoSonido(juego, Efecto::FinRecuento);
         MuestraEstado(juego, "  ");
     });
 }

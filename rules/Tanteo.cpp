@@ -45,7 +45,7 @@ void AnotaPiedras(Juego& juego, int indice, int piedras)
         for (int p = 0; p < 2; ++p)
             t.AlertaTanteo[p] = AlertaDePiedras(t.Piedras[p], tope);
         const int p = ParejaDe(indice);
-        EfectoSonido(juego, 0);
+        EfectoSonido(juego, Efecto::AnotaPiedra);
         if (piedras >= 40) {
             t.Piedras[p] = static_cast<std::int16_t>(t.Piedras[p] + piedras);
         } else {
@@ -61,19 +61,20 @@ void AnotaPiedras(Juego& juego, int indice, int piedras)
                              std::to_string(t.Piedras[1]));
         if (t.Piedras[p] < tope) return;
 
-        EfectoSonido(juego, 1);
+        EfectoSonido(juego, Efecto::JuegoGanado);
         ++t.Juegos[p];
         Historial(juego, "Pareja" + std::to_string(p) + ": se anota 1 JUEGO");
-        Habla(juego, p, 24);
-        Habla(juego, Aleatorio(juego, 10) > 4 ? MasAsientos(p, 3) : MasAsientos(p, 1), 57);
+        Habla(juego, p, Frase::NosAnotamosJuego);
+        Habla(juego, Aleatorio(juego, 10) > 4 ? MasAsientos(p, 3) : MasAsientos(p, 1),
+              Frase::Lamento);
         t.Piedras = {0, 0};
         PintaTanteo(juego);
-        EfectoSonido(juego, p == 1 ? 2 : 3);
+        EfectoSonido(juego, p == 1 ? Efecto::AbucheoJuego : Efecto::CelebraJuego);
         if (t.Juegos[p] > 2) {
             ++t.Vacas[p];
             Historial(juego, "Pareja" + std::to_string(p) + ": se anota 1 VACA");
-            Habla(juego, p, 53);
-            EfectoSonido(juego, 4);
+            Habla(juego, p, Frase::NosAnotamosVaca);
+            EfectoSonido(juego, Efecto::Vaca);
             t.Juegos = {0, 0};
             PintaTanteo(juego);
         }

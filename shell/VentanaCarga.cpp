@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 void CargaPartidaSeleccionada(Juego& juego, const std::string& nombre)
 {
     Protegido(juego, "CPSFCP", [&] {
-        EfectoSonido(juego, 10);
+        EfectoSonido(juego, Efecto::Pulsacion);
         PartidasSalvadas& s = juego.partidasSalvadas;
         s.CierraVentanaCarga = true;
         s.VentanaCargaAbierta = false;
@@ -47,7 +47,7 @@ void BorraTodasLasPartidas(Juego& juego)
         const bool acepta =
             Pregunta(juego, TipoMensaje::Pregunta,
                      "Se van a eliminar todas las partidas salvada, ¿desea continuar?");
-        EfectoSonido(juego, 10);
+        EfectoSonido(juego, Efecto::Pulsacion);
         PartidasSalvadas& s = juego.partidasSalvadas;
         if (acepta) {
             const std::string patron = juego.carpetas.partidas + "*.sav";

@@ -140,7 +140,7 @@ void PideSalvarAlTerminar(Juego& juego)
         }
         p.SalvarAlTerminar = true;
         p.PartidaTerminada = true;
-        EfectoSonido(juego, 10);
+        EfectoSonido(juego, Efecto::Pulsacion);
         MuestraInformacion(juego, "Se salvará la partida al finalizar el recuento");
         MuestraBotonSalvar(juego, false);
     });

@@ -3,6 +3,7 @@
 #include "ComunHumano.h"
 #include "human/Preguntas.h"
 #include "rules/Lances.h"
+#include "rules/TiposSena.h"
 
 namespace {
 
@@ -117,8 +118,8 @@ TEST(Preguntas, MusConSenasYDeclaracion)
     });
     EXPECT_FALSE(DecideMusHumano(m.juego));
     EXPECT_EQ(m.juego.mus.CortaMus, 0);
-    EXPECT_EQ(m.juego.senas.SenaPasada[0], 3);
-    EXPECT_EQ(m.juego.senas.SenaVista[0], 102);
+    EXPECT_EQ(m.juego.senas.SenaPasada[0], kSenaDuples);
+    EXPECT_EQ(m.juego.senas.SenaVista[0], kDeclaraParesYJuego);
     const auto& v = m.politica.vistas;
     ASSERT_EQ(v.size(), 6u);
     EXPECT_EQ(v[0].opciones, (Lista{"Prefiero MUS", "Prefiero NO MUS", "Pasar seña duples",
@@ -144,7 +145,7 @@ TEST(Preguntas, MusDelSegundoDeLaParejaSinSena)
     EXPECT_EQ(m.politica.vistas[0].opciones,
               (Lista{"Mus", "No hay mus", "---", "Decir 'Tengo PARES'", "Decir 'VOY CIEGO'"}));
     EXPECT_EQ(m.politica.vistas[1].opciones, (Lista{"Mus", "No hay mus", "---", "---", "---"}));
-    EXPECT_EQ(m.juego.senas.SenaVista[0], 9);
+    EXPECT_EQ(m.juego.senas.SenaVista[0], kSenaCiego);
 }
 
 // With no choice the signal time closes after 200 ticks: the signal and

@@ -22,7 +22,8 @@ const std::set<std::string> kSueltos = {
     "base/ErrorBorinda",         "storage/FicheroAnsi",    "storage/CamposFichero",
     "storage/NumeroImpreso",     "storage/LectorOpciones", "storage/OpcionesPartida",
     "storage/TablaRecords",      "storage/PartidaSalvada", "presentation/TablaFrases",
-    "presentation/TablaEfectos", "presentation/Clips",
+    "presentation/TablaEfectos", "presentation/Clips",     "presentation/Frases",
+    "rules/TiposSena",
 };
 
 // The seam's roles: base/ waits, draws and ends the program through them.

@@ -11,11 +11,16 @@ TEST(CalculaSena, SenaMerecidaYDeclaracion)
         int declaracion;
     };
     const Caso casos[] = {
-        {"R R R 1", "solomillo", 102},  // not "31" nor "3 reyes"
-        {"R C S 1", "31", 101},        {"R R R R", "duples", 102},  {"R R R 4", "3 reyes", 102},
-        {"1 1 1 4", "3 pitos", 100},   {"R R 4 5", "2 reyes", 100}, {"1 1 4 5", "2 pitos", 100},
-        {"4 5 6 7", "ciego", 0},       {"5 5 4 R", "", 100},  // a par of fives merits nothing
-        {"R C S 4", "", 101},                                 // 34: juego, no signal
+        {"R R R 1", "solomillo", kDeclaraParesYJuego},  // not "31" nor "3 reyes"
+        {"R C S 1", "31", kDeclaraJuego},
+        {"R R R R", "duples", kDeclaraParesYJuego},
+        {"R R R 4", "3 reyes", kDeclaraParesYJuego},
+        {"1 1 1 4", "3 pitos", kDeclaraPares},
+        {"R R 4 5", "2 reyes", kDeclaraPares},
+        {"1 1 4 5", "2 pitos", kDeclaraPares},
+        {"4 5 6 7", "ciego", kSinSena},
+        {"5 5 4 R", "", kDeclaraPares},  // a par of fives merits nothing
+        {"R C S 4", "", kDeclaraJuego},  // 34: juego, no signal
     };
     for (const Caso& c : casos) {
         MesaJugadores m;

@@ -24,6 +24,7 @@ std::array<std::array<std::int16_t, 2>, 9> Filas(const Historia& dichas)
 
 TEST(Bronca, CulpableElMasAntiguoComprometidoDeLaParejaPerdedora)
 {
+    using namespace Frase;
     struct Caso {
         const char* nombre;
         Historia dichas;
@@ -32,16 +33,36 @@ TEST(Bronca, CulpableElMasAntiguoComprometidoDeLaParejaPerdedora)
     };
     const Caso casos[] = {
         // The opponents refuse a re-raise: the one who raised earlier is to blame.
-        {"resubida", {{0, 18}, {1, 29}, {0, 40}, {2, 29}, {3, 33}, {3, 28}}, 0, 1},
+        {"resubida",
+         {{0, Envido}, {1, Mas}, {0, PorMiNoQuiero}, {2, Mas}, {3, NoQueremos}, {3, Llevate}},
+         0,
+         1},
         // ... unless an older committing line of that pair is among the eight.
-        {"mas antigua", {{3, 45}, {0, 38}, {0, 18}, {1, 29}, {0, 40}, {2, 29}, {3, 33}}, 0, 3},
+        {"mas antigua",
+         {{3, Veo},
+          {0, Paso},
+          {0, Envido},
+          {1, Mas},
+          {0, PorMiNoQuiero},
+          {2, Mas},
+          {3, NoQueremos}},
+         0,
+         3},
         // An órdago won by seat 1 after seat 0 said "Ordago".
-        {"ordago", {{3, 38}, {0, 35}, {1, 45}}, 1, 0},
+        {"ordago", {{3, Paso}, {0, Ordago}, {1, Veo}}, 1, 0},
         // No committing line of the losing pair among the last eight.
-        {"nadie", {{0, 38}, {2, 38}, {1, 18}, {3, 29}}, 1, -1},
+        {"nadie", {{0, Paso}, {2, Paso}, {1, Envido}, {3, Mas}}, 1, -1},
         // Older than the eighth line it no longer counts.
         {"fuera",
-         {{2, 41}, {0, 38}, {1, 38}, {2, 38}, {3, 38}, {0, 38}, {1, 38}, {2, 38}, {3, 38}},
+         {{2, PorMiQuiero},
+          {0, Paso},
+          {1, Paso},
+          {2, Paso},
+          {3, Paso},
+          {0, Paso},
+          {1, Paso},
+          {2, Paso},
+          {3, Paso}},
          1,
          -1},
     };
@@ -57,7 +78,7 @@ TEST(Bronca, ElCompaneroRineYElCulpableContesta)
         j.opciones.LenguajeTaberna = taberna;
         std::vector<std::string> historial;
         j.registro.espiaHistorial = [&](std::string_view l) { historial.emplace_back(l); };
-        for (const auto& [s, l] : Historia{{3, 38}, {0, 35}, {1, 45}})
+        for (const auto& [s, l] : Historia{{3, Frase::Paso}, {0, Frase::Ordago}, {1, Frase::Veo}})
             Habla(j, s, l);
         mesa.plataforma.Traza().BorraLlamadasMesa();
         EchaBronca(j, 1);

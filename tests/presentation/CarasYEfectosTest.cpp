@@ -91,9 +91,9 @@ TEST(EfectoSonido, EsperaElClipSoloSiElEfectoEspera)
     MesaConClips mesa;
     mesa.Clip("barajape", 22168);  // 1100 ms
     mesa.Clip("sndop", 22168);
-    EfectoSonido(mesa.juego, 7);
+    EfectoSonido(mesa.juego, Efecto::Baraja);
     EXPECT_EQ(mesa.Ms(), 23 * 50);
-    EfectoSonido(mesa.juego, 15);  // a quick one returns at once
+    EfectoSonido(mesa.juego, Efecto::Opcion);  // a quick one returns at once
     EXPECT_EQ(mesa.Ms(), 23 * 50);
     EXPECT_EQ(mesa.Llamadas("Clip"),
               (V{"Clip " + mesa.Ruta("barajape"), "Clip " + mesa.Ruta("sndop")}));
@@ -106,10 +106,10 @@ TEST(EfectoSonido, OcupadoOSinFilaNoSuenaNada)
     MesaConClips mesa;
     mesa.Clip("sndop");
     mesa.juego.efectos.EfectoEnCurso = true;
-    EfectoSonido(mesa.juego, 15);
+    EfectoSonido(mesa.juego, Efecto::Opcion);
     EXPECT_TRUE(mesa.Llamadas("Efecto").empty());
     mesa.juego.efectos.EfectoEnCurso = false;
-    EfectoSonido(mesa.juego, 9);  // every dealt card asks for it; the table has no clip
+    EfectoSonido(mesa.juego, Efecto::CartaRepartida);  // the table has no clip
     EXPECT_TRUE(mesa.Llamadas("Clip").empty());
     EXPECT_TRUE(mesa.Eventos().empty());
     EXPECT_FALSE(mesa.juego.efectos.EfectoEnCurso);
@@ -120,7 +120,7 @@ TEST(EfectoSonido, LaVacaTraeSegundoClipDosVecesDeCadaDiez)
     MesaConClips mesa;
     const int veces = 2000;
     for (int vez = 0; vez < veces; ++vez)
-        EfectoSonido(mesa.juego, 4);
+        EfectoSonido(mesa.juego, Efecto::Vaca);
     // No clip is there: the event log names every clip the effect played.
     const auto eventos = mesa.Eventos();
     const auto vacas = std::count_if(eventos.begin(), eventos.end(),
@@ -145,10 +145,10 @@ TEST(EfectoSonido, UnClickDuranteUnaFraseNiSuenaNiLaAcorta)
         int id = 0;
         if (click)
             id = mesa.plataforma.sistema.CreaTemporizador(300, [&] {
-                EfectoSonido(mesa.juego, 10);
+                EfectoSonido(mesa.juego, Efecto::Pulsacion);
                 mesa.plataforma.sistema.ParaTemporizador(id);
             });
-        Habla(mesa.juego, 3, 1);
+        Habla(mesa.juego, 3, Frase::UnoDePar);
         EXPECT_EQ(mesa.Llamadas("Clip"), V{"Clip " + mesa.Ruta("1par1")});
         if (click) {
             EXPECT_EQ(mesa.Llamadas("Efecto"), V{"Efecto 10"});

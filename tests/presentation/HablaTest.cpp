@@ -6,6 +6,7 @@
 
 #include "MesaConClips.h"
 #include "presentation/Habla.h"
+#include "rules/TiposSena.h"
 
 namespace {
 
@@ -30,15 +31,23 @@ TEST(Habla, BocadillosYClipsEnLaVozDeLaPareja)
         V clips;
     };
     const std::vector<Caso> casos = {
-        {3, 1, 0, {"1 de par"}, {"1par1"}},
-        {1, 28, 2, {"LLévate  2", "LLévate  2"}, {"llevate1", "2_1"}},
-        {3, 6, 0, {"a mi derecha"}, {"amd1"}},
-        {3, 6, 2, {"a mi izquierda"}, {"ami1"}},
-        {2, 13, 3, {" 3 de envite a chica", " 3 de envite a chica"}, {"3_0", "deenvch0"}},
-        {0, 12, 0, {"Mus corrido"}, {"muscorr0"}},
-        {2, 12, 0, {}, {}},  // only seat 0 says it
-        {3, 23, 7, {"He visto seña de ...", "TREINTA Y UNA ..."}, {"hevisto1", "311"}},
-        {1, 60, 0, {"Hola soy Aitor Tazo"}, {"PresentacionAT"}},
+        {3, Frase::UnoDePar, 0, {"1 de par"}, {"1par1"}},
+        {1, Frase::Llevate, 2, {"LLévate  2", "LLévate  2"}, {"llevate1", "2_1"}},
+        {3, Frase::AMiDerechaOIzquierda, 0, {"a mi derecha"}, {"amd1"}},
+        {3, Frase::AMiDerechaOIzquierda, 2, {"a mi izquierda"}, {"ami1"}},
+        {2,
+         Frase::EnviteAChica,
+         3,
+         {" 3 de envite a chica", " 3 de envite a chica"},
+         {"3_0", "deenvch0"}},
+        {0, Frase::MusCorrido, 0, {"Mus corrido"}, {"muscorr0"}},
+        {2, Frase::MusCorrido, 0, {}, {}},  // only seat 0 says it
+        {3,
+         Frase::HeVistoSena,
+         kSena31,
+         {"He visto seña de ...", "TREINTA Y UNA ..."},
+         {"hevisto1", "311"}},
+        {1, Frase::Presentacion, 0, {"Hola soy Aitor Tazo"}, {"PresentacionAT"}},
     };
     for (const Caso& caso : casos) {
         MesaConClips mesa;
@@ -65,15 +74,15 @@ TEST(Habla, BocadillosYClipsEnLaVozDeLaPareja)
 TEST(Habla, LlevateConCaraFirmeYElNosLlevamosQueLoSigueCalla)
 {
     MesaConClips mesa;
-    Habla(mesa.juego, 1, 28, 2);
+    Habla(mesa.juego, 1, Frase::Llevate, 2);
     const auto bocas = Bocas(mesa, 1);
     ASSERT_FALSE(bocas.empty());
     EXPECT_EQ(bocas.front(), 5);  // the assertive face before the first clip
     EXPECT_EQ(bocas.back(), 0);   // the rest mouth after the last
     mesa.plataforma.Traza().BorraLlamadasMesa();
-    Habla(mesa.juego, 0, 34, 3);
+    Habla(mesa.juego, 0, Frase::NosLlevamos, 3);
     EXPECT_TRUE(mesa.Llamadas("Burbuja").empty());
-    EXPECT_EQ(mesa.juego.habla.UltimaFrase, 34);
+    EXPECT_EQ(mesa.juego.habla.UltimaFrase, Frase::NosLlevamos);
 }
 
 TEST(Habla, LineaDesconocidaAnotaElErrorYCierraElBocadillo)
@@ -92,7 +101,7 @@ TEST(Habla, LineaDesconocidaAnotaElErrorYCierraElBocadillo)
 TEST(Habla, ClipQueFaltaSeAnotaYLaFraseSigue)
 {
     MesaConClips mesa;
-    Habla(mesa.juego, 3, 1);
+    Habla(mesa.juego, 3, Frase::UnoDePar);
     const auto eventos = mesa.Eventos();
     ASSERT_EQ(eventos.size(), 1u);
     EXPECT_TRUE(eventos[0].ends_with("*** ERROR ***  No existe el fichero de sonido = " +
@@ -104,24 +113,26 @@ TEST(Habla, HistorialDeOchoFrasesLaMasNuevaPrimero)
 {
     MesaConClips mesa;
     for (int i = 0; i < 10; ++i)
-        Habla(mesa.juego, i % 4, 8, 0);  // line 8 says nothing: only the bookkeeping
-    Habla(mesa.juego, 3, 41);
+        Habla(mesa.juego, i % 4, Frase::SoyManoOPostre, 0);  // silent: only the bookkeeping
+    Habla(mesa.juego, 3, Frase::PorMiQuiero);
     const auto& h = mesa.juego.habla.HistorialFrases;
-    EXPECT_EQ(h[0], (std::array<std::int16_t, 2>{3, 41}));
+    EXPECT_EQ(h[0], (std::array<std::int16_t, 2>{3, Frase::PorMiQuiero}));
     for (std::size_t i = 1; i < 8; ++i)
-        EXPECT_EQ(h[i], (std::array<std::int16_t, 2>{static_cast<std::int16_t>((10 - i) % 4), 8}))
+        EXPECT_EQ(h[i], (std::array<std::int16_t, 2>{static_cast<std::int16_t>((10 - i) % 4),
+                                                     Frase::SoyManoOPostre}))
             << i;
     EXPECT_EQ(h[8], (std::array<std::int16_t, 2>{0, 0}));  // never written
 }
 
 TEST(Habla, NivelNovatoVarianteLargaYPausaDe1600)
 {
-    const std::vector<std::pair<int, std::string>> casos = {{24, "Nos anotamos un JUEGO"},
-                                                            {25, "Juego NO"},
-                                                            {26, "Juego SI"},
-                                                            {36, "Pares NO"},
-                                                            {37, "Pares SI"},
-                                                            {38, "Paso"}};
+    const std::vector<std::pair<int, std::string>> casos = {
+        {Frase::NosAnotamosJuego, "Nos anotamos un JUEGO"},
+        {Frase::JuegoNo, "Juego NO"},
+        {Frase::JuegoSi, "Juego SI"},
+        {Frase::ParesNo, "Pares NO"},
+        {Frase::ParesSi, "Pares SI"},
+        {Frase::Paso, "Paso"}};
     MesaConClips mesa;
     mesa.juego.opciones.NivelJuego = 0;
     for (int vez = 0; vez < 5; ++vez) {
@@ -134,7 +145,7 @@ TEST(Habla, NivelNovatoVarianteLargaYPausaDe1600)
     // "Paso" with no clip file: one mouth change of 50 ms (2 sleeps), the
     // level's 1600 ms (33 sleeps), the closing 100 ms (3 sleeps).
     const auto antes = mesa.Ms();
-    Habla(mesa.juego, 2, 38);
+    Habla(mesa.juego, 2, Frase::Paso);
     EXPECT_EQ(mesa.Ms() - antes, (2 + 33 + 3) * 50);
 }
 
@@ -142,15 +153,16 @@ TEST(Habla, SinLenguajeDeTabernaSoloLaCara)
 {
     MesaConClips mesa;
     mesa.juego.opciones.LenguajeTaberna = false;
-    for (const auto& [linea, boca] : std::vector<std::pair<int, int>>{{55, 5}, {56, 6}, {57, 6}}) {
+    for (const auto& [linea, boca] : std::vector<std::pair<int, int>>{
+             {Frase::Bronca, 5}, {Frase::ContestaBronca, 6}, {Frase::Lamento, 6}}) {
         mesa.plataforma.Traza().BorraLlamadasMesa();
         Habla(mesa.juego, 1, linea);
         EXPECT_TRUE(mesa.Llamadas("Burbuja").empty()) << linea;
         EXPECT_EQ(mesa.plataforma.Mesa().Cara(1).boca, boca) << linea;
     }
     for (int vez = 0; vez < 40; ++vez) {
-        Habla(mesa.juego, vez % 4, 11);
-        Habla(mesa.juego, vez % 4, 30, 0);
+        Habla(mesa.juego, vez % 4, Frase::VoyCiego);
+        Habla(mesa.juego, vez % 4, Frase::MeQuedo, 0);
     }
     for (const auto& b : mesa.Llamadas("Burbuja"))
         EXPECT_EQ(b.find("No tengo"), std::string::npos) << b;
@@ -182,7 +194,7 @@ TEST(Habla, SeisVocalesSobreUnClipDeUnSegundo)
         mesa.plataforma.sistema.ParaTemporizador(id);
     });
     const auto inicio = mesa.Ms();
-    Habla(mesa.juego, 1, 7);
+    Habla(mesa.juego, 1, Frase::EstoyBarajando);
     std::vector<std::int64_t> tiempos;
     std::vector<int> bocas;
     for (const auto& c : mesa.plataforma.Mesa().CarasDibujadas()) {
@@ -205,7 +217,7 @@ TEST(Habla, SinVocesElTextoSeVeYLaBocaSeMueveDesdeLaSegundaVocal)
     mesa.juego.opciones.VocesActivadas = false;
     mesa.Clip("1par1", 22168);  // 1100 ms: two intervals of 550
     const auto inicio = mesa.Ms();
-    Habla(mesa.juego, 3, 1);
+    Habla(mesa.juego, 3, Frase::UnoDePar);
     EXPECT_EQ(mesa.Llamadas("Burbuja"), V{"Burbuja 3 1 de par"});
     EXPECT_TRUE(mesa.Llamadas("Clip").empty());
     EXPECT_EQ(Bocas(mesa, 3), (std::vector<int>{2, 1, 0}));  // e, a, rest: no first u

@@ -1,9 +1,12 @@
 // The effect table as the effect routine will read it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
+#include <set>
 
 #include "presentation/Clips.h"
+#include "presentation/Efectos.h"
 #include "presentation/TablaEfectos.h"
 
 namespace {
@@ -57,6 +60,34 @@ TEST(TablaEfectos, ClipsEsperaYPausaDeCadaCaso)
     }
     EXPECT_EQ(BuscaEfecto(9), nullptr);
     EXPECT_EQ(BuscaEfecto(12), nullptr);
+}
+
+// Each name against a clip its row may play (nullptr: the effect has no row);
+// the names cover the rows one to one.
+TEST(TablaEfectos, CadaNombreEsLaFilaQueLoSuena)
+{
+    using namespace Efecto;
+    const std::pair<int, const char*> casos[] = {
+        {AnotaPiedra, "punch"},    {JuegoGanado, "gallo"},  {AbucheoJuego, "boo"},
+        {CelebraJuego, "risa1"},   {Vaca, "vaca"},          {AbucheoOrdago, "boo"},
+        {FinRecuento, "toilet"},   {Baraja, "barajape"},    {Reparto, "barajame"},
+        {CartaRepartida, nullptr}, {Pulsacion, "sndclick"}, {AbreVentana, "sndmsg"},
+        {NuevaPartida, "sndzip"},  {Cualquiera, "Perro"},   {Opcion, "sndop"},
+    };
+    std::set<int> numeros;
+    for (const auto& [numero, clip] : casos) {
+        const FilaEfecto* fila = BuscaEfecto(numero);
+        if (clip == nullptr) {
+            EXPECT_EQ(fila, nullptr) << numero;
+            continue;
+        }
+        numeros.insert(numero);
+        ASSERT_NE(fila, nullptr) << clip;
+        EXPECT_NE(std::find(fila->clips.begin(), fila->clips.end(), clip), fila->clips.end())
+            << numero << " " << clip;
+    }
+    EXPECT_EQ(numeros.size(), std::size(casos) - 1);
+    EXPECT_EQ(numeros.size(), TablaEfectos().size());
 }
 
 TEST(TablaEfectos, LosNombresSeEncuentranSinMirarMayusculas)

@@ -2,10 +2,13 @@
 // says, the clips it plays and the texts it shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "presentation/Frases.h"
 #include "presentation/TablaFrases.h"
 
 namespace {
@@ -64,6 +67,83 @@ SituacionFrase Asiento(int hablante, int parametro = 0)
 }
 
 }  // namespace
+
+// Each name against a text one of its row's variants opens with ("": a silent
+// line); the names cover the rows one to one.
+TEST(TablaFrases, CadaNombreEsLaFilaQueLoDice)
+{
+    using namespace Frase;
+    const std::pair<int, std::string> casos[] = {
+        {UnoDePar, "1 de par"},
+        {DosDeJuego, "2 de juego"},
+        {DosDeMedias, "2 de medias"},
+        {TresDeTreintaYUna, "3 de 31"},
+        {TresDeDuples, "3 de duples"},
+        {AMiDerechaOIzquierda, "a mi derecha"},
+        {EstoyBarajando, "Estoy barajando"},
+        {SoyManoOPostre, ""},
+        {Chica, "Chica"},
+        {ChicaEnPaso, "Chica en paso"},
+        {VoyCiego, "Voy ciego"},
+        {MusCorrido, "Mus corrido"},
+        {EnviteAChica, "# de envite a chica"},
+        {EnviteAGrande, "# de envite a grande"},
+        {EnviteAJuego, "# de envite a juego"},
+        {EnviteAPares, "# de envite a pares"},
+        {EnviteAlPunto, "# de envite al punto"},
+        {Envido, "Envido"},
+        {Gano, "Gano"},
+        {Grande, "Grande"},
+        {GrandeEnPaso, "Grande en paso"},
+        {HeVistoSena, "He visto seña de ..."},
+        {NosAnotamosJuego, "Nos anotamos un JUEGO"},
+        {JuegoNo, "Juego NO"},
+        {JuegoSi, "Juego SI"},
+        {Llevate, "LLévate #"},
+        {Mas, "2 más"},
+        {MeQuedo, "Me quedo #"},
+        {Mus, "MUS"},
+        {NoHayMus, "NO hay mus"},
+        {NoQueremos, "No queremos"},
+        {NosLlevamos, "Nos llevamos #"},
+        {Ordago, "Ordago"},
+        {ParesNo, "Pares NO"},
+        {ParesSi, "Pares SI"},
+        {Paso, "Paso"},
+        {PorMiNoQuiero, "Por mi No quiero"},
+        {PorMiQuiero, "Por mi quiero"},
+        {PuntoEnPaso, "Punto en paso"},
+        {PuntoYMiedo, "Punto y Miedo"},
+        {Veo, "Veo"},
+        {AVerLasCartas, "A ver las cartas!"},
+        {SoyMano, "Soy Mano"},
+        {TengoJuego, "Tengo Juego"},
+        {TengoPares, "Tengo Pares"},
+        {TengoParesYJuego, "Tengo pares y juego"},
+        {NosAnotamosVaca, "Nos anotamos una VACA"},
+        {VoyBien, "Voy bien"},
+        {Bronca, "¡Joder eres la hostia!"},
+        {ContestaBronca, "¡ Perdón !"},
+        {Lamento, "¡ Vaya mierda de cartas !"},
+        {Presentacion, "Hola soy Aitor Tazo"},
+    };
+    std::set<int> lineas;
+    for (const auto& [linea, texto] : casos) {
+        lineas.insert(linea);
+        const FilaFrase* fila = BuscaFrase(linea);
+        ASSERT_NE(fila, nullptr) << texto;
+        V aperturas;
+        for (const VarianteFrase& v : fila->variantes)
+            aperturas.push_back(v.piezas.front().texto);
+        if (texto.empty())
+            EXPECT_TRUE(aperturas.empty()) << linea;
+        else
+            EXPECT_NE(std::find(aperturas.begin(), aperturas.end(), texto), aperturas.end())
+                << linea << " " << texto;
+    }
+    EXPECT_EQ(lineas.size(), std::size(casos));
+    EXPECT_EQ(lineas.size(), TablaFrases().size());
+}
 
 TEST(TablaFrases, ClipsTextosYVocalesDeCadaCaso)
 {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "presentation/Clips.h"
+#include "presentation/Frases.h"
 #include "presentation/TablaEfectos.h"
 #include "presentation/TablaFrases.h"
 #include "tools/recursos/Generador.h"
@@ -71,8 +72,9 @@ void AnadeFrases(Trabajos& trabajos)
                 if (pieza.tipo == TipoPieza::Fija) {
                     // Introductions are said once by each character; other fixed
                     // clips by the pair that may say them.
-                    const Voz voz = fila.linea == 60 ? VozDePresentacion(static_cast<int>(v) + 1)
-                                                     : VozDePareja(DigitoPareja(variante.pareja));
+                    const Voz voz = fila.linea == Frase::Presentacion
+                                        ? VozDePresentacion(static_cast<int>(v) + 1)
+                                        : VozDePareja(DigitoPareja(variante.pareja));
                     AnadeDicho(trabajos, pieza.nombre, voz, texto, origen);
                     continue;
                 }
