@@ -2,12 +2,39 @@
 
 #include "rules/Lances.h"
 
+#include <algorithm>
+
+bool AsientosSim::DecideMus(Juego& juego, int jugador)
+{
+    bool mus = De(jugador).DecideMus(juego, jugador);
+    // The other pair's first speaker ends the stage by refusing; here seat 0
+    // would be asked after its partner's refusal.
+    if (igualaMus_ && jugador == 0 && companeroSinMus_) mus = false;
+    companeroSinMus_ = jugador == 2 && !mus;
+    return mus;
+}
+
 int AsientosSim::EligeRespuesta(Juego& juego, int lance, int jugador, bool primero)
 {
     cuentas_.ultimaRespuesta[lance & 3] = jugador % 2;
-    const int codigo = De(jugador).EligeRespuesta(juego, lance, jugador, primero);
+    int codigo = De(jugador).EligeRespuesta(juego, lance, jugador, primero);
+    // The other pair's answer is the larger of its two; seat 0's second
+    // answer alone decides its pair's.
+    if (igualaRespuestas_ && jugador == 0 && !primero && primeraDelCompanero_ >= 0)
+        codigo = std::max(codigo, primeraDelCompanero_);
+    primeraDelCompanero_ = jugador == 2 && primero ? codigo : -1;
     // A first answerer's raise is the pair's answer at once; the second's
     // raise counts whatever the first said.
     if (codigo == kOrdago || PiedrasDeSubida(codigo) > 0) ++cuentas_.envites[jugador % 2];
+    return codigo;
+}
+
+int AsientosSim::EligeRespuestaOrdago(Juego& juego, int lance, int jugador, bool primero)
+{
+    cuentas_.ultimaRespuesta[lance & 3] = jugador % 2;
+    int codigo = De(jugador).EligeRespuestaOrdago(juego, lance, jugador, primero);
+    if (igualaRespuestas_ && jugador == 0 && !primero && ordagoDelCompanero_ >= 0)
+        codigo = std::max(codigo, ordagoDelCompanero_);
+    ordagoDelCompanero_ = jugador == 2 && primero ? codigo : -1;
     return codigo;
 }

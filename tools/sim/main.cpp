@@ -47,8 +47,10 @@
 #include "storage/FicheroAnsi.h"
 #include "storage/PartidaSalvada.h"
 #include "storage/Registro.h"
+#include "tools/sim/AsientosSensatos.h"
 #include "tools/sim/AsientosSim.h"
 #include "tools/sim/OpcionesSim.h"
+#include "tools/sim/RasgosSim.h"
 
 namespace fs = std::filesystem;
 
@@ -211,6 +213,10 @@ int main(int argc, char* argv[])
         return 2;
     }
     const OpcionesSim& o = *opciones;
+    if (o.ayuda) {
+        std::fputs(kUsoSim, stdout);
+        return 0;
+    }
 
     const bool carpetaPropia = o.carpeta.empty();
     std::string carpeta = carpetaPropia ? CarpetaTemporal() : o.carpeta;
@@ -249,12 +255,20 @@ int main(int argc, char* argv[])
         juego.opciones.JugadorGlobalQueJuega[asiento] =
             static_cast<std::int16_t>(o.personajes[asiento - 1]);
     CargaPersonajes(juego);
+    PonRasgosSim(juego, o);
     // One random legal generator for every seat it plays, as in the bare
     // rules engine.
     AsientosAlAzar legal(o.semilla ^ 0x9E3779B97F4A7C15ULL);
     AsientosMaquina maquina;
-    DecisionesAsientos& otros =
-        o.asientosAlAzar ? static_cast<DecisionesAsientos&>(legal) : maquina;
+    AsientosSensatos sensato;
+    const bool hayPersonajes = !o.rivalesAlAzar || o.companero == "personaje";
+    DecisionesAsientos& otros = hayPersonajes ? static_cast<DecisionesAsientos&>(maquina) : legal;
+    DecisionesAsientos& rivales =
+        o.rivalesAlAzar ? static_cast<DecisionesAsientos&>(legal) : maquina;
+    DecisionesAsientos& companero =
+        o.companero == "personaje" ? static_cast<DecisionesAsientos&>(maquina)
+        : o.companero == "legal"   ? static_cast<DecisionesAsientos&>(legal)
+                                   : sensato;
     AsientosDeLaMesa mesaHumano(otros);
     std::unique_ptr<PoliticaHumano> humano;
     DecisionesAsientos* asiento0 = &legal;
@@ -281,7 +295,7 @@ int main(int argc, char* argv[])
     }
     CuentasApuestas apuestas;
     CuentasMesa mesa;
-    AsientosSim asientos(*asiento0, otros, legal, apuestas);
+    AsientosSim asientos({asiento0, &rivales, &companero, &rivales}, otros, legal, apuestas, o);
     juego.decisiones = &asientos;
 
     Cuentas cuentas;

@@ -1,0 +1,33 @@
+#include "tools/sim/RasgosSim.h"
+
+#include <algorithm>
+#include <array>
+
+#include "players/Personajes.h"
+#include "players/Reparto.h"
+#include "shell/Juego.h"
+#include "tools/sim/OpcionesSim.h"
+
+void PonRasgosSim(Juego& juego, const OpcionesSim& o)
+{
+    if (o.parejaRival == 0 && o.soloRasgo < 0) return;
+    for (int asiento = 1; asiento <= 3; ++asiento) {
+        const int personaje = asiento != 2 && o.parejaRival > 0
+                                  ? o.parejaRival
+                                  : juego.opciones.JugadorGlobalQueJuega[asiento];
+        const MiembroReparto& m = kReparto[static_cast<std::size_t>(personaje - 1)];
+        const int ajuste = AjusteNivel(juego.opciones.NivelJuego, asiento);
+        const std::array<int, 4> base = {m.Astucia, m.HabilidadSenas, m.TendenciaFarol,
+                                         m.GanasDeMus};
+        std::array<double, 4> rasgo{};
+        for (int r = 0; r < 4; ++r) {
+            const bool mueve = o.soloRasgo < 0 || o.soloRasgo == r;
+            rasgo[static_cast<std::size_t>(r)] =
+                std::clamp(base[static_cast<std::size_t>(r)] + (mueve ? ajuste : 0), 0, 10);
+        }
+        juego.jugadores.rasgos[static_cast<std::size_t>(asiento)] = {rasgo[0], rasgo[1], rasgo[2],
+                                                                     rasgo[3]};
+        juego.asientos.nombre[static_cast<std::size_t>(asiento)] = m.nombre;
+        juego.asientos.descripcion[static_cast<std::size_t>(asiento)] = m.descripcion;
+    }
+}
