@@ -14,15 +14,21 @@ bool AsientosSim::DecideMus(Juego& juego, int jugador)
     return mus;
 }
 
+int AsientosSim::Iguala(int codigo, int jugador, bool primero, int& delCompanero)
+{
+    // The other pair's answer is the larger of its two; seat 0's second
+    // answer alone decides its pair's.
+    if (igualaRespuestas_ && jugador == 0 && !primero && delCompanero >= 0)
+        codigo = std::max(codigo, delCompanero);
+    delCompanero = jugador == 2 && primero ? codigo : -1;
+    return codigo;
+}
+
 int AsientosSim::EligeRespuesta(Juego& juego, int lance, int jugador, bool primero)
 {
     cuentas_.ultimaRespuesta[lance & 3] = jugador % 2;
-    int codigo = De(jugador).EligeRespuesta(juego, lance, jugador, primero);
-    // The other pair's answer is the larger of its two; seat 0's second
-    // answer alone decides its pair's.
-    if (igualaRespuestas_ && jugador == 0 && !primero && primeraDelCompanero_ >= 0)
-        codigo = std::max(codigo, primeraDelCompanero_);
-    primeraDelCompanero_ = jugador == 2 && primero ? codigo : -1;
+    const int codigo = Iguala(De(jugador).EligeRespuesta(juego, lance, jugador, primero), jugador,
+                              primero, primeraDelCompanero_);
     // A first answerer's raise is the pair's answer at once; the second's
     // raise counts whatever the first said.
     if (codigo == kOrdago || PiedrasDeSubida(codigo) > 0) ++cuentas_.envites[jugador % 2];
@@ -32,9 +38,6 @@ int AsientosSim::EligeRespuesta(Juego& juego, int lance, int jugador, bool prime
 int AsientosSim::EligeRespuestaOrdago(Juego& juego, int lance, int jugador, bool primero)
 {
     cuentas_.ultimaRespuesta[lance & 3] = jugador % 2;
-    int codigo = De(jugador).EligeRespuestaOrdago(juego, lance, jugador, primero);
-    if (igualaRespuestas_ && jugador == 0 && !primero && ordagoDelCompanero_ >= 0)
-        codigo = std::max(codigo, ordagoDelCompanero_);
-    ordagoDelCompanero_ = jugador == 2 && primero ? codigo : -1;
-    return codigo;
+    return Iguala(De(jugador).EligeRespuestaOrdago(juego, lance, jugador, primero), jugador,
+                  primero, ordagoDelCompanero_);
 }

@@ -71,5 +71,6 @@ class AsientosSim : public DecisionesAsientos {
     int primeraDelCompanero_ = -1;  // seat 2's first answer, just given
     int ordagoDelCompanero_ = -1;
 
+    int Iguala(int codigo, int jugador, bool primero, int& delCompanero);
     DecisionesAsientos& De(int jugador) { return *asientos_[static_cast<std::size_t>(jugador)]; }
 };

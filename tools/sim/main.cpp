@@ -49,6 +49,7 @@
 #include "storage/Registro.h"
 #include "tools/sim/AsientosSensatos.h"
 #include "tools/sim/AsientosSim.h"
+#include "tools/sim/InformeSim.h"
 #include "tools/sim/OpcionesSim.h"
 #include "tools/sim/RasgosSim.h"
 
@@ -299,6 +300,7 @@ int main(int argc, char* argv[])
     juego.decisiones = &asientos;
 
     Cuentas cuentas;
+    InformeSim informe(o.piedras);
     std::ofstream transcripcion;
     if (!o.historial.empty()) {
         transcripcion.open(o.historial, std::ios::binary | std::ios::trunc);
@@ -316,6 +318,7 @@ int main(int argc, char* argv[])
         Firma(cuentas.firma, linea);
         ++cuentas.lineas;
         Cuenta(cuentas, linea);
+        informe.Linea(linea);
         if (lineasUsadas == lineasMano.size())
             lineasMano.emplace_back(linea);
         else
@@ -335,6 +338,7 @@ int main(int argc, char* argv[])
         ++cuentas.manos;
         ++manosPartida;
         CuentaMano(mesa, apuestas, j);
+        informe.FinDeMano(j);
         std::string fallo = CompruebaMesaYTanteo(j);
         const std::span<const std::string> lineas(lineasMano.data(), lineasUsadas);
         if (fallo.empty()) fallo = CompruebaHistorialMano(lineas);
@@ -446,6 +450,7 @@ int main(int argc, char* argv[])
     porPareja("senas pasadas", cuentas.senasPasadas);
     porPareja("senas cazadas", cuentas.senasCazadas);
     porPareja("cortes de mus", mesa.cortes);
+    informe.Escribe(stdout);
     for (int pareja = 0; pareja < 2; ++pareja) {
         std::vector<std::pair<long long, std::string>> lista;
         for (const auto& [texto, n] : cuentas.razones[pareja])
