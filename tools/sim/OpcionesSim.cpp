@@ -1,5 +1,6 @@
 #include "tools/sim/OpcionesSim.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <initializer_list>
@@ -38,7 +39,28 @@ bool LeePersonajes(const std::string& texto, std::array<int, 3>& personajes)
     return true;
 }
 
-const char* const kRasgos[] = {"astucia", "senas", "farol", "mus", "ninguno"};
+const char* const kRasgos[] = {"astucia", "senas", "farol", "mus"};
+
+// "ninguno", or trait names separated by commas.
+bool LeeRasgos(const std::string& texto, std::array<bool, 4>& rasgos)
+{
+    rasgos = {};
+    if (texto == "ninguno") return true;
+    std::size_t inicio = 0;
+    while (inicio <= texto.size()) {
+        const auto coma = std::min(texto.find(',', inicio), texto.size());
+        const std::string pieza = texto.substr(inicio, coma - inicio);
+        bool conocido = false;
+        for (std::size_t r = 0; r < rasgos.size(); ++r) {
+            if (pieza != kRasgos[r]) continue;
+            conocido = !rasgos[r];
+            rasgos[r] = true;
+        }
+        if (!conocido) return false;
+        inicio = coma + 1;
+    }
+    return true;
+}
 
 // Options that contradict each other, or that name characters nobody plays.
 std::string Incompatibles(const OpcionesSim& o, bool asientos, bool companero, bool rivales,
@@ -51,8 +73,10 @@ std::string Incompatibles(const OpcionesSim& o, bool asientos, bool companero, b
         return "--pareja-rival necesita a los personajes en los asientos 1 y 3";
     if (personajes && !hayPersonajes)
         return "--personajes no sirve sin ningún personaje en la mesa";
-    if (o.soloRasgo >= 0 && !hayPersonajes)
-        return "--solo-rasgo no sirve sin ningún personaje en la mesa";
+    const bool nivelParcial =
+        o.ladoNivel != 0 || o.rasgosNivel != std::array<bool, 4>{true, true, true, true};
+    if (nivelParcial && !hayPersonajes)
+        return "--rasgos-nivel y --lado-nivel no sirven sin ningún personaje en la mesa";
     return {};
 }
 
@@ -71,7 +95,9 @@ const char* const kUsoSim =
     "  --rivales personajes|legal                  los asientos 1 y 3 (personajes)\n"
     "  --asientos personajes|azar                  los asientos 1..3 a la vez\n"
     "  --pareja-rival K          los rasgos del personaje K en los asientos 1 y 3\n"
-    "  --solo-rasgo astucia|senas|farol|mus|ninguno   el nivel solo mueve ese rasgo\n"
+    "  --rasgos-nivel R,R...     el nivel solo mueve esos rasgos (astucia, senas, farol,\n"
+    "                            mus) o ninguno\n"
+    "  --lado-nivel rivales|companero|ambos   el nivel solo mueve ese lado\n"
     "  --igualar respuestas|mus|todo   la pareja del asiento 0 decide como la otra\n"
     "  --razones N               razones por pareja en el informe (5)\n"
     "  --historial FICHERO       escribe la transcripción\n"
@@ -158,11 +184,13 @@ std::optional<OpcionesSim> LeeOpcionesSim(const std::vector<std::string>& argume
         } else if (opcion == "--pareja-rival") {
             if (!Entero(valor, 1, 12, n)) return malo("un personaje de 1 a 12");
             o.parejaRival = static_cast<int>(n);
-        } else if (opcion == "--solo-rasgo") {
-            o.soloRasgo = -1;
-            for (int r = 0; r < 5; ++r)
-                if (valor == kRasgos[r]) o.soloRasgo = r;
-            if (o.soloRasgo < 0) return malo("astucia, senas, farol, mus o ninguno");
+        } else if (opcion == "--rasgos-nivel") {
+            if (!LeeRasgos(valor, o.rasgosNivel))
+                return malo("ninguno, o astucia, senas, farol y mus separados por comas");
+        } else if (opcion == "--lado-nivel") {
+            if (valor != "rivales" && valor != "companero" && valor != "ambos")
+                return malo("rivales, companero o ambos");
+            o.ladoNivel = valor == "rivales" ? 1 : valor == "companero" ? 2 : 0;
         } else if (opcion == "--igualar") {
             if (valor != "respuestas" && valor != "mus" && valor != "todo")
                 return malo("respuestas, mus o todo");

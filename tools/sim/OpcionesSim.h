@@ -20,8 +20,11 @@ struct OpcionesSim {
     // player); seats 1 and 3: their characters or random legal.
     std::string companero = "personaje";
     bool rivalesAlAzar = false;
-    int parejaRival = 0;            // 1..12: this character's traits in seats 1 and 3
-    int soloRasgo = -1;             // 0..3: the level shifts this trait only; 4: none
+    int parejaRival = 0;  // 1..12: this character's traits in seats 1 and 3
+    // For measuring: the traits (Astucia, HabilidadSenas, TendenciaFarol,
+    // GanasDeMus) and the sides (1 opponents, 2 partner, 0 both) the level moves.
+    std::array<bool, 4> rasgosNivel = {true, true, true, true};
+    int ladoNivel = 0;
     bool igualaRespuestas = false;  // seat 0's pair answers as the other pair does
     bool igualaMus = false;         // seat 0 follows its partner's refusal of the mus
     int razones = 5;                // reason lines shown per pair
