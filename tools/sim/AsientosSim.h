@@ -8,9 +8,8 @@
 
 #include <array>
 
-#include "tools/sim/OpcionesSim.h"
-
 #include "rules/DecisionesAsientos.h"
+#include "tools/sim/OpcionesSim.h"
 
 struct CuentasApuestas {
     std::array<long long, 2> envites{};  // openings that bet, raises and answering órdagos
