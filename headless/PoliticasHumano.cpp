@@ -4,10 +4,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "base/Juego.h"
-#include "rules/Cartas.h"
-#include "rules/Lances.h"
-#include "rules/ValoresMano.h"
+#include "headless/JuicioSensato.h"
 
 namespace {
 
@@ -154,58 +151,14 @@ std::optional<std::vector<int>> PoliticaAzar::Descarta(std::int64_t)
 
 // --- PoliticaJugador ---
 
-int PoliticaJugador::LanceEnJuego() const
-{
-    const auto& estado = juego_.apuestas.EstadoLance;
-    for (int l = 0; l < 4; ++l)
-        if (estado[static_cast<std::size_t>(l)] == kLanceAbierto) return l;
-    return kGrande;
-}
-
 int PoliticaJugador::Fuerza(int lance) const
 {
-    const ValorAsiento& v = juego_.valores.asiento[0];
-    const bool reyes4 = juego_.opciones.ReyesPitos4;
-    int reyes = 0, caballos = 0, ases = 0;
-    for (int h = 0; h < 4; ++h) {
-        const Carta c = juego_.cartas.CartasJugador[0][static_cast<std::size_t>(h)];
-        if (c == kHuecoVacio) continue;
-        const int r = RangoCarta(reyes4, c);
-        reyes += r == 9;
-        caballos += r == 8;
-        ases += r == 0;
-    }
-    switch (lance) {
-        case kGrande:
-            return reyes >= 3 ? 3 : reyes == 2 ? 2 : (reyes == 1 && caballos >= 1) ? 1 : 0;
-        case kChica:
-            return ases >= 3 ? 3 : ases == 2 ? 2 : ases == 1 ? 1 : 0;
-        case kPares:
-            if (v.TipoPares >= 2) return v.TipoPares;
-            return v.TipoPares == 1 ? (v.ValorGrande >= 38000000 ? 2 : 1) : 0;
-        default:
-            if (juego_.valores.AlPunto)
-                return v.PuntosJuego >= 30   ? 3
-                       : v.PuntosJuego == 29 ? 2
-                       : v.PuntosJuego >= 27 ? 1
-                                             : 0;
-            return v.ValorJuego >= 10 ? 3 : v.ValorJuego == 9 ? 2 : v.ValorJuego >= 7 ? 1 : 0;
-    }
+    return FuerzaSensata(juego_, 0, lance);
 }
 
 bool PoliticaJugador::CortaElMus() const
 {
-    const ValorAsiento& v = juego_.valores.asiento[0];
-    if (v.TipoPares >= 2 || v.PuntosJuego == 31) return true;
-    if (v.PuntosJuego == 32 && v.TipoPares >= 1) return true;
-    return Fuerza(kGrande) == 3 || Fuerza(kChica) == 3;
-}
-
-bool PoliticaJugador::NoQuererLesDaElJuego() const
-{
-    const EstadoApuestas& a = juego_.apuestas;
-    return juego_.tanteo.Piedras[1] + a.PiedrasDeje + a.BonoPunto >=
-           juego_.opciones.PiedrasPorJuego;
+    return CortaSensato(juego_, 0);
 }
 
 int PoliticaJugador::Eleccion(const std::vector<std::string>& opciones)
@@ -220,19 +173,11 @@ int PoliticaJugador::Eleccion(const std::vector<std::string>& opciones)
         return CortaElMus() ? 1 : 0;
     }
     intentosSena_ = 0;
-    const int lance = LanceEnJuego();
-    const int fuerza = Fuerza(lance);
-    if (primera == "Paso") {
-        if (lance == kChica) return fuerza == 3 ? 1 : 0;
-        const bool cerca = juego_.tanteo.Piedras[0] + 5 >= juego_.opciones.PiedrasPorJuego;
-        if (fuerza == 3) return cerca ? 6 : 3;
-        return fuerza == 2 ? 1 : 0;
-    }
-    if (primera == "Prefiero NO QUERER") return (fuerza == 3 || NoQuererLesDaElJuego()) ? 1 : 0;
-    if (primera == "Yo no quiero" || primera == "No quiero") {
-        if (fuerza == 3) return juego_.apuestas.EnviteActual < 10 ? 2 : 1;
-        return (fuerza == 2 || NoQuererLesDaElJuego()) ? 1 : 0;
-    }
+    const int lance = LanceEnJuego(juego_);
+    if (primera == "Paso") return AperturaSensata(juego_, 0, lance);
+    if (primera == "Prefiero NO QUERER") return QuiereOrdagoSensato(juego_, 0, lance) ? 1 : 0;
+    if (primera == "Yo no quiero" || primera == "No quiero")
+        return RespuestaSensata(juego_, 0, lance);
     return 0;
 }
 
@@ -244,28 +189,5 @@ GestoHumano PoliticaJugador::Responde(const std::vector<std::string>& opciones, 
 
 std::optional<std::vector<int>> PoliticaJugador::Descarta(std::int64_t)
 {
-    const bool reyes4 = juego_.opciones.ReyesPitos4;
-    const auto& mano = juego_.cartas.CartasJugador[0];
-    std::array<int, 4> rango{};
-    for (int h = 0; h < 4; ++h)
-        rango[static_cast<std::size_t>(h)] = RangoCarta(reyes4, mano[static_cast<std::size_t>(h)]);
-    const auto emparejada = [&](int h) {
-        return std::count(rango.begin(), rango.end(), rango[static_cast<std::size_t>(h)]) >= 2;
-    };
-    std::vector<int> tira;
-    for (int h = 0; h < 4; ++h)
-        if (rango[static_cast<std::size_t>(h)] < 8 && !emparejada(h)) tira.push_back(h);
-    if (tira.empty()) {
-        // Keeping all four is not allowed: the lowest card goes, a loose one first.
-        int peor = -1;
-        for (int h = 0; h < 4; ++h) {
-            const bool mejor =
-                peor < 0 || (!emparejada(h) && emparejada(peor)) ||
-                (emparejada(h) == emparejada(peor) &&
-                 rango[static_cast<std::size_t>(h)] < rango[static_cast<std::size_t>(peor)]);
-            if (mejor) peor = h;
-        }
-        tira.push_back(peor);
-    }
-    return tira;
+    return DescarteSensato(juego_, 0);
 }

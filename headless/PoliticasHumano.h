@@ -84,6 +84,4 @@ class PoliticaJugador : public PoliticaHumano {
     int intentosSena_ = 0;
 
     int Eleccion(const std::vector<std::string>& opciones);
-    int LanceEnJuego() const;
-    bool NoQuererLesDaElJuego() const;
 };

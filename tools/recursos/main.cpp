@@ -22,12 +22,14 @@ std::map<std::string, FuncionGeneradora>& Generadores()
     return generadores;
 }
 
+constexpr const char* kUso =
+    "uso: borinda-recursos --destino CARPETA [--solo GENERADOR]... "
+    "[--hoja FICHERO.png] [--hilos N]\n";
+
 [[noreturn]] void Uso(const std::string& error)
 {
     std::fprintf(stderr, "borinda-recursos: %s\n", error.c_str());
-    std::fprintf(stderr,
-                 "uso: borinda-recursos --destino CARPETA [--solo GENERADOR]... "
-                 "[--hoja FICHERO.png] [--hilos N]\n");
+    std::fputs(kUso, stderr);
     std::exit(2);
 }
 
@@ -49,6 +51,14 @@ int main(int argc, char* argv[])
     std::set<std::string> solo;
     for (int i = 1; i < argc; ++i) {
         const std::string opcion = argv[i];
+        if (opcion == "--help" || opcion == "-h") {
+            std::fputs(kUso, stdout);
+            std::printf("generadores:");
+            for (const auto& [nombre, generar] : Generadores())
+                std::printf(" %s", nombre.c_str());
+            std::printf("\n");
+            return 0;
+        }
         if (i + 1 >= argc) Uso("falta el valor de " + opcion);
         const std::string valor = argv[++i];
         if (opcion == "--destino") {

@@ -2,12 +2,42 @@
 
 #include "rules/Lances.h"
 
+#include <algorithm>
+
+bool AsientosSim::DecideMus(Juego& juego, int jugador)
+{
+    bool mus = De(jugador).DecideMus(juego, jugador);
+    // The other pair's first speaker ends the stage by refusing; here seat 0
+    // would be asked after its partner's refusal.
+    if (igualaMus_ && jugador == 0 && companeroSinMus_) mus = false;
+    companeroSinMus_ = jugador == 2 && !mus;
+    return mus;
+}
+
+int AsientosSim::Iguala(int codigo, int jugador, bool primero, int& delCompanero)
+{
+    // The other pair's answer is the larger of its two; seat 0's second
+    // answer alone decides its pair's.
+    if (igualaRespuestas_ && jugador == 0 && !primero && delCompanero >= 0)
+        codigo = std::max(codigo, delCompanero);
+    delCompanero = jugador == 2 && primero ? codigo : -1;
+    return codigo;
+}
+
 int AsientosSim::EligeRespuesta(Juego& juego, int lance, int jugador, bool primero)
 {
     cuentas_.ultimaRespuesta[lance & 3] = jugador % 2;
-    const int codigo = De(jugador).EligeRespuesta(juego, lance, jugador, primero);
+    const int codigo = Iguala(De(jugador).EligeRespuesta(juego, lance, jugador, primero), jugador,
+                              primero, primeraDelCompanero_);
     // A first answerer's raise is the pair's answer at once; the second's
     // raise counts whatever the first said.
     if (codigo == kOrdago || PiedrasDeSubida(codigo) > 0) ++cuentas_.envites[jugador % 2];
     return codigo;
+}
+
+int AsientosSim::EligeRespuestaOrdago(Juego& juego, int lance, int jugador, bool primero)
+{
+    cuentas_.ultimaRespuesta[lance & 3] = jugador % 2;
+    return Iguala(De(jugador).EligeRespuestaOrdago(juego, lance, jugador, primero), jugador,
+                  primero, ordagoDelCompanero_);
 }

@@ -1,12 +1,15 @@
-// The simulator's seats: seat 0 from one DecisionesAsientos, seats 1..3 from
-// another, the reproach from a third, with the per-pair counts of the report
-// taken on the way (bets made, and which pair gave the last answer of each
-// lance).
+// The simulator's seats: each seat from its own DecisionesAsientos, the
+// signals' bookkeeping from one, the reproach from another, with the per-pair
+// counts of the report taken on the way (bets made, and which pair gave the
+// last answer of each lance). For measuring only, seat 0's pair can be made
+// to decide as the other pair does: the partner's first answer counts with
+// seat 0's, and seat 0 follows its partner's refusal of the mus.
 #pragma once
 
 #include <array>
 
 #include "rules/DecisionesAsientos.h"
+#include "tools/sim/OpcionesSim.h"
 
 struct CuentasApuestas {
     std::array<long long, 2> envites{};  // openings that bet, raises and answering órdagos
@@ -15,13 +18,22 @@ struct CuentasApuestas {
 
 class AsientosSim : public DecisionesAsientos {
   public:
-    AsientosSim(DecisionesAsientos& humano, DecisionesAsientos& maquina, DecisionesAsientos& bronca,
-                CuentasApuestas& cuentas)
-        : humano_(humano), maquina_(maquina), bronca_(bronca), cuentas_(cuentas)
+    AsientosSim(std::array<DecisionesAsientos*, 4> asientos, DecisionesAsientos& senas,
+                DecisionesAsientos& bronca, CuentasApuestas& cuentas, const OpcionesSim& opciones)
+        : asientos_(asientos),
+          senas_(senas),
+          bronca_(bronca),
+          cuentas_(cuentas),
+          igualaRespuestas_(opciones.igualaRespuestas),
+          igualaMus_(opciones.igualaMus)
     {
     }
 
-    void BorraSenas(Juego& juego) override { maquina_.BorraSenas(juego); }
+    void BorraSenas(Juego& juego) override
+    {
+        companeroSinMus_ = false;
+        senas_.BorraSenas(juego);
+    }
     int SenaMerecida(Juego& juego, int jugador) override
     {
         return De(jugador).SenaMerecida(juego, jugador);
@@ -30,15 +42,12 @@ class AsientosSim : public DecisionesAsientos {
     {
         De(jugador).TurnoDeSenas(juego, jugador);
     }
-    bool DecideMus(Juego& juego, int jugador) override
-    {
-        return De(jugador).DecideMus(juego, jugador);
-    }
+    bool DecideMus(Juego& juego, int jugador) override;
     std::array<bool, 4> EligeDescarte(Juego& juego, int jugador) override
     {
         return De(jugador).EligeDescarte(juego, jugador);
     }
-    void DescarteHumano(Juego& juego) override { humano_.DescarteHumano(juego); }
+    void DescarteHumano(Juego& juego) override { De(0).DescarteHumano(juego); }
     int EligeApertura(Juego& juego, int lance, int jugador) override
     {
         const int indice = De(jugador).EligeApertura(juego, lance, jugador);
@@ -46,22 +55,21 @@ class AsientosSim : public DecisionesAsientos {
         return indice;
     }
     int EligeRespuesta(Juego& juego, int lance, int jugador, bool primero) override;
-    int EligeRespuestaOrdago(Juego& juego, int lance, int jugador, bool primero) override
-    {
-        cuentas_.ultimaRespuesta[lance & 3] = jugador % 2;
-        return De(jugador).EligeRespuestaOrdago(juego, lance, jugador, primero);
-    }
-    void AvisoRespuesta(Juego& juego, int codigo) override
-    {
-        humano_.AvisoRespuesta(juego, codigo);
-    }
+    int EligeRespuestaOrdago(Juego& juego, int lance, int jugador, bool primero) override;
+    void AvisoRespuesta(Juego& juego, int codigo) override { De(0).AvisoRespuesta(juego, codigo); }
     void EchaBronca(Juego& juego, int ganador) override { bronca_.EchaBronca(juego, ganador); }
 
   private:
-    DecisionesAsientos& humano_;
-    DecisionesAsientos& maquina_;
+    std::array<DecisionesAsientos*, 4> asientos_;
+    DecisionesAsientos& senas_;
     DecisionesAsientos& bronca_;
     CuentasApuestas& cuentas_;
+    const bool igualaRespuestas_;
+    const bool igualaMus_;
+    bool companeroSinMus_ = false;  // seat 2 has just refused the mus
+    int primeraDelCompanero_ = -1;  // seat 2's first answer, just given
+    int ordagoDelCompanero_ = -1;
 
-    DecisionesAsientos& De(int jugador) { return jugador == 0 ? humano_ : maquina_; }
+    int Iguala(int codigo, int jugador, bool primero, int& delCompanero);
+    DecisionesAsientos& De(int jugador) { return *asientos_[static_cast<std::size_t>(jugador)]; }
 };

@@ -1,5 +1,6 @@
 #include "tools/sim/OpcionesSim.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <initializer_list>
@@ -38,14 +39,84 @@ bool LeePersonajes(const std::string& texto, std::array<int, 3>& personajes)
     return true;
 }
 
+const char* const kRasgos[] = {"astucia", "senas", "farol", "mus"};
+
+// "ninguno", or trait names separated by commas.
+bool LeeRasgos(const std::string& texto, std::array<bool, 4>& rasgos)
+{
+    rasgos = {};
+    if (texto == "ninguno") return true;
+    std::size_t inicio = 0;
+    while (inicio <= texto.size()) {
+        const auto coma = std::min(texto.find(',', inicio), texto.size());
+        const std::string pieza = texto.substr(inicio, coma - inicio);
+        bool conocido = false;
+        for (std::size_t r = 0; r < rasgos.size(); ++r) {
+            if (pieza != kRasgos[r]) continue;
+            conocido = !rasgos[r];
+            rasgos[r] = true;
+        }
+        if (!conocido) return false;
+        inicio = coma + 1;
+    }
+    return true;
+}
+
+// Options that contradict each other, or that name characters nobody plays.
+std::string Incompatibles(const OpcionesSim& o, bool asientos, bool companero, bool rivales,
+                          bool personajes)
+{
+    if (asientos && (companero || rivales))
+        return "--asientos no se combina con --companero ni con --rivales";
+    const bool hayPersonajes = !o.rivalesAlAzar || o.companero == "personaje";
+    if (o.parejaRival > 0 && o.rivalesAlAzar)
+        return "--pareja-rival necesita a los personajes en los asientos 1 y 3";
+    if (personajes && !hayPersonajes)
+        return "--personajes no sirve sin ningún personaje en la mesa";
+    const bool nivelParcial =
+        o.ladoNivel != 0 || o.rasgosNivel != std::array<bool, 4>{true, true, true, true};
+    if (nivelParcial && !hayPersonajes)
+        return "--rasgos-nivel y --lado-nivel no sirven sin ningún personaje en la mesa";
+    return {};
+}
+
 }  // namespace
+
+const char* const kUsoSim =
+    "uso: borinda-sim [opciones]\n"
+    "Juega partidas enteras sin ventanas y escribe un informe \"clave: valor\".\n"
+    "  --partidas N              partidas que se juegan (100)\n"
+    "  --semilla S               semilla del sorteo (1)\n"
+    "  --piedras 30|40  --vacas 0|1|3  --reyes 4|8  --treintayuna si|no\n"
+    "  --nivel 0..3              nivel de juego (2)\n"
+    "  --personajes A,B,C        personajes de los asientos 1, 2 y 3 (1,2,3)\n"
+    "  --humano jugador|azar|legal|guion:FICHERO   el asiento 0 (jugador)\n"
+    "  --companero personaje|legal|jugador         el asiento 2 (personaje)\n"
+    "  --rivales personajes|legal                  los asientos 1 y 3 (personajes)\n"
+    "  --asientos personajes|azar                  los asientos 1..3 a la vez\n"
+    "  --pareja-rival K          los rasgos del personaje K en los asientos 1 y 3\n"
+    "  --rasgos-nivel R,R...     el nivel solo mueve esos rasgos (astucia, senas, farol,\n"
+    "                            mus) o ninguno\n"
+    "  --lado-nivel rivales|companero|ambos   el nivel solo mueve ese lado\n"
+    "  --igualar respuestas|mus|todo   la pareja del asiento 0 decide como la otra\n"
+    "  --razones N               razones por pareja en el informe (5)\n"
+    "  --historial FICHERO       escribe la transcripción\n"
+    "  --carpeta CARPETA         carpeta de trabajo (Datos/ y Partidas/)\n"
+    "  --salvar-en-mano N        salva y sale en la mano N de la primera partida\n"
+    "  --cargar PARTIDA.sav      continúa una partida salvada\n"
+    "  --help                    esta ayuda\n";
 
 std::optional<OpcionesSim> LeeOpcionesSim(const std::vector<std::string>& argumentos,
                                           std::string& error)
 {
     OpcionesSim o;
+    bool asientos = false, companero = false, rivales = false, personajes = false;
     for (std::size_t i = 0; i < argumentos.size(); ++i) {
         std::string opcion = argumentos[i];
+        if (opcion == "--help" || opcion == "-h") {
+            o.ayuda = true;
+            return o;
+        }
         std::string valor;
         const auto igual = opcion.find('=');
         if (opcion.starts_with("--") && igual != std::string::npos) {
@@ -95,9 +166,36 @@ std::optional<OpcionesSim> LeeOpcionesSim(const std::vector<std::string>& argume
             if (!LeePersonajes(valor, o.personajes))
                 return malo(
                     "tres personajes de 1 a 12 separados por comas, cada uno en su asiento");
+            personajes = true;
         } else if (opcion == "--asientos") {
             if (valor != "personajes" && valor != "azar") return malo("personajes o azar");
-            o.asientosAlAzar = valor == "azar";
+            o.rivalesAlAzar = valor == "azar";
+            o.companero = valor == "azar" ? "legal" : "personaje";
+            asientos = true;
+        } else if (opcion == "--companero") {
+            if (valor != "personaje" && valor != "legal" && valor != "jugador")
+                return malo("personaje, legal o jugador");
+            o.companero = valor;
+            companero = true;
+        } else if (opcion == "--rivales") {
+            if (valor != "personajes" && valor != "legal") return malo("personajes o legal");
+            o.rivalesAlAzar = valor == "legal";
+            rivales = true;
+        } else if (opcion == "--pareja-rival") {
+            if (!Entero(valor, 1, 12, n)) return malo("un personaje de 1 a 12");
+            o.parejaRival = static_cast<int>(n);
+        } else if (opcion == "--rasgos-nivel") {
+            if (!LeeRasgos(valor, o.rasgosNivel))
+                return malo("ninguno, o astucia, senas, farol y mus separados por comas");
+        } else if (opcion == "--lado-nivel") {
+            if (valor != "rivales" && valor != "companero" && valor != "ambos")
+                return malo("rivales, companero o ambos");
+            o.ladoNivel = valor == "rivales" ? 1 : valor == "companero" ? 2 : 0;
+        } else if (opcion == "--igualar") {
+            if (valor != "respuestas" && valor != "mus" && valor != "todo")
+                return malo("respuestas, mus o todo");
+            o.igualaRespuestas = valor != "mus";
+            o.igualaMus = valor != "respuestas";
         } else if (opcion == "--razones") {
             if (!Entero(valor, 0, 1000, n)) return malo("de 0 a 1000");
             o.razones = static_cast<int>(n);
@@ -120,5 +218,7 @@ std::optional<OpcionesSim> LeeOpcionesSim(const std::vector<std::string>& argume
             return std::nullopt;
         }
     }
+    error = Incompatibles(o, asientos, companero, rivales, personajes);
+    if (!error.empty()) return std::nullopt;
     return o;
 }

@@ -16,18 +16,32 @@ struct OpcionesSim {
     bool treintaYUna = true;
     int nivel = 2;
     std::array<int, 3> personajes = {1, 2, 3};  // characters of seats 1..3
-    bool asientosAlAzar = false;                // seats 1..3 random legal too (the bare rules)
-    int razones = 5;                            // reason lines shown per pair
-    std::string historial;                      // absolute; empty: no transcript file
-    std::string carpeta;                        // absolute; empty: a temporary folder
-    int salvarEnMano = 0;  // ask for save and quit during this hand of the first match
-    std::string cargar;    // a saved match of the Partidas folder to continue
+    // Seat 2: "personaje", "legal" (random legal) or "jugador" (the sensible
+    // player); seats 1 and 3: their characters or random legal.
+    std::string companero = "personaje";
+    bool rivalesAlAzar = false;
+    int parejaRival = 0;  // 1..12: this character's traits in seats 1 and 3
+    // For measuring: the traits (Astucia, HabilidadSenas, TendenciaFarol,
+    // GanasDeMus) and the sides (1 opponents, 2 partner, 0 both) the level moves.
+    std::array<bool, 4> rasgosNivel = {true, true, true, true};
+    int ladoNivel = 0;
+    bool igualaRespuestas = false;  // seat 0's pair answers as the other pair does
+    bool igualaMus = false;         // seat 0 follows its partner's refusal of the mus
+    int razones = 5;                // reason lines shown per pair
+    std::string historial;          // absolute; empty: no transcript file
+    std::string carpeta;            // absolute; empty: a temporary folder
+    int salvarEnMano = 0;           // ask for save and quit during this hand of the first match
+    std::string cargar;             // a saved match of the Partidas folder to continue
     // Seat 0: "jugador" (sensible), "azar" (any option shown), "guion" (the
     // answers of the file `guion`), or "legal" (the random legal seat, without
     // the panel).
     std::string humano = "jugador";
     std::string guion;  // absolute
+    bool ayuda = false;
 };
+
+// The usage text of --help.
+extern const char* const kUsoSim;
 
 // Nothing, with a one-line Spanish message naming the option, on a bad value.
 std::optional<OpcionesSim> LeeOpcionesSim(const std::vector<std::string>& argumentos,

@@ -42,6 +42,30 @@ if(primera_jugador STREQUAL primera_legal OR primera_azar STREQUAL primera_legal
     message(FATAL_ERROR "el asiento 0 del panel juega como el asiento al azar")
 endif()
 
+# Each side seated as asked: every seating is reproducible and plays
+# differently from the characters' table; seat 0's pair deciding as the other
+# pair does changes the bare engine's play.
+simula(personajes --partidas 30 --semilla 7)
+foreach(mesa "--companero;legal" "--companero;jugador" "--rivales;legal"
+             "--humano;jugador;--companero;jugador;--pareja-rival;12"
+             "--nivel;0;--rasgos-nivel;farol,mus" "--nivel;0;--lado-nivel;rivales")
+    simula(primera ${mesa} --partidas 30 --semilla 7)
+    simula(segunda ${mesa} --partidas 30 --semilla 7)
+    if(NOT primera STREQUAL segunda OR primera STREQUAL personajes)
+        message(FATAL_ERROR "${mesa}: ${primera} / ${segunda}, con personajes ${personajes}")
+    endif()
+endforeach()
+simula(desnudo --partidas 30 --semilla 7 --humano legal --asientos azar)
+simula(igualada --partidas 30 --semilla 7 --humano legal --asientos azar --igualar todo)
+if(igualada STREQUAL desnudo)
+    message(FATAL_ERROR "--igualar todo no cambia el juego de los asientos al azar")
+endif()
+
+execute_process(COMMAND ${SIM} --help RESULT_VARIABLE estado OUTPUT_VARIABLE texto)
+if(NOT estado EQUAL 0 OR NOT texto MATCHES "^uso: borinda-sim.*--companero.*--igualar")
+    message(FATAL_ERROR "borinda-sim --help: estado ${estado}\n${texto}")
+endif()
+
 # A script that runs out ends the run loudly, saying what the panel offered.
 set(guion ${CMAKE_CURRENT_BINARY_DIR}/guion_corto.txt)
 file(WRITE ${guion} "# sin respuestas\n")
@@ -54,7 +78,10 @@ endif()
 
 foreach(mala "--humano;nadie" "--humano;guion:/no/existe" "--piedras;35" "--vacas;2" "--reyes;5" "--treintayuna;quizas" "--nivel;4"
              "--partidas;cero" "--semilla;-1" "--colores;2" "--personajes;2,2,3"
-             "--personajes;1,2" "--personajes;1,2,15" "--asientos;todos")
+             "--personajes;1,2" "--personajes;1,2,15" "--asientos;todos" "--companero;nadie"
+             "--rivales;todos" "--pareja-rival;13" "--rasgos-nivel;suerte" "--rasgos-nivel;mus,mus" "--lado-nivel;arriba" "--igualar;nada"
+             "--asientos;azar;--companero;jugador" "--pareja-rival;3;--rivales;legal"
+             "--personajes;1,2,3;--asientos;azar" "--rasgos-nivel;farol;--asientos;azar")
     execute_process(COMMAND ${SIM} ${mala} RESULT_VARIABLE estado OUTPUT_VARIABLE texto
                     ERROR_VARIABLE errores)
     list(GET mala 0 opcion)

@@ -48,8 +48,11 @@
 #include "storage/FicheroAnsi.h"
 #include "storage/PartidaSalvada.h"
 #include "storage/SalvarYCargar.h"
+#include "tools/sim/AsientosSensatos.h"
 #include "tools/sim/AsientosSim.h"
+#include "tools/sim/InformeSim.h"
 #include "tools/sim/OpcionesSim.h"
+#include "tools/sim/RasgosSim.h"
 
 namespace fs = std::filesystem;
 
@@ -212,6 +215,10 @@ int main(int argc, char* argv[])
         return 2;
     }
     const OpcionesSim& o = *opciones;
+    if (o.ayuda) {
+        std::fputs(kUsoSim, stdout);
+        return 0;
+    }
 
     const bool carpetaPropia = o.carpeta.empty();
     std::string carpeta = carpetaPropia ? CarpetaTemporal() : o.carpeta;
@@ -251,7 +258,16 @@ int main(int argc, char* argv[])
     // One random legal generator for every seat it plays, as in the bare
     // rules engine.
     AsientosAlAzar legal(o.semilla ^ 0x9E3779B97F4A7C15ULL);
-    MesaDeJuego mesaDeJuego(juego, o.asientosAlAzar ? &legal : nullptr);
+    const bool hayPersonajes = !o.rivalesAlAzar || o.companero == "personaje";
+    MesaDeJuego mesaDeJuego(juego, hayPersonajes ? nullptr : &legal);
+    PonRasgosSim(juego, o);
+    AsientosSensatos sensato;
+    DecisionesAsientos& otros = mesaDeJuego.Otros();
+    DecisionesAsientos& rivales = o.rivalesAlAzar ? legal : otros;
+    DecisionesAsientos& companero = o.companero == "personaje" ? otros
+                                    : o.companero == "legal"
+                                        ? static_cast<DecisionesAsientos&>(legal)
+                                        : sensato;
     std::unique_ptr<PoliticaHumano> humano;
     DecisionesAsientos* asiento0 = &legal;
     if (o.humano != "legal") {
@@ -276,10 +292,11 @@ int main(int argc, char* argv[])
     }
     CuentasApuestas apuestas;
     CuentasMesa mesa;
-    AsientosSim asientos(*asiento0, mesaDeJuego.Otros(), legal, apuestas);
+    AsientosSim asientos({asiento0, &rivales, &companero, &rivales}, otros, legal, apuestas, o);
     juego.decisiones = &asientos;
 
     Cuentas cuentas;
+    InformeSim informe(o.piedras);
     std::ofstream transcripcion;
     if (!o.historial.empty()) {
         transcripcion.open(o.historial, std::ios::binary | std::ios::trunc);
@@ -297,6 +314,7 @@ int main(int argc, char* argv[])
         Firma(cuentas.firma, linea);
         ++cuentas.lineas;
         Cuenta(cuentas, linea);
+        informe.Linea(linea);
         if (lineasUsadas == lineasMano.size())
             lineasMano.emplace_back(linea);
         else
@@ -316,6 +334,7 @@ int main(int argc, char* argv[])
         ++cuentas.manos;
         ++manosPartida;
         CuentaMano(mesa, apuestas, j);
+        informe.FinDeMano(j);
         std::string fallo = CompruebaMesaYTanteo(j);
         const std::span<const std::string> lineas(lineasMano.data(), lineasUsadas);
         if (fallo.empty()) fallo = CompruebaHistorialMano(lineas);
@@ -427,6 +446,7 @@ int main(int argc, char* argv[])
     porPareja("senas pasadas", cuentas.senasPasadas);
     porPareja("senas cazadas", cuentas.senasCazadas);
     porPareja("cortes de mus", mesa.cortes);
+    informe.Escribe(stdout);
     for (int pareja = 0; pareja < 2; ++pareja) {
         std::vector<std::pair<long long, std::string>> lista;
         for (const auto& [texto, n] : cuentas.razones[pareja])
