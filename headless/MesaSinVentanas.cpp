@@ -9,63 +9,73 @@ std::int64_t MesaSinVentanas::Ms() const
 
 void MesaSinVentanas::MuestraEstado(const std::string& texto)
 {
+    VistaMesaDibujada::MuestraEstado(texto);
     if (traza_.Grabando()) traza_.Graba("Estado " + texto);
 }
 
-void MesaSinVentanas::DibujaCarta(int, int, int, int)
+void MesaSinVentanas::DibujaCarta(int jugador, int hueco, int carta, int estado)
 {
+    VistaMesaDibujada::DibujaCarta(jugador, hueco, carta, estado);
     ++cartasDibujadas_;
 }
 
 void MesaSinVentanas::MuestraBaraja(int lugar)
 {
+    VistaMesaDibujada::MuestraBaraja(lugar);
     if (traza_.Grabando()) traza_.Graba("Baraja " + std::to_string(lugar));
 }
 
 void MesaSinVentanas::MuestraBurbuja(int jugador, const std::string& texto)
 {
+    VistaMesaDibujada::MuestraBurbuja(jugador, texto);
     if (traza_.Grabando()) traza_.Graba("Burbuja " + std::to_string(jugador) + " " + texto);
 }
 
 void MesaSinVentanas::QuitaBurbuja(int jugador)
 {
+    VistaMesaDibujada::QuitaBurbuja(jugador);
     if (traza_.Grabando()) traza_.Graba("QuitaBurbuja " + std::to_string(jugador));
 }
 
 void MesaSinVentanas::DibujaCara(int jugador, const CaraDibujada& cara)
 {
-    if (jugador >= 0 && jugador < 4) caras_[static_cast<std::size_t>(jugador)] = cara;
+    VistaMesaDibujada::DibujaCara(jugador, cara);
     if (traza_.Grabando()) carasDibujadas_.push_back({Ms(), jugador, cara});
 }
 
 void MesaSinVentanas::MuestraInfoJugador(int jugador, const std::string& texto)
 {
+    VistaMesaDibujada::MuestraInfoJugador(jugador, texto);
     if (traza_.Grabando()) traza_.Graba("InfoJugador " + std::to_string(jugador) + " " + texto);
 }
 
 void MesaSinVentanas::MuestraBotonesSena(bool visible)
 {
+    VistaMesaDibujada::MuestraBotonesSena(visible);
     if (traza_.Grabando()) traza_.Graba(std::string("BotonesSena ") + (visible ? "1" : "0"));
 }
 
 void MesaSinVentanas::MuestraPanelSenas(bool visible)
 {
+    VistaMesaDibujada::MuestraPanelSenas(visible);
     if (traza_.Grabando()) traza_.Graba(std::string("PanelSenas ") + (visible ? "1" : "0"));
 }
 
 void MesaSinVentanas::MuestraBotonSalvar(bool visible)
 {
+    VistaMesaDibujada::MuestraBotonSalvar(visible);
     if (traza_.Grabando()) traza_.Graba(std::string("BotonSalvar ") + (visible ? "1" : "0"));
 }
 
-void MesaSinVentanas::PintaRelojes(const std::string& hora, const std::string& duracion)
+void MesaSinVentanas::PintaColorEtiqueta(int etiqueta, int color)
 {
-    relojHora_ = hora;
-    relojDuracion_ = duracion;
+    VistaMesaDibujada::PintaColorEtiqueta(etiqueta, color);
+    ++coloresEtiqueta_;
 }
 
 void MesaSinVentanas::PintaPausa(bool cajaVisible, bool dibujoContinuar)
 {
+    VistaMesaDibujada::PintaPausa(cajaVisible, dibujoContinuar);
     if (traza_.Grabando())
         traza_.Graba(std::string("Pausa ") + (cajaVisible ? "1" : "0") +
                      (dibujoContinuar ? " 1" : " 0"));
@@ -74,15 +84,12 @@ void MesaSinVentanas::PintaPausa(bool cajaVisible, bool dibujoContinuar)
 void MesaSinVentanas::MuestraPanelOpciones(const std::vector<std::string>& rotulos, int bajada,
                                            bool tiempoSenas)
 {
-    if (!panel_.visible) {
-        ++panel_.preguntas;
+    if (!Dibujo().panel.visible) {
+        ++preguntas_;
         panelPendiente_ = true;
         panelDesde_ = Ms();
     }
-    panel_.visible = true;
-    panel_.rotulos = rotulos;
-    panel_.bajada = bajada;
-    panel_.tiempoSenas = tiempoSenas;
+    VistaMesaDibujada::MuestraPanelOpciones(rotulos, bajada, tiempoSenas);
     // The captions carry the panel's padding; the player reads the bare texts.
     opcionesPolitica_.clear();
     for (const std::string& r : rotulos) {
@@ -95,20 +102,16 @@ void MesaSinVentanas::MuestraPanelOpciones(const std::vector<std::string>& rotul
 
 void MesaSinVentanas::OcultaPanelOpciones()
 {
-    panel_.visible = false;
+    VistaMesaDibujada::OcultaPanelOpciones();
     panelPendiente_ = false;
 }
 
 void MesaSinVentanas::MuestraControlDescarte(bool visible)
 {
+    VistaMesaDibujada::MuestraControlDescarte(visible);
     descarteAbierto_ = visible;
     descarteDesde_ = Ms();
     if (traza_.Grabando()) traza_.Graba(std::string("ControlDescarte ") + (visible ? "1" : "0"));
-}
-
-void MesaSinVentanas::MuestraIconosImpaciencia(const std::vector<int>& dibujos)
-{
-    iconosImpaciencia_ = static_cast<int>(dibujos.size());
 }
 
 void MesaSinVentanas::PreguntaALaPolitica()
@@ -120,18 +123,19 @@ void MesaSinVentanas::PreguntaALaPolitica()
     } libera{enPolitica_};
     if (panelPendiente_) {
         const GestoHumano gesto =
-            politica_->Responde(opcionesPolitica_, panel_.preguntas, Ms() - panelDesde_);
+            politica_->Responde(opcionesPolitica_, preguntas_, Ms() - panelDesde_);
         if (gesto.tipo == GestoHumano::Nada) return;
         panelPendiente_ = false;
-        if (gesto.tipo == GestoHumano::Clic && entrada_.clicOpcion)
-            entrada_.clicOpcion(gesto.valor);
-        if (gesto.tipo == GestoHumano::Tecla && entrada_.tecla) entrada_.tecla(gesto.valor);
+        const EntradaMesa& entrada = Entrada();
+        if (gesto.tipo == GestoHumano::Clic && entrada.clicOpcion) entrada.clicOpcion(gesto.valor);
+        if (gesto.tipo == GestoHumano::Tecla && entrada.tecla) entrada.tecla(gesto.valor);
         return;
     }
     const auto huecos = politica_->Descarta(Ms() - descarteDesde_);
     if (!huecos) return;
     descarteAbierto_ = false;  // one answer per showing, as a person clicks once
+    const EntradaMesa& entrada = Entrada();
     for (const int hueco : *huecos)
-        if (entrada_.clicCarta) entrada_.clicCarta(hueco);
-    if (entrada_.hechoDescarte) entrada_.hechoDescarte();
+        if (entrada.clicCarta) entrada.clicCarta(hueco);
+    if (entrada.hechoDescarte) entrada.hechoDescarte();
 }

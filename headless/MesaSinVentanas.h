@@ -1,6 +1,6 @@
-// The table without a window: what it would show is kept for tests to read,
-// and seat 0's player, when there is one, sees the panel and the discard and
-// answers through the table's own click and key handlers.
+// The table without a window: what it would show is kept for tests to read
+// (the record, a trace of calls and counters), and seat 0's player, when there is one, sees the
+// panel and the discard and answers through the table's own click and key handlers.
 #pragma once
 
 #include <array>
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "headless/TrazaMesa.h"
-#include "presentation/VistaMesa.h"
+#include "presentation/VistaMesaDibujada.h"
 
 class RelojSinVentanas;
 
@@ -36,7 +36,7 @@ class PoliticaHumano {
     virtual std::optional<std::vector<int>> Descarta(std::int64_t msEsperando) = 0;
 };
 
-class MesaSinVentanas : public VistaMesa {
+class MesaSinVentanas : public VistaMesaDibujada {
   public:
     MesaSinVentanas(TrazaMesa& traza, const RelojSinVentanas& reloj) : traza_(traza), reloj_(reloj)
     {
@@ -45,7 +45,6 @@ class MesaSinVentanas : public VistaMesa {
     void MuestraEstado(const std::string& texto) override;
     void DibujaCarta(int jugador, int hueco, int carta, int estado) override;
     void MuestraBaraja(int lugar) override;
-    void PintaTanteo(const MarcadorTanteo& marcador) override { marcador_ = marcador; }
     void MuestraBurbuja(int jugador, const std::string& texto) override;
     void QuitaBurbuja(int jugador) override;
     void DibujaCara(int jugador, const CaraDibujada& cara) override;
@@ -53,19 +52,12 @@ class MesaSinVentanas : public VistaMesa {
     void MuestraBotonesSena(bool visible) override;
     void MuestraPanelSenas(bool visible) override;
     void MuestraBotonSalvar(bool visible) override;
-    EstadoVentana EstadoVentanaMesa() const override { return estadoVentana_; }
-    void PonEstadoVentanaMesa(EstadoVentana estado) override { estadoVentana_ = estado; }
-    void PintaRelojes(const std::string& hora, const std::string& duracion) override;
-    void PintaLuzActividad(int dibujo) override { luzActividad_ = dibujo; }
     void PintaPausa(bool cajaVisible, bool dibujoContinuar) override;
-    void PintaColorEtiqueta(int, int) override { ++coloresEtiqueta_; }
+    void PintaColorEtiqueta(int etiqueta, int color) override;
     void MuestraPanelOpciones(const std::vector<std::string>& rotulos, int bajada,
                               bool tiempoSenas) override;
-    void PonBarraSenas(double fraccion) override { barraSenas_ = fraccion; }
     void OcultaPanelOpciones() override;
     void MuestraControlDescarte(bool visible) override;
-    void MuestraIconosImpaciencia(const std::vector<int>& dibujos) override;
-    void ConectaEntradaMesa(EntradaMesa entrada) override { entrada_ = std::move(entrada); }
 
     // Seat 0's player; none: nobody answers the panel.
     void PonPoliticaHumano(PoliticaHumano* politica) { politica_ = politica; }
@@ -75,28 +67,22 @@ class MesaSinVentanas : public VistaMesa {
     bool PoliticaRespondiendo() const { return enPolitica_; }
     void PreguntaALaPolitica();
 
-    struct Panel {
-        bool visible = false;
-        std::vector<std::string> rotulos;
-        int bajada = 0;
-        bool tiempoSenas = false;
-        int preguntas = 0;  // times the panel was shown afresh
-    };
-    const Panel& PanelOpciones() const { return panel_; }
-    double BarraSenas() const { return barraSenas_; }
-    int IconosImpaciencia() const { return iconosImpaciencia_; }
-
-    // The table as last drawn. Card draws and the score board are kept apart
-    // from the trace.
-    long long CartasDibujadas() const { return cartasDibujadas_; }
-    const MarcadorTanteo& Marcador() const { return marcador_; }
+    // What the table shows, for the tests' convenience.
+    const PanelDibujado& PanelOpciones() const { return Dibujo().panel; }
+    double BarraSenas() const { return Dibujo().panel.barraSenas; }
+    int IconosImpaciencia() const { return static_cast<int>(Dibujo().iconosImpaciencia.size()); }
+    const MarcadorTanteo& Marcador() const { return Dibujo().marcador; }
     const CaraDibujada& Cara(int jugador) const
     {
-        return caras_[static_cast<std::size_t>(jugador)];
+        return Dibujo().caras[static_cast<std::size_t>(jugador)];
     }
-    const std::string& RelojHora() const { return relojHora_; }
-    const std::string& RelojDuracion() const { return relojDuracion_; }
-    int LuzActividad() const { return luzActividad_; }
+    const std::string& RelojHora() const { return Dibujo().relojHora; }
+    const std::string& RelojDuracion() const { return Dibujo().relojDuracion; }
+    int LuzActividad() const { return Dibujo().luzActividad; }
+
+    // Counts the record does not keep.
+    int Preguntas() const { return preguntas_; }  // times the panel was shown afresh
+    long long CartasDibujadas() const { return cartasDibujadas_; }
     long long ColoresEtiqueta() const { return coloresEtiqueta_; }
 
     // Every face drawn while the table is recorded, with its virtual time.
@@ -112,26 +98,17 @@ class MesaSinVentanas : public VistaMesa {
     const RelojSinVentanas& reloj_;
 
     long long cartasDibujadas_ = 0;
-    MarcadorTanteo marcador_;
-    std::array<CaraDibujada, 4> caras_{};
-    std::vector<CaraEnElTiempo> carasDibujadas_;
-    std::string relojHora_;
-    std::string relojDuracion_;
-    int luzActividad_ = 0;
     long long coloresEtiqueta_ = 0;
-    EstadoVentana estadoVentana_ = EstadoVentana::Maximizada;
+    std::vector<CaraEnElTiempo> carasDibujadas_;
 
-    EntradaMesa entrada_;
     PoliticaHumano* politica_ = nullptr;
-    Panel panel_;
+    int preguntas_ = 0;
     std::vector<std::string> opcionesPolitica_;  // the panel's texts without padding
     bool panelPendiente_ = false;                // shown afresh and not yet answered
     std::int64_t panelDesde_ = 0;
     bool descarteAbierto_ = false;  // shown and not yet answered
     std::int64_t descarteDesde_ = 0;
     bool enPolitica_ = false;
-    double barraSenas_ = 0;
-    int iconosImpaciencia_ = 0;
 
     std::int64_t Ms() const;
 };

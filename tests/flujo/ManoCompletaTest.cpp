@@ -3,6 +3,8 @@
 // was checked card by card against the rules before it was pinned here.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "ComunReglas.h"
 #include "rules/Partida.h"
 
@@ -121,6 +123,42 @@ Tanteo:  Piedras= 7 1)");
     EXPECT_FALSE(mesa.juego.mus.MusCorrido);
     EXPECT_EQ(mesa.Llamadas("Habla 3 32"), std::vector<std::string>{"Habla 3 32 0"});
     SinGuionPendiente(mesa);
+}
+
+// What a player sees of that hand: his own four cards face up and the others'
+// backs through the lances, every card face up for the count, and the score
+// board with the count's stones.
+TEST(ManoCompleta, LaMesaMuestraLoQueVeElJugador)
+{
+    MesaDeMano mesa({{{"paso", "paso", "paso"},
+                      {"mus", "paso", "paso"},
+                      {"mus", "paso", "paso", "paso"},
+                      {"no mus", "paso", "paso", "paso"}}},
+                    5, true);
+    std::optional<MesaDibujada> enLaGrande;
+    MesaCartas cartas;
+    mesa.juego.registro.espiaHistorial = [&](std::string_view l) {
+        if (l != "<<< Grande >>>") return;
+        enLaGrande = mesa.plataforma.Mesa().Dibujo();
+        cartas = mesa.juego.cartas;
+    };
+    JuegaMano(mesa.juego);
+    ASSERT_TRUE(enLaGrande);
+    const MesaDibujada& fin = mesa.plataforma.Mesa().Dibujo();
+    for (int j = 0; j < 4; ++j) {
+        for (int h = 0; h < 4; ++h) {
+            const CartaEnMesa& durante = enLaGrande->cartas[j][h];
+            EXPECT_TRUE(durante.Visible()) << j << " " << h;
+            EXPECT_EQ(durante.BocaArriba(), j == 0) << j << " " << h;
+            // Backs are not redrawn when a hand is sorted: only seat 0's faces show.
+            if (j == 0) EXPECT_EQ(durante.carta, cartas.CartasJugador[0][h]) << h;
+            EXPECT_TRUE(fin.cartas[j][h].BocaArriba()) << j << " " << h;
+            EXPECT_EQ(fin.cartas[j][h].carta, mesa.juego.cartas.CartasJugador[j][h]) << j << h;
+        }
+    }
+    EXPECT_EQ(fin.marcador.pareja[0].numero, 7);
+    EXPECT_EQ(fin.marcador.pareja[1].numero, 1);
+    EXPECT_FALSE(fin.panel.visible);
 }
 
 // The same hand for a beginner: every step is explained, in this order.

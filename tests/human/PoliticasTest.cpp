@@ -160,7 +160,7 @@ TEST(PartidaConHumano, SinVentanasCumpleLasInvariantes)
                                      (otros == Maquina ? " con la máquina" : "");
             EXPECT_EQ(fallo, "") << caso;
             EXPECT_GT(manos, 3) << caso;
-            EXPECT_GT(m.plataforma.Mesa().PanelOpciones().preguntas, manos) << caso;
+            EXPECT_GT(m.plataforma.Mesa().Preguntas(), manos) << caso;
             EXPECT_GT(humano, manos) << caso;
             EXPECT_FALSE(m.juego.error.activo) << caso;
             const auto eventos = m.Lineas(kFicheroEventos);

@@ -1,0 +1,152 @@
+#include "presentation/VistaMesaDibujada.h"
+
+namespace {
+
+// Seats and slots outside the table draw nothing rather than write past it.
+bool EnLaMesa(int jugador, int hueco = 0)
+{
+    return jugador >= 0 && jugador < 4 && hueco >= 0 && hueco < 4;
+}
+
+}  // namespace
+
+void VistaMesaDibujada::MuestraEstado(const std::string& texto)
+{
+    dibujo_.estado = texto;
+    Cambia();
+}
+
+void VistaMesaDibujada::DibujaCarta(int jugador, int hueco, int carta, int estado)
+{
+    if (!EnLaMesa(jugador, hueco)) return;
+    dibujo_.cartas[static_cast<std::size_t>(jugador)][static_cast<std::size_t>(hueco)] = {carta,
+                                                                                          estado};
+    Cambia();
+}
+
+void VistaMesaDibujada::MuestraBaraja(int lugar)
+{
+    dibujo_.baraja = lugar;
+    Cambia();
+}
+
+void VistaMesaDibujada::PintaTanteo(const MarcadorTanteo& marcador)
+{
+    dibujo_.marcador = marcador;
+    Cambia();
+}
+
+void VistaMesaDibujada::MuestraBurbuja(int jugador, const std::string& texto)
+{
+    if (!EnLaMesa(jugador)) return;
+    dibujo_.burbujaVisible[static_cast<std::size_t>(jugador)] = true;
+    dibujo_.burbuja[static_cast<std::size_t>(jugador)] = texto;
+    Cambia();
+}
+
+void VistaMesaDibujada::QuitaBurbuja(int jugador)
+{
+    if (!EnLaMesa(jugador)) return;
+    dibujo_.burbujaVisible[static_cast<std::size_t>(jugador)] = false;
+    Cambia();
+}
+
+void VistaMesaDibujada::DibujaCara(int jugador, const CaraDibujada& cara)
+{
+    if (!EnLaMesa(jugador)) return;
+    dibujo_.caras[static_cast<std::size_t>(jugador)] = cara;
+    Cambia();
+}
+
+void VistaMesaDibujada::MuestraInfoJugador(int jugador, const std::string& texto)
+{
+    if (!EnLaMesa(jugador)) return;
+    dibujo_.infoJugador[static_cast<std::size_t>(jugador)] = texto;
+    Cambia();
+}
+
+void VistaMesaDibujada::MuestraBotonesSena(bool visible)
+{
+    dibujo_.botonesSena = visible;
+    Cambia();
+}
+
+void VistaMesaDibujada::MuestraPanelSenas(bool visible)
+{
+    dibujo_.panelSenas = visible;
+    Cambia();
+}
+
+void VistaMesaDibujada::MuestraBotonSalvar(bool visible)
+{
+    dibujo_.botonSalvar = visible;
+    Cambia();
+}
+
+void VistaMesaDibujada::PonEstadoVentanaMesa(EstadoVentana estado)
+{
+    dibujo_.ventana = estado;
+    Cambia();
+}
+
+void VistaMesaDibujada::PintaRelojes(const std::string& hora, const std::string& duracion)
+{
+    dibujo_.relojHora = hora;
+    dibujo_.relojDuracion = duracion;
+    Cambia();
+}
+
+void VistaMesaDibujada::PintaLuzActividad(int dibujo)
+{
+    dibujo_.luzActividad = dibujo;
+    Cambia();
+}
+
+void VistaMesaDibujada::PintaPausa(bool cajaVisible, bool dibujoContinuar)
+{
+    dibujo_.pausaVisible = cajaVisible;
+    dibujo_.pausaContinuar = dibujoContinuar;
+    Cambia();
+}
+
+void VistaMesaDibujada::PintaColorEtiqueta(int etiqueta, int color)
+{
+    if (etiqueta < 0 || etiqueta >= static_cast<int>(dibujo_.colorEtiqueta.size())) return;
+    dibujo_.colorEtiqueta[static_cast<std::size_t>(etiqueta)] = color;
+    Cambia();
+}
+
+void VistaMesaDibujada::MuestraPanelOpciones(const std::vector<std::string>& rotulos, int bajada,
+                                             bool tiempoSenas)
+{
+    PanelDibujado& p = dibujo_.panel;
+    p.visible = true;
+    p.rotulos = rotulos;
+    p.bajada = bajada;
+    p.tiempoSenas = tiempoSenas;
+    Cambia();
+}
+
+void VistaMesaDibujada::PonBarraSenas(double fraccion)
+{
+    dibujo_.panel.barraSenas = fraccion;
+    Cambia();
+}
+
+void VistaMesaDibujada::OcultaPanelOpciones()
+{
+    dibujo_.panel.visible = false;
+    Cambia();
+}
+
+void VistaMesaDibujada::MuestraControlDescarte(bool visible)
+{
+    dibujo_.controlDescarte = visible;
+    Cambia();
+}
+
+void VistaMesaDibujada::MuestraIconosImpaciencia(const std::vector<int>& dibujos)
+{
+    dibujo_.iconosImpaciencia = dibujos;
+    Cambia();
+}

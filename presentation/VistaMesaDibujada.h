@@ -1,0 +1,46 @@
+// A table view whose every call is a write into the record of what the table
+// shows, followed by Cambia(). Both platforms' tables build on it: the
+// headless one adds its trace and seat 0's player, the window repaints.
+#pragma once
+
+#include "presentation/MesaDibujada.h"
+#include "presentation/VistaMesa.h"
+
+class VistaMesaDibujada : public VistaMesa {
+  public:
+    const MesaDibujada& Dibujo() const { return dibujo_; }
+
+    void MuestraEstado(const std::string& texto) override;
+    void DibujaCarta(int jugador, int hueco, int carta, int estado) override;
+    void MuestraBaraja(int lugar) override;
+    void PintaTanteo(const MarcadorTanteo& marcador) override;
+    void MuestraBurbuja(int jugador, const std::string& texto) override;
+    void QuitaBurbuja(int jugador) override;
+    void DibujaCara(int jugador, const CaraDibujada& cara) override;
+    void MuestraInfoJugador(int jugador, const std::string& texto) override;
+    void MuestraBotonesSena(bool visible) override;
+    void MuestraPanelSenas(bool visible) override;
+    void MuestraBotonSalvar(bool visible) override;
+    EstadoVentana EstadoVentanaMesa() const override { return dibujo_.ventana; }
+    void PonEstadoVentanaMesa(EstadoVentana estado) override;
+    void PintaRelojes(const std::string& hora, const std::string& duracion) override;
+    void PintaLuzActividad(int dibujo) override;
+    void PintaPausa(bool cajaVisible, bool dibujoContinuar) override;
+    void PintaColorEtiqueta(int etiqueta, int color) override;
+    void MuestraPanelOpciones(const std::vector<std::string>& rotulos, int bajada,
+                              bool tiempoSenas) override;
+    void PonBarraSenas(double fraccion) override;
+    void OcultaPanelOpciones() override;
+    void MuestraControlDescarte(bool visible) override;
+    void MuestraIconosImpaciencia(const std::vector<int>& dibujos) override;
+    void ConectaEntradaMesa(EntradaMesa entrada) override { entrada_ = std::move(entrada); }
+
+  protected:
+    // After every change of the record; a window repaints here.
+    virtual void Cambia() {}
+    const EntradaMesa& Entrada() const { return entrada_; }
+
+  private:
+    MesaDibujada dibujo_;
+    EntradaMesa entrada_;
+};
