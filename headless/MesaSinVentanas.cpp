@@ -7,6 +7,17 @@ std::int64_t MesaSinVentanas::Ms() const
     return reloj_.MilisegundosVirtuales();
 }
 
+void MesaSinVentanas::AvisaAlReloj()
+{
+    reloj_.PonAsiento0(politica_ && (panelPendiente_ || descarteAbierto_), enPolitica_);
+}
+
+void MesaSinVentanas::PonPoliticaHumano(PoliticaHumano* politica)
+{
+    politica_ = politica;
+    AvisaAlReloj();
+}
+
 void MesaSinVentanas::MuestraEstado(const std::string& texto)
 {
     VistaMesaDibujada::MuestraEstado(texto);
@@ -88,6 +99,7 @@ void MesaSinVentanas::MuestraPanelOpciones(const std::vector<std::string>& rotul
         ++preguntas_;
         panelPendiente_ = true;
         panelDesde_ = Ms();
+        AvisaAlReloj();
     }
     VistaMesaDibujada::MuestraPanelOpciones(rotulos, bajada, tiempoSenas);
     // The captions carry the panel's padding; the player reads the bare texts.
@@ -104,6 +116,7 @@ void MesaSinVentanas::OcultaPanelOpciones()
 {
     VistaMesaDibujada::OcultaPanelOpciones();
     panelPendiente_ = false;
+    AvisaAlReloj();
 }
 
 void MesaSinVentanas::MuestraControlDescarte(bool visible)
@@ -111,21 +124,28 @@ void MesaSinVentanas::MuestraControlDescarte(bool visible)
     VistaMesaDibujada::MuestraControlDescarte(visible);
     descarteAbierto_ = visible;
     descarteDesde_ = Ms();
+    AvisaAlReloj();
     if (traza_.Grabando()) traza_.Graba(std::string("ControlDescarte ") + (visible ? "1" : "0"));
 }
 
 void MesaSinVentanas::PreguntaALaPolitica()
 {
     enPolitica_ = true;
+    AvisaAlReloj();
     struct Libera {
-        bool& bandera;
-        ~Libera() { bandera = false; }
-    } libera{enPolitica_};
+        MesaSinVentanas& mesa;
+        ~Libera()
+        {
+            mesa.enPolitica_ = false;
+            mesa.AvisaAlReloj();
+        }
+    } libera{*this};
     if (panelPendiente_) {
         const GestoHumano gesto =
             politica_->Responde(opcionesPolitica_, preguntas_, Ms() - panelDesde_);
         if (gesto.tipo == GestoHumano::Nada) return;
         panelPendiente_ = false;
+        AvisaAlReloj();
         const EntradaMesa& entrada = Entrada();
         if (gesto.tipo == GestoHumano::Clic && entrada.clicOpcion) entrada.clicOpcion(gesto.valor);
         if (gesto.tipo == GestoHumano::Tecla && entrada.tecla) entrada.tecla(gesto.valor);
@@ -134,6 +154,7 @@ void MesaSinVentanas::PreguntaALaPolitica()
     const auto huecos = politica_->Descarta(Ms() - descarteDesde_);
     if (!huecos) return;
     descarteAbierto_ = false;  // one answer per showing, as a person clicks once
+    AvisaAlReloj();
     const EntradaMesa& entrada = Entrada();
     for (const int hueco : *huecos)
         if (entrada.clicCarta) entrada.clicCarta(hueco);

@@ -38,9 +38,7 @@ class PoliticaHumano {
 
 class MesaSinVentanas : public VistaMesaDibujada {
   public:
-    MesaSinVentanas(TrazaMesa& traza, const RelojSinVentanas& reloj) : traza_(traza), reloj_(reloj)
-    {
-    }
+    MesaSinVentanas(TrazaMesa& traza, RelojSinVentanas& reloj) : traza_(traza), reloj_(reloj) {}
 
     void MuestraEstado(const std::string& texto) override;
     void DibujaCarta(int jugador, int hueco, int carta, int estado) override;
@@ -60,11 +58,9 @@ class MesaSinVentanas : public VistaMesaDibujada {
     void MuestraControlDescarte(bool visible) override;
 
     // Seat 0's player; none: nobody answers the panel.
-    void PonPoliticaHumano(PoliticaHumano* politica) { politica_ = politica; }
-    // Seat 0's player has a panel or a discard to answer: the clock asks it on
-    // every round, unless it is answering already (a gesture that waits).
-    bool PoliticaPorPreguntar() const { return politica_ && (panelPendiente_ || descarteAbierto_); }
-    bool PoliticaRespondiendo() const { return enPolitica_; }
+    void PonPoliticaHumano(PoliticaHumano* politica);
+    // Called by the clock while seat 0's player has a panel or a discard to
+    // answer and is not answering already (a gesture that waits).
     void PreguntaALaPolitica();
 
     // What the table shows, for the tests' convenience.
@@ -95,7 +91,7 @@ class MesaSinVentanas : public VistaMesaDibujada {
 
   private:
     TrazaMesa& traza_;
-    const RelojSinVentanas& reloj_;
+    RelojSinVentanas& reloj_;
 
     long long cartasDibujadas_ = 0;
     long long coloresEtiqueta_ = 0;
@@ -111,4 +107,7 @@ class MesaSinVentanas : public VistaMesaDibujada {
     bool enPolitica_ = false;
 
     std::int64_t Ms() const;
+    // Tells the clock whether seat 0's player has something to answer; the
+    // clock tests it on every event round, so it keeps its own copy.
+    void AvisaAlReloj();
 };

@@ -51,10 +51,16 @@ MomentoLocal RelojSinVentanas::Ahora() const
 void RelojSinVentanas::ProcesaEventos()
 {
     ++vecesProcesado_;
-    if (mesa_.PoliticaPorPreguntar() && !mesa_.PoliticaRespondiendo()) [[unlikely]]
-        mesa_.PreguntaALaPolitica();
-    if (ms_ >= proximoVence_) [[unlikely]]
-        VencenTemporizadores();
+    // One test on the common path, where nothing is due: it then needs no frame.
+    const bool preguntar = asiento0PorPreguntar_ && !asiento0Respondiendo_;
+    if (preguntar || ms_ >= proximoVence_) [[unlikely]]
+        AtiendeEventos(preguntar);
+}
+
+void RelojSinVentanas::AtiendeEventos(bool preguntar)
+{
+    if (preguntar) mesa_.PreguntaALaPolitica();
+    if (ms_ >= proximoVence_) VencenTemporizadores();
 }
 
 void RelojSinVentanas::VencenTemporizadores()
@@ -116,7 +122,7 @@ void RelojSinVentanas::EsperaEnRondas(int rondas, int paso)
         RelojSinVentanas::ProcesaEventos();
         RelojSinVentanas::Duerme(paso);
         --rondas;
-        if (paso <= 0 || mesa_.PoliticaPorPreguntar()) continue;
+        if (paso <= 0 || asiento0PorPreguntar_) continue;
         for (; rondas > 0 && ms_ < proximoVence_; --rondas) {
             ++vecesProcesado_;
             ++vecesDormido_;

@@ -31,6 +31,14 @@ class RelojSinVentanas : public RelojYSistema {
     TamanoPantalla Pantalla() const override { return TamanoPantalla{}; }
     [[noreturn]] void TerminaPrograma(int codigo) override;
 
+    // Seat 0's player has a panel or a discard to answer, and whether it is
+    // answering now; kept up to date by the table.
+    void PonAsiento0(bool porPreguntar, bool respondiendo)
+    {
+        asiento0PorPreguntar_ = porPreguntar;
+        asiento0Respondiendo_ = respondiendo;
+    }
+
     // Set-up and inspection, for tests and the simulator.
     void PonCarpetaDelSistema(int identificador, std::string ruta);
     std::int64_t MilisegundosVirtuales() const { return ms_; }
@@ -49,6 +57,8 @@ class RelojSinVentanas : public RelojYSistema {
     };
 
     MesaSinVentanas& mesa_;
+    bool asiento0PorPreguntar_ = false;
+    bool asiento0Respondiendo_ = false;
     std::int64_t origenMs_;                          // ms since 1970-01-01 of the starting moment
     std::int64_t ms_ = 0;                            // virtual ms since start
     mutable std::int64_t diaCalculado_ = INT64_MIN;  // days since 1970 of fecha_
@@ -67,6 +77,8 @@ class RelojSinVentanas : public RelojYSistema {
     // returns at once before it.
     std::int64_t proximoVence_ = INT64_MAX;
     void RecalculaProximoVence();
+    // Seat 0's player asked (when preguntar), then the timers that fell due.
+    [[gnu::noinline, gnu::cold]] void AtiendeEventos(bool preguntar);
     void VencenTemporizadores();
     void QuitaTemporizador(int id);
 };
