@@ -162,7 +162,7 @@ void PlataformaSinVentanas::PonCarpetaDelSistema(int identificador, std::string 
 
 void PlataformaSinVentanas::Aviso(int tipo, const std::string& texto)
 {
-    avisos_.push_back({tipo, texto});
+    if (grabaMesa_) avisos_.push_back({tipo, texto});
 }
 
 void PlataformaSinVentanas::MensajeCritico(const std::string& texto)

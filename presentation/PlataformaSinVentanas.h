@@ -154,6 +154,7 @@ class PlataformaSinVentanas : public Plataforma {
     int VecesDormido() const { return vecesDormido_; }
     int VecesProcesado() const { return vecesProcesado_; }
     TipoPuntero Puntero() const { return puntero_; }
+    // The message boxes shown while the table is recorded.
     const std::vector<AvisoMostrado>& Avisos() const { return avisos_; }
     const std::vector<std::string>& MensajesCriticos() const { return criticos_; }
     const std::vector<EscenaCompuesta>& EscenasCompuestas() const { return escenas_; }
