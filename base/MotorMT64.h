@@ -10,6 +10,8 @@
 
 class MotorMT64 {
   public:
+    static constexpr std::size_t kN = 312;  // numbers in a block
+
     explicit MotorMT64(std::uint64_t semilla = 5489) { Siembra(semilla); }
 
     void Siembra(std::uint64_t semilla)
@@ -28,18 +30,6 @@ class MotorMT64 {
     }
 
   private:
-    static constexpr std::size_t kN = 312;
-    static constexpr std::size_t kM = 156;
-    static constexpr std::uint64_t kMatriz = 0xB5026F5AA96619E9ULL;
-    static constexpr std::uint64_t kAlta = ~0ULL << 31;
-    static constexpr std::uint64_t kBaja = ~kAlta;
-
-    static std::uint64_t Mezcla(std::uint64_t a, std::uint64_t b, std::uint64_t lejos)
-    {
-        const std::uint64_t y = (a & kAlta) | (b & kBaja);
-        return lejos ^ (y >> 1) ^ ((0 - (y & 1)) & kMatriz);
-    }
-
     // The next block of kN numbers, tempered.
     void Regenera();
 

@@ -2,7 +2,7 @@
 
 void CajasSinVentanas::Aviso(TipoMensaje tipo, const std::string& texto)
 {
-    avisos_.push_back({static_cast<int>(tipo), texto});
+    if (traza_.Grabando()) avisos_.push_back({static_cast<int>(tipo), texto});
 }
 
 void CajasSinVentanas::MensajeCritico(const std::string& texto)

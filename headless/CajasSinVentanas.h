@@ -29,6 +29,7 @@ class CajasSinVentanas : public CajasMensaje {
 
     // Answers for the next questions; with none left a question gets ACEPTAR.
     void RespondePreguntas(std::deque<bool> respuestas) { respuestas_ = std::move(respuestas); }
+    // The alerts shown while the table is recorded.
     const std::vector<AvisoMostrado>& Avisos() const { return avisos_; }
     const std::vector<std::string>& MensajesCriticos() const { return criticos_; }
 

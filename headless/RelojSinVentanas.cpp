@@ -79,12 +79,13 @@ void RelojSinVentanas::VencenTemporizadores()
         else
             RecalculaProximoVence();
         const long long cambios = cambiosTemporizadores_;
+        // Its id, not t: a timer stopped by its own callback is gone once removed.
+        const int id = t->id;
         t->alVencer();
         t->enCurso = false;
-        if (t->parado) QuitaTemporizador(t->id);  // stopped by its own callback
+        if (t->parado) QuitaTemporizador(id);
         if (cambiosTemporizadores_ == cambios) continue;
         // Timers came or went: go on after this one's id (the vector is in id order).
-        const int id = t->id;
         i = static_cast<std::size_t>(
                 std::upper_bound(temporizadores_.begin(), temporizadores_.end(), id,
                                  [](int buscado, const auto& otro) { return buscado < otro->id; }) -

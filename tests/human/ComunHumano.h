@@ -51,8 +51,9 @@ class PoliticaEspia : public PoliticaHumano {
 };
 
 struct MesaHumana : MesaDePrueba {
-    explicit MesaHumana(std::deque<std::string> humano,
-                        std::array<std::deque<std::string>, 4> otros = {})
+    using Guiones = std::array<std::deque<std::string>, 4>;
+    // Not "= {}": clang 14 then leaves the deques' constructor undefined.
+    explicit MesaHumana(std::deque<std::string> humano, Guiones otros = Guiones())
         : otrosAsientos(std::move(otros)),
           mesa(otrosAsientos),
           politica(plataforma, std::move(humano))

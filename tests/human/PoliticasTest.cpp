@@ -163,6 +163,8 @@ TEST(PartidaConHumano, SinVentanasCumpleLasInvariantes)
             EXPECT_GT(m.plataforma.Mesa().Preguntas(), manos) << caso;
             EXPECT_GT(humano, manos) << caso;
             EXPECT_FALSE(m.juego.error.activo) << caso;
+            // Unrecorded, a long run keeps nothing of what the table showed.
+            EXPECT_TRUE(m.plataforma.Cajas().Avisos().empty()) << caso;
             const auto eventos = m.Lineas(kFicheroEventos);
             EXPECT_TRUE(eventos.empty()) << caso << ": " << eventos.back();
         }

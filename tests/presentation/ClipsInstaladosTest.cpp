@@ -66,9 +66,19 @@ std::vector<unsigned char> Bytes(const fs::path& fichero)
     return {std::istreambuf_iterator<char>(entrada), {}};
 }
 
+// Only a build with the Qt side generates the resources.
+class ClipsInstalados : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        if (!BORINDA_RECURSOS_GENERADOS)
+            GTEST_SKIP() << "esta construcción no genera " << kRecursos << " (-DBORINDA_QT=OFF)";
+    }
+};
+
 }  // namespace
 
-TEST(ClipsInstalados, CadaClipQueSePideEstaEnPcmMono22050De8Bits)
+TEST_F(ClipsInstalados, CadaClipQueSePideEstaEnPcmMono22050De8Bits)
 {
     const std::set<std::string> nombres = ClipsQueSePiden();
     // Both voices of every number, the twelve introductions and the effects at least.
@@ -90,7 +100,7 @@ TEST(ClipsInstalados, CadaClipQueSePideEstaEnPcmMono22050De8Bits)
     EXPECT_EQ(comprobados, static_cast<int>(nombres.size()));
 }
 
-TEST(ClipsInstalados, LaEstimacionPorTamanoAciertaLaDuracionEnUnDiezPorCiento)
+TEST_F(ClipsInstalados, LaEstimacionPorTamanoAciertaLaDuracionEnUnDiezPorCiento)
 {
     for (const auto& entrada : fs::directory_iterator(kRecursos + kCarpetaSonidos)) {
         const auto b = Bytes(entrada.path());
@@ -104,7 +114,7 @@ TEST(ClipsInstalados, LaEstimacionPorTamanoAciertaLaDuracionEnUnDiezPorCiento)
     }
 }
 
-TEST(ClipsInstalados, ElManifiestoCuentaLosFicherosQueHay)
+TEST_F(ClipsInstalados, ElManifiestoCuentaLosFicherosQueHay)
 {
     const auto manifiesto = LeeManifiesto(kRecursos);
     ASSERT_TRUE(manifiesto.has_value());
@@ -125,7 +135,7 @@ TEST(ClipsInstalados, ElManifiestoCuentaLosFicherosQueHay)
               }()));
 }
 
-TEST(ClipsInstalados, LaMusicaDeEntradaEsUnMp3DeMedioMinutoAlMenos)
+TEST_F(ClipsInstalados, LaMusicaDeEntradaEsUnMp3DeMedioMinutoAlMenos)
 {
     const auto b = Bytes(kRecursos + kCarpetaMusica + kMusicaIntro);
     ASSERT_GT(b.size(), 4u);

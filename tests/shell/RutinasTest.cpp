@@ -76,6 +76,25 @@ TEST(Pausa, LosTemporizadoresVencenDuranteLaEsperaSinReentrar)
     EXPECT_EQ(ticks, antes);
 }
 
+// A tick that stops its own timer (a clip or a message box that ends itself)
+// leaves it no more ticks and the timers after it their own.
+TEST(Pausa, UnTemporizadorQueSeParaDesdeSuTicNoVuelveAVencerYLosDemasSiguen)
+{
+    MesaDePrueba mesa;
+    RelojYSistema& p = mesa.plataforma.sistema;
+    int propios = 0;
+    int otros = 0;
+    int id = 0;
+    id = p.CreaTemporizador(100, [&] {
+        ++propios;
+        p.ParaTemporizador(id);
+    });
+    p.CreaTemporizador(100, [&] { ++otros; });
+    Pausa(mesa.juego, 1000);
+    EXPECT_EQ(propios, 1);
+    EXPECT_EQ(otros, 10);
+}
+
 // The headless wait jumps over the rounds where nothing falls due: the timers
 // must fire at the same virtual moments, and the counters agree, as with every
 // round taken one by one.

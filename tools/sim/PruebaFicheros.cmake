@@ -28,7 +28,13 @@ exige("${records}" "NombreJugadorHumano=Tu nombre")
 file(READ "${carpeta}/Datos/Borinda_v2025_opciones_bk.ini" copia)
 exige("${copia}" "VecesJugadoAlMus= 400 ")
 
-simula(salvada --partidas 1 --semilla 5 --salvar-en-mano 5)
+# The history file too, in the game's own form: Windows-1252 and CR LF.
+set(historial "${TRABAJO}/sim-historial.txt")
+simula(salvada --partidas 1 --semilla 5 --salvar-en-mano 5 --historial ${historial})
+file(READ "${historial}" texto HEX)
+exige("${texto}" "^536f6e69646f3d46616c736f0d0a")  # "Sonido=Falso\r\n"
+exige("${texto}" "50756e7475616369f36e")  # "Puntuación", ó a single byte
+file(REMOVE "${historial}")
 string(REGEX MATCH "partida salvada: ([^ ]+) \\(tanteo ([^)]+)\\)" _ "${salvada}")
 set(nombre "${CMAKE_MATCH_1}")
 set(tanteo "${CMAKE_MATCH_2}")
@@ -42,3 +48,14 @@ if(quedan)
     message(FATAL_ERROR "quedan partidas salvadas: ${quedan}")
 endif()
 file(REMOVE_RECURSE "${carpeta}")
+
+# A check that fails says what failed and ends the run with status 1: here the
+# records cannot be saved, a folder stands where their file goes.
+file(MAKE_DIRECTORY "${carpeta}/Datos/Borinda_v2025_LosMejores.txt")
+execute_process(COMMAND ${SIM} --carpeta ${carpeta} --partidas 1 RESULT_VARIABLE estado
+                OUTPUT_VARIABLE texto ERROR_VARIABLE errores)
+file(REMOVE_RECURSE "${carpeta}")
+if(NOT estado EQUAL 1 OR NOT errores MATCHES
+   "^borinda-sim: invariante roto en la mano [0-9]+ \\(partida 1\\): [^\n]*Salva Los Mejores")
+    message(FATAL_ERROR "una comprobación que falla: estado ${estado}\n${errores}")
+endif()

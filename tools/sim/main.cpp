@@ -330,6 +330,7 @@ int main(int argc, char* argv[])
     };
     int partida = 0;
     long long manosPartida = 0;
+    std::string motivoFallo;
     juego.servicios.AlTerminarMano = [&](Juego& j) {
         ++cuentas.manos;
         ++manosPartida;
@@ -341,8 +342,11 @@ int main(int argc, char* argv[])
         if (fallo.empty() && errorInformado)
             fallo = "se ha informado de un error (" + eventos + ")";
         if (!fallo.empty()) {
-            throw Fallo{"invariante roto en la mano " + std::to_string(cuentas.manos) +
-                        " (partida " + std::to_string(partida + 1) + "): " + fallo};
+            motivoFallo = "invariante roto en la mano " + std::to_string(cuentas.manos) +
+                          " (partida " + std::to_string(partida + 1) + "): " + fallo;
+            // Any other exception would be caught and logged by the match
+            // loop's guards, which let only the end of the program through.
+            j.plataforma.sistema.TerminaPrograma(1);
         }
         lineasUsadas = 0;
     };
@@ -390,13 +394,16 @@ int main(int argc, char* argv[])
                 throw Fallo{"la partida " + std::to_string(partida + 1) + " no ha terminado"};
         }
     } catch (const Fallo& f) {
-        std::fprintf(stderr, "borinda-sim: %s\n", f.mensaje.c_str());
-        for (std::size_t i = 0; i < lineasUsadas; ++i)
-            std::fprintf(stderr, "  | %s\n", lineasMano[i].c_str());
+        motivoFallo = f.mensaje;
         estado = 1;
     } catch (const ProgramaTerminado&) {
-        // The script of seat 0 has already said why.
+        // Unless a check failed, the script of seat 0 has already said why.
         estado = 1;
+    }
+    if (!motivoFallo.empty()) {
+        std::fprintf(stderr, "borinda-sim: %s\n", motivoFallo.c_str());
+        for (std::size_t i = 0; i < lineasUsadas; ++i)
+            std::fprintf(stderr, "  | %s\n", lineasMano[i].c_str());
     }
     const std::chrono::duration<double> segundos = std::chrono::steady_clock::now() - inicio;
     const double segundosCpu = static_cast<double>(std::clock() - inicioCpu) / CLOCKS_PER_SEC;
