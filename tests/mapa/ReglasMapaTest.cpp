@@ -58,11 +58,11 @@ TEST(Mapa, CadaReglaRotaSeVe)
         {"rules/Partida storage/Salvar", "círculo de ficheros entre carpetas"},
     };
     EXPECT_EQ(fallos.size(), esperados.size()) << Lista(fallos);
-    for (const auto& [fichero, regla] : esperados) {
+    for (const auto& esperado : esperados) {
         const bool visto = std::any_of(fallos.begin(), fallos.end(), [&](const Infraccion& f) {
-            return f.fichero == fichero && f.regla == regla;
+            return f.fichero == esperado.first && f.regla == esperado.second;
         });
-        EXPECT_TRUE(visto) << fichero << ": " << regla << "\n" << Lista(fallos);
+        EXPECT_TRUE(visto) << esperado.first << ": " << esperado.second << "\n" << Lista(fallos);
     }
 }
 
