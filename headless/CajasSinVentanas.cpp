@@ -26,7 +26,7 @@ void CajasSinVentanas::CierraInformacion()
     traza_.Graba("CierraInformacion");
 }
 
-void CajasSinVentanas::MuestraMensaje(const std::string& texto)
+void CajasSinVentanas::MuestraMensaje(const std::string& texto, const std::string&)
 {
     if (traza_.Grabando()) traza_.Graba("Mensaje " + texto);
 }

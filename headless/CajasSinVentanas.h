@@ -26,7 +26,7 @@ class CajasSinVentanas : public CajasMensaje {
     void MuestraInformacion(const std::string& texto) override;
     void ProgresoInformacion(int porcentaje) override;
     void CierraInformacion() override;
-    void MuestraMensaje(const std::string& texto) override;
+    void MuestraMensaje(const std::string& texto, const std::string& version) override;
     void OcultaMensaje() override {}
     void MensajeCritico(const std::string& texto) override;
 

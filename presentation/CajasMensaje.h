@@ -41,8 +41,9 @@ class CajasMensaje {
     // The information box's progress bar, percent 0..100.
     virtual void ProgresoInformacion(int porcentaje) = 0;
     virtual void CierraInformacion() = 0;
-    // The floating message, shown without waiting, and its hiding.
-    virtual void MuestraMensaje(const std::string& texto) = 0;
+    // The floating message, shown without waiting, with the version line
+    // below its text; and its hiding.
+    virtual void MuestraMensaje(const std::string& texto, const std::string& version) = 0;
     virtual void OcultaMensaje() = 0;
 
     // The box with the critical-error icon; the one box that blocks on its own.

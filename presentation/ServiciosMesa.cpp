@@ -5,6 +5,7 @@
 #include "base/Azar.h"
 #include "base/Errores.h"
 #include "base/EsperaCajas.h"
+#include "base/Formato.h"
 #include "base/Juego.h"
 #include "base/Pausa.h"
 #include "presentation/Efectos.h"
@@ -70,7 +71,7 @@ int ColorAleatorio(Juego& juego)
 
 void MuestraMensaje(Juego& juego, const std::string& texto)
 {
-    juego.plataforma.cajas.MuestraMensaje(texto);
+    juego.plataforma.cajas.MuestraMensaje(texto, TextoVersion(juego));
 }
 
 bool Pregunta(Juego& juego, TipoMensaje tipo, const std::string& texto)

@@ -65,9 +65,9 @@ void CajasQt::CierraInformacion()
     Ventana(ClaseCaja::Informacion).Oculta();
 }
 
-void CajasQt::MuestraMensaje(const std::string& texto)
+void CajasQt::MuestraMensaje(const std::string& texto, const std::string& version)
 {
-    Ventana(ClaseCaja::Mensaje).Muestra(TipoMensaje::Informacion, texto);
+    Ventana(ClaseCaja::Mensaje).Muestra(TipoMensaje::Informacion, texto, version);
 }
 
 void CajasQt::OcultaMensaje()

@@ -1,7 +1,7 @@
 #include "presentation/qt/SonidoQt.h"
 
-#include <QFileInfo>
 #include <QAudioDevice>
+#include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>

@@ -63,10 +63,15 @@ VentanaCaja::VentanaCaja(ClaseCaja clase, std::string carpetaImagenes)
     texto_->setWordWrap(true);
     texto_->setAlignment(Qt::AlignCenter);
     pie_->setAlignment(Qt::AlignCenter);
+    const QPixmap dibujoMano(QString::fromStdString(carpetaImagenes_ + ImagenCursorMano()));
+    // The hot spot is the fingertip, at 37 % of the picture's width.
+    const QCursor mano = dibujoMano.isNull()
+                             ? QCursor(Qt::PointingHandCursor)
+                             : QCursor(dibujoMano, dibujoMano.width() * 37 / 100, 0);
     for (const BotonCaja& b : AspectoDeCaja(clase, TipoMensaje::Informacion).botones) {
         auto* boton = new QPushButton(QString::fromStdString(b.texto), this);
         boton->setFocusPolicy(Qt::NoFocus);
-        boton->setCursor(Qt::PointingHandCursor);
+        boton->setCursor(mano);
         boton->setAccessibleName(QString::fromStdString(b.texto).trimmed());
         boton->setProperty("aceptar", b.aceptar);
         const bool aceptar = b.aceptar;

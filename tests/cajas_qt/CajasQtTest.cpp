@@ -16,6 +16,7 @@
 
 #include "ComunPruebas.h"
 #include "Servidores.h"
+#include "base/Formato.h"
 #include "presentation/ServiciosMesa.h"
 #include "presentation/VistaMesaDibujada.h"
 #include "presentation/qt/CajasQt.h"
@@ -160,4 +161,15 @@ TEST_F(CajasEnPantalla, UnClicCierraLaInformacionMientrasElJuegoEspera)
     EXPECT_FALSE(Ventana(ClaseCaja::Informacion).isVisible());
     EXPECT_FALSE(m_->juego.ventanas.InformacionAbierta);
     EXPECT_FALSE(vigilante_);
+}
+
+TEST_F(CajasEnPantalla, ElMensajeFlotanteSeVeSinEsperarConLaVersionDebajo)
+{
+    MuestraMensaje(m_->juego, "Preparando el escenario, espere un momento...");
+    VentanaCaja& v = Ventana(ClaseCaja::Mensaje);
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_NE(Etiqueta(v, "Preparando el escenario, espere un momento..."), nullptr);
+    EXPECT_NE(Etiqueta(v, QString::fromStdString(TextoVersion(m_->juego))), nullptr);
+    m_->plataforma.cajas.OcultaMensaje();
+    EXPECT_FALSE(v.isVisible());
 }
