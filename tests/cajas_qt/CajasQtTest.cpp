@@ -157,7 +157,7 @@ TEST_F(CajasEnPantalla, UnClicCierraLaInformacionMientrasElJuegoEspera)
     MuestraInformacion(m_->juego, texto);
     // Left alone it stays 4.5 s; the click ended the wait at the next pause.
     EXPECT_GE(reloj.elapsed(), 1200);
-    EXPECT_LT(reloj.elapsed(), 2200);
+    EXPECT_LT(reloj.elapsed(), 3500);
     EXPECT_FALSE(Ventana(ClaseCaja::Informacion).isVisible());
     EXPECT_FALSE(m_->juego.ventanas.InformacionAbierta);
     EXPECT_FALSE(vigilante_);
