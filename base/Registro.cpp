@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "base/Errores.h"
+#include "base/EsperaCajas.h"
 #include "base/Juego.h"
 #include "storage/FicheroAnsi.h"
 #include "storage/NumeroImpreso.h"
@@ -83,7 +84,7 @@ void RotaHistorial(Juego& juego)
     if (ec || tamano <= static_cast<std::uintmax_t>(kTopeHistorial)) return;
     const std::string aviso = "FicheroHistorial muy grande. Se crea nuevo Historial.";
     Historial(juego, "!!! AVISO !!! " + aviso);
-    juego.plataforma.cajas.Aviso(TipoMensaje::Atencion, aviso);
+    EsperaAviso(juego, TipoMensaje::Atencion, aviso);
     const std::string obsoleto = EnDatos(juego, kFicheroHistorialObsoleto);
     QuitaSiExiste(obsoleto);
     if (fs::exists(historial, ec) && obsoleto.size() > 2) {
@@ -98,9 +99,9 @@ void CopiaLogsEscritorio(Juego& juego)
     Protegido(juego, "CHEAE", [&] {
         const std::string& escritorio = juego.carpetas.escritorio;
         if (escritorio.size() <= 2) {
-            juego.plataforma.cajas.Aviso(TipoMensaje::Cruz,
-                                         "No se pueden determinar la ubicación del escritorio.\r\n"
-                                         "Historial y eventos no copiados al escritorio.");
+            EsperaAviso(juego, TipoMensaje::Cruz,
+                        "No se pueden determinar la ubicación del escritorio.\r\n"
+                        "Historial y eventos no copiados al escritorio.");
             return;
         }
         // Copies one log; false when the log does not exist.
@@ -112,19 +113,19 @@ void CopiaLogsEscritorio(Juego& juego)
         };
         const bool historial = copia(kFicheroHistorial);
         if (!historial)
-            juego.plataforma.cajas.Aviso(TipoMensaje::Cruz,
-                                         "\r\nFiicheros de Historial no copiado al escritorio.");
+            EsperaAviso(juego, TipoMensaje::Cruz,
+                        "\r\nFiicheros de Historial no copiado al escritorio.");
         const bool eventos = copia(kFicheroEventos);
         if (!eventos)
-            juego.plataforma.cajas.Aviso(TipoMensaje::Cruz,
-                                         "\r\nFichero de eventos no copiado al escritorio.");
+            EsperaAviso(juego, TipoMensaje::Cruz,
+                        "\r\nFichero de eventos no copiado al escritorio.");
         if (!copia(kFicheroEventosAnterior)) {
-            juego.plataforma.cajas.Aviso(
-                TipoMensaje::Cruz, "\r\nFichero de eventos anterior no copiado al escritorio.");
+            EsperaAviso(juego, TipoMensaje::Cruz,
+                        "\r\nFichero de eventos anterior no copiado al escritorio.");
         }
         if (eventos || historial) {
-            juego.plataforma.cajas.Aviso(
-                TipoMensaje::Informacion,
+            EsperaAviso(
+                juego, TipoMensaje::Informacion,
                 "Se han copiado en su escritorio los ficheros Borinda***.txt\r\n"
                 "En caso de problemas puede enviarlos por e-mail al autor para la depuración del "
                 "juego\r\n"

@@ -1,8 +1,9 @@
 #include "headless/CajasSinVentanas.h"
 
-void CajasSinVentanas::Aviso(TipoMensaje tipo, const std::string& texto)
+void CajasSinVentanas::MuestraAviso(TipoMensaje tipo, const std::string& texto)
 {
     if (traza_.Grabando()) avisos_.push_back({static_cast<int>(tipo), texto});
+    if (entrada_.avisoLeido) entrada_.avisoLeido();
 }
 
 void CajasSinVentanas::MensajeCritico(const std::string& texto)
@@ -25,17 +26,19 @@ void CajasSinVentanas::CierraInformacion()
     traza_.Graba("CierraInformacion");
 }
 
-void CajasSinVentanas::MuestraMensaje(const std::string& texto)
+void CajasSinVentanas::MuestraMensaje(const std::string& texto, const std::string&)
 {
     if (traza_.Grabando()) traza_.Graba("Mensaje " + texto);
 }
 
-bool CajasSinVentanas::Pregunta(TipoMensaje tipo, const std::string& texto)
+void CajasSinVentanas::MuestraPregunta(TipoMensaje tipo, const std::string& texto)
 {
     if (traza_.Grabando())
         traza_.Graba("Pregunta " + std::to_string(static_cast<int>(tipo)) + " " + texto);
-    if (respuestas_.empty()) return true;
-    const bool respuesta = respuestas_.front();
-    respuestas_.pop_front();
-    return respuesta;
+    bool respuesta = true;
+    if (!respuestas_.empty()) {
+        respuesta = respuestas_.front();
+        respuestas_.pop_front();
+    }
+    if (entrada_.respuestaPregunta) entrada_.respuestaPregunta(respuesta);
 }

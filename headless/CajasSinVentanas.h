@@ -1,5 +1,5 @@
-// The message windows without windows: each is recorded and closed at once; a
-// question takes the next answer given, or ACEPTAR.
+// The message windows without windows: each is recorded and answered at once;
+// a question takes the next answer given, or ACEPTAR.
 #pragma once
 
 #include <deque>
@@ -18,14 +18,17 @@ class CajasSinVentanas : public CajasMensaje {
 
     explicit CajasSinVentanas(TrazaMesa& traza) : traza_(traza) {}
 
-    void Aviso(TipoMensaje tipo, const std::string& texto) override;
-    void MensajeCritico(const std::string& texto) override;
+    void ConectaEntradaCajas(EntradaCajas entrada) override { entrada_ = std::move(entrada); }
+    void MuestraAviso(TipoMensaje tipo, const std::string& texto) override;
+    void CierraAviso() override {}
+    void MuestraPregunta(TipoMensaje tipo, const std::string& texto) override;
+    void CierraPregunta() override {}
     void MuestraInformacion(const std::string& texto) override;
     void ProgresoInformacion(int porcentaje) override;
     void CierraInformacion() override;
-    void MuestraMensaje(const std::string& texto) override;
+    void MuestraMensaje(const std::string& texto, const std::string& version) override;
     void OcultaMensaje() override {}
-    bool Pregunta(TipoMensaje tipo, const std::string& texto) override;
+    void MensajeCritico(const std::string& texto) override;
 
     // Answers for the next questions; with none left a question gets ACEPTAR.
     void RespondePreguntas(std::deque<bool> respuestas) { respuestas_ = std::move(respuestas); }
@@ -35,6 +38,7 @@ class CajasSinVentanas : public CajasMensaje {
 
   private:
     TrazaMesa& traza_;
+    EntradaCajas entrada_;
     std::vector<AvisoMostrado> avisos_;
     std::vector<std::string> criticos_;
     std::deque<bool> respuestas_;

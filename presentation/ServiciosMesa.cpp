@@ -4,6 +4,8 @@
 
 #include "base/Azar.h"
 #include "base/Errores.h"
+#include "base/EsperaCajas.h"
+#include "base/Formato.h"
 #include "base/Juego.h"
 #include "base/Pausa.h"
 #include "presentation/Efectos.h"
@@ -27,8 +29,9 @@ void MuestraInformacion(Juego& juego, const std::string& texto)
     if (v.InformacionAbierta) return;
     Protegido(juego, "IT", [&] {
         v.InformacionAbierta = true;
-        juego.plataforma.cajas.MuestraInformacion(texto);
         EfectoSonido(juego, Efecto::AbreVentana);
+        ConectaCajas(juego);
+        juego.plataforma.cajas.MuestraInformacion(texto);
         const double limite = LimiteInformacion(texto);
         for (int c = 0; v.InformacionAbierta && c <= limite;) {
             c += 10;
@@ -51,14 +54,10 @@ void Aviso(Juego& juego, TipoMensaje tipo, const std::string& texto)
     EstadoVentanas& v = juego.ventanas;
     if (v.avisoVisible) return;
     Protegido(juego, "IA", [&] {
-        v.avisoVisible = true;
         EfectoSonido(juego, Efecto::AbreVentana);
-        v.AvisoLeido = false;
-        juego.plataforma.cajas.Aviso(tipo, texto);
-        v.AvisoLeido = true;
+        EsperaAviso(juego, tipo, texto);
         EfectoSonido(juego, Efecto::Pulsacion);
     });
-    v.avisoVisible = false;
 }
 
 int ColorAleatorio(Juego& juego)
@@ -72,7 +71,7 @@ int ColorAleatorio(Juego& juego)
 
 void MuestraMensaje(Juego& juego, const std::string& texto)
 {
-    juego.plataforma.cajas.MuestraMensaje(texto);
+    juego.plataforma.cajas.MuestraMensaje(texto, TextoVersion(juego));
 }
 
 bool Pregunta(Juego& juego, TipoMensaje tipo, const std::string& texto)
@@ -80,15 +79,10 @@ bool Pregunta(Juego& juego, TipoMensaje tipo, const std::string& texto)
     EstadoVentanas& v = juego.ventanas;
     if (v.preguntaVisible) return v.RespuestaSi;
     Protegido(juego, "ISN", [&] {
-        v.preguntaVisible = true;
         EfectoSonido(juego, Efecto::AbreVentana);
-        v.RespuestaSi = v.RespuestaNo = false;
-        const bool si = juego.plataforma.cajas.Pregunta(tipo, texto);
+        EsperaPregunta(juego, tipo, texto);
         EfectoSonido(juego, Efecto::Pulsacion);
-        v.RespuestaSi = si;
-        v.RespuestaNo = !si;
     });
-    v.preguntaVisible = false;
     return v.RespuestaSi;
 }
 

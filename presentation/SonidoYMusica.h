@@ -2,6 +2,7 @@
 // long is decided above; a platform only starts them.
 #pragma once
 
+#include <functional>
 #include <string>
 
 class SonidoYMusica {
@@ -14,4 +15,7 @@ class SonidoYMusica {
     // Only tell that a line or an effect was asked for (a trace for tests).
     virtual void FraseNumerada(int jugador, int frase, int parametro) = 0;
     virtual void EfectoNumerado(int numero) = 0;
+    // Whom to tell, once, that there is no sound output and nothing will be
+    // heard; a platform that always has one ignores it.
+    virtual void ConectaSinSalida(std::function<void()> avisa) { (void)avisa; }
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Errores.h"
+#include "base/EsperaCajas.h"
 #include "base/Formato.h"
 #include "base/Juego.h"
 #include "base/Pausa.h"
@@ -78,8 +79,7 @@ void LeeRecords(Juego& juego)
     juego.plataforma.sistema.ProcesaEventos();
     PunteroRaton(juego, PunteroFlecha);
     if (!leido) {
-        juego.plataforma.cajas.Aviso(TipoMensaje::Atencion,
-                                     "Se ha creado una nueva tabla de récords");
+        EsperaAviso(juego, TipoMensaje::Atencion, "Se ha creado una nueva tabla de récords");
         RegistroEventos(juego, "*** ERROR ***  Se ha creado una nueva tabla de récords");
         TablaNuevaGuardada(juego);
     }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "base/Errores.h"
+#include "base/EsperaCajas.h"
 #include "base/Formato.h"
 #include "base/Juego.h"
 #include "base/Pausa.h"
@@ -100,7 +101,7 @@ void GuardaPartida(Juego& juego)
         MuestraInformacion(juego, "Se ha salvado la partida como " + ruta);
     } catch (const std::exception&) {
         PunteroRaton(juego, PunteroFlecha);
-        juego.plataforma.cajas.Aviso(TipoMensaje::Atencion, "La partida no se ha posido salvar");
+        EsperaAviso(juego, TipoMensaje::Atencion, "La partida no se ha posido salvar");
         Historial(juego, "*** ERROR ***  No pudo abrirse el fichero para SP");
     }
 }
@@ -113,8 +114,8 @@ void LeePartida(Juego& juego)
     const std::string ruta = juego.carpetas.partidas + cargada;
     const auto bytes = cargada.empty() ? std::nullopt : LeeBytes(ruta);
     if (!bytes) {
-        juego.plataforma.cajas.Aviso(TipoMensaje::Cruz,
-                                     "No se ha podido cargar la partida, se inicia una nueva");
+        EsperaAviso(juego, TipoMensaje::Cruz,
+                    "No se ha podido cargar la partida, se inicia una nueva");
         Historial(juego, "*** ERROR ***   No pudo abrir el fichero = " + ruta);
         cargada.clear();
         PunteroRaton(juego, PunteroFlecha);

@@ -1,32 +1,78 @@
 #include "presentation/qt/CajasQt.h"
 
 #include <QMessageBox>
-#include <QPushButton>
 
-void CajasQt::Aviso(TipoMensaje tipo, const std::string& texto)
+CajasQt::CajasQt(std::string carpetaImagenes) : carpetaImagenes_(std::move(carpetaImagenes)) {}
+
+CajasQt::~CajasQt() = default;
+
+VentanaCaja& CajasQt::Ventana(ClaseCaja clase)
 {
-    const QMessageBox::Icon icono = tipo == TipoMensaje::Atencion ? QMessageBox::Warning
-                                    : tipo == TipoMensaje::Cruz   ? QMessageBox::Critical
-                                                                  : QMessageBox::Information;
-    QMessageBox caja(icono, QStringLiteral("Información del MUS"), QString::fromStdString(texto),
-                     QMessageBox::Ok);
-    caja.exec();
+    auto& ventana = ventanas_[static_cast<int>(clase)];
+    if (ventana) return *ventana;
+    ventana = std::make_unique<VentanaCaja>(clase, carpetaImagenes_);
+    // Through this object, so the entry the core handed last is the one used.
+    ventana->alResponder = [this, clase](bool aceptar) {
+        switch (clase) {
+            case ClaseCaja::Informacion:
+                if (entrada_.clicInformacion) entrada_.clicInformacion();
+                break;
+            case ClaseCaja::Pregunta:
+                if (entrada_.respuestaPregunta) entrada_.respuestaPregunta(aceptar);
+                break;
+            case ClaseCaja::Aviso:
+                if (entrada_.avisoLeido) entrada_.avisoLeido();
+                break;
+            case ClaseCaja::Mensaje:
+                break;
+        }
+    };
+    return *ventana;
+}
+
+void CajasQt::MuestraAviso(TipoMensaje tipo, const std::string& texto)
+{
+    Ventana(ClaseCaja::Aviso).Muestra(tipo, texto);
+}
+
+void CajasQt::CierraAviso()
+{
+    Ventana(ClaseCaja::Aviso).Oculta();
+}
+
+void CajasQt::MuestraPregunta(TipoMensaje tipo, const std::string& texto)
+{
+    Ventana(ClaseCaja::Pregunta).Muestra(tipo, texto);
+}
+
+void CajasQt::CierraPregunta()
+{
+    Ventana(ClaseCaja::Pregunta).Oculta();
 }
 
 void CajasQt::MuestraInformacion(const std::string& texto)
 {
-    Aviso(TipoMensaje::Informacion, texto);
+    Ventana(ClaseCaja::Informacion).Muestra(TipoMensaje::Informacion, texto);
 }
 
-bool CajasQt::Pregunta(TipoMensaje tipo, const std::string& texto)
+void CajasQt::ProgresoInformacion(int porcentaje)
 {
-    QMessageBox caja(
-        tipo == TipoMensaje::Pregunta ? QMessageBox::Question : QMessageBox::Information,
-        QStringLiteral("Borinda"), QString::fromStdString(texto),
-        QMessageBox::Ok | QMessageBox::Cancel);
-    caja.button(QMessageBox::Ok)->setText(QStringLiteral("ACEPTAR"));
-    caja.button(QMessageBox::Cancel)->setText(QStringLiteral("CANCELAR"));
-    return caja.exec() == QMessageBox::Ok;
+    Ventana(ClaseCaja::Informacion).Progreso(porcentaje);
+}
+
+void CajasQt::CierraInformacion()
+{
+    Ventana(ClaseCaja::Informacion).Oculta();
+}
+
+void CajasQt::MuestraMensaje(const std::string& texto, const std::string& version)
+{
+    Ventana(ClaseCaja::Mensaje).Muestra(TipoMensaje::Informacion, texto, version);
+}
+
+void CajasQt::OcultaMensaje()
+{
+    if (ventanas_[static_cast<int>(ClaseCaja::Mensaje)]) Ventana(ClaseCaja::Mensaje).Oculta();
 }
 
 void CajasQt::MensajeCritico(const std::string& texto)

@@ -1,12 +1,29 @@
-// Sound on the desktop. Clips are not played yet: each is reported started,
-// so speech keeps its pace from the clip's length.
+// Sound on the desktop: one QSoundEffect per clip file, kept for the whole
+// run; a new clip stops the one before. The core times every clip from its
+// file size, so the player's state is never read (with no sound server it
+// reports "playing" for ever). Without an output nothing plays.
 #pragma once
+
+#include <map>
+#include <memory>
 
 #include "presentation/SonidoYMusica.h"
 
+class QSoundEffect;
+
 class SonidoQt : public SonidoYMusica {
   public:
-    bool ReproduceClip(const std::string&) override { return true; }
+    SonidoQt();
+    ~SonidoQt() override;
+
+    bool ReproduceClip(const std::string& ruta) override;
     void FraseNumerada(int, int, int) override {}
     void EfectoNumerado(int) override {}
+    void ConectaSinSalida(std::function<void()> avisa) override { sinSalida_ = std::move(avisa); }
+
+  private:
+    std::map<std::string, std::unique_ptr<QSoundEffect>> clips_;
+    QSoundEffect* ultimo_ = nullptr;
+    std::function<void()> sinSalida_;
+    bool sinSalidaAvisado_ = false;
 };

@@ -102,10 +102,10 @@ TEST(BucleDePartida, NuevaPartidaDesdeLaPantallaDeCarga)
         if (x.starts_with("Efecto") || x.starts_with("Informacion")) l.push_back(x);
     ASSERT_GE(l.size(), 4u);
     EXPECT_EQ(l[0], "Efecto 10");
+    EXPECT_EQ(l[1], "Efecto 11");  // the box's sound, before it shows
     EXPECT_EQ(
-        l[1],
+        l[2],
         "Informacion Fichero de partida salvada no cargado, \r\nse inicia un partida nueva...");
-    EXPECT_EQ(l[2], "Efecto 11");  // the box opens with its sound
     EXPECT_EQ(l[3], "Efecto 13");
 }
 

@@ -1,0 +1,201 @@
+#include "presentation/qt/VentanaCaja.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include "presentation/NombresImagenes.h"
+#include "presentation/qt/PintorDegradado.h"
+
+namespace {
+
+QString Familia()
+{
+    static const QString familia = QFontDatabase::families().contains("DejaVu Sans Condensed")
+                                       ? QStringLiteral("DejaVu Sans Condensed")
+                                       : QStringLiteral("DejaVu Sans");
+    return familia;
+}
+
+QFont Fuente(int pixeles)
+{
+    QFont fuente(Familia());
+    fuente.setPixelSize(pixeles);
+    return fuente;
+}
+
+QRect ARect(const Rectangulo& r)
+{
+    return {r.izquierda, r.arriba, r.ancho, r.alto};
+}
+
+QSize TamanoPantalla()
+{
+    const QScreen* pantalla = QGuiApplication::primaryScreen();
+    return pantalla != nullptr ? pantalla->size() : QSize(1024, 768);
+}
+
+}  // namespace
+
+VentanaCaja::VentanaCaja(ClaseCaja clase, std::string carpetaImagenes)
+    : QWidget(nullptr,
+              Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                  (clase == ClaseCaja::Mensaje ? Qt::FramelessWindowHint : Qt::WindowTitleHint)),
+      clase_(clase),
+      carpetaImagenes_(std::move(carpetaImagenes)),
+      icono_(new QLabel(this)),
+      texto_(new QLabel(this)),
+      pie_(new QLabel(this))
+{
+    if (clase == ClaseCaja::Mensaje) setAttribute(Qt::WA_ShowWithoutActivating);
+    setPalette(QPalette(Qt::white, QColor(0, 0, 160)));
+    setCursor(Qt::ArrowCursor);
+    for (QLabel* etiqueta : {icono_, texto_, pie_}) {
+        // The window itself sees the clicks, so one rule decides them.
+        etiqueta->setAttribute(Qt::WA_TransparentForMouseEvents);
+        etiqueta->setStyleSheet(QStringLiteral("color: white; background: transparent"));
+    }
+    texto_->setWordWrap(true);
+    texto_->setAlignment(Qt::AlignCenter);
+    pie_->setAlignment(Qt::AlignCenter);
+    const QPixmap dibujoMano(QString::fromStdString(carpetaImagenes_ + ImagenCursorMano()));
+    // The hot spot is the fingertip, at 37 % of the picture's width.
+    const QCursor mano = dibujoMano.isNull()
+                             ? QCursor(Qt::PointingHandCursor)
+                             : QCursor(dibujoMano, dibujoMano.width() * 37 / 100, 0);
+    for (const BotonCaja& b : AspectoDeCaja(clase, TipoMensaje::Informacion).botones) {
+        auto* boton = new QPushButton(QString::fromStdString(b.texto), this);
+        boton->setFocusPolicy(Qt::NoFocus);
+        boton->setCursor(mano);
+        boton->setAccessibleName(QString::fromStdString(b.texto).trimmed());
+        boton->setProperty("aceptar", b.aceptar);
+        const bool aceptar = b.aceptar;
+        connect(boton, &QPushButton::clicked, this, [this, aceptar] { Responde(aceptar); });
+        botones_.push_back(boton);
+    }
+}
+
+QPixmap VentanaCaja::Imagen(const std::string& nombre, QSize tamano) const
+{
+    const QImage imagen(QString::fromStdString(carpetaImagenes_ + nombre));
+    if (imagen.isNull()) return {};
+    return QPixmap::fromImage(
+        imagen.scaled(tamano, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+void VentanaCaja::AjustaTexto(QLabel* etiqueta, const QString& texto, int pixeles)
+{
+    const QRect caja(QPoint(0, 0), etiqueta->size());
+    for (; pixeles > 1; --pixeles) {
+        const QFontMetrics medida(Fuente(pixeles));
+        const QRect ocupa = medida.boundingRect(caja, Qt::AlignCenter | Qt::TextWordWrap, texto);
+        if (ocupa.width() <= caja.width() && ocupa.height() <= caja.height()) break;
+    }
+    etiqueta->setFont(Fuente(pixeles));
+    etiqueta->setText(texto);
+}
+
+void VentanaCaja::Muestra(TipoMensaje tipo, const std::string& texto, const std::string& pie)
+{
+    const AspectoCaja a = AspectoDeCaja(clase_, tipo);
+    const QSize pantalla = TamanoPantalla();
+    const FactoresCaja f = FactoresDePantalla(pantalla.width(), pantalla.height());
+    const QRect ventana = ARect(EscalaParteCaja(a.ventana, f));
+    setWindowTitle(QString::fromStdString(a.titulo));
+    setFixedSize(ventana.size());
+    move((pantalla.width() - ventana.width()) / 2, (pantalla.height() - ventana.height()) / 2);
+    if (const auto degradado = DegradadoDeCodigo(a.degradado))
+        fondo_ = PintaDegradado(*degradado, ventana.size(), pantalla.height());
+
+    icono_->setGeometry(ARect(EscalaParteCaja(a.lugarIcono, f)));
+    icono_->setPixmap(Imagen(a.icono, icono_->size()));
+    texto_->setGeometry(ARect(EscalaParteCaja(a.lugarTexto, f)));
+    QString limpio = QString::fromStdString(texto);
+    limpio.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    AjustaTexto(texto_, limpio, PixelesFuenteCaja(kPuntosTextoCaja, f));
+    pie_->setVisible(!pie.empty());
+    pie_->setGeometry(ARect(EscalaParteCaja(a.lugarPie, f)));
+    AjustaTexto(pie_, QString::fromStdString(pie), PixelesFuenteCaja(kPuntosPieCaja, f));
+    for (std::size_t i = 0; i < botones_.size(); ++i) {
+        const BotonCaja& b = a.botones[i];
+        QPushButton* boton = botones_[i];
+        boton->setGeometry(ARect(EscalaParteCaja(b.lugar, f)));
+        boton->setFont(Fuente(PixelesFuenteCaja(kPuntosTextoCaja, f)));
+        const int lado = boton->height() * 3 / 4;
+        boton->setIconSize(QSize(lado, lado));
+        boton->setIcon(QIcon(Imagen(b.imagen, QSize(lado, lado))));
+    }
+    barra_ = ARect(EscalaParteCaja(a.lugarBarra, f));
+    if (!barra_.isEmpty()) {
+        fondoBarra_ = Imagen(ImagenFondoBarra(), barra_.size());
+        rellenoBarra_ = Imagen(ImagenBarraProgreso(BarraAzul), barra_.size());
+        minimoBarra_ = std::max(1, static_cast<int>(10 * f.x / 15));
+    }
+    porcentaje_ = 0;
+    show();
+    raise();
+    if (clase_ != ClaseCaja::Mensaje) {
+        activateWindow();
+        setFocus();
+    }
+    update();
+}
+
+void VentanaCaja::Oculta()
+{
+    hide();
+}
+
+void VentanaCaja::Progreso(int porcentaje)
+{
+    porcentaje_ = std::clamp(porcentaje, 0, 100);
+    update(barra_);
+}
+
+void VentanaCaja::paintEvent(QPaintEvent*)
+{
+    QPainter pintor(this);
+    pintor.drawImage(0, 0, fondo_);
+    if (barra_.isEmpty()) return;
+    pintor.drawPixmap(barra_.topLeft(), fondoBarra_);
+    const int ancho = std::clamp(barra_.width() * porcentaje_ / 100, minimoBarra_, barra_.width());
+    pintor.drawPixmap(barra_.topLeft(), rellenoBarra_, QRect(0, 0, ancho, barra_.height()));
+}
+
+void VentanaCaja::mousePressEvent(QMouseEvent* evento)
+{
+    const QPoint punto = evento->position().toPoint();
+    if (clase_ == ClaseCaja::Informacion &&
+        (icono_->geometry().contains(punto) || texto_->geometry().contains(punto)))
+        Responde(true);
+}
+
+void VentanaCaja::keyPressEvent(QKeyEvent* evento)
+{
+    switch (evento->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            Responde(true);
+            break;
+        case Qt::Key_Escape:
+            Responde(false);
+            break;
+        default:
+            QWidget::keyPressEvent(evento);
+    }
+}
+
+void VentanaCaja::closeEvent(QCloseEvent* evento)
+{
+    evento->ignore();
+}
+
+void VentanaCaja::Responde(bool aceptar)
+{
+    if (isVisible() && alResponder) alResponder(aceptar);
+}

@@ -1,0 +1,54 @@
+// One message window on the desktop: a top-level window made once and hidden
+// between uses, painted from the look the core gives it. Clicks on its
+// buttons and Enter/Escape go to `alResponder` (true for Aceptar); a click on
+// the information box's text or picture goes there too. It never closes itself.
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "presentation/AspectoCajas.h"
+
+class QLabel;
+class QPushButton;
+
+class VentanaCaja : public QWidget {
+  public:
+    VentanaCaja(ClaseCaja clase, std::string carpetaImagenes);
+
+    // Fills the window for a text and shows it in the middle of the screen.
+    void Muestra(TipoMensaje tipo, const std::string& texto, const std::string& pie = {});
+    void Oculta();
+    void Progreso(int porcentaje);
+
+    std::function<void(bool aceptar)> alResponder;
+
+  protected:
+    void paintEvent(QPaintEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+
+  private:
+    QPixmap Imagen(const std::string& nombre, QSize tamano) const;
+    void Responde(bool aceptar);
+    // A text at the given size, or smaller until it fits its place.
+    void AjustaTexto(QLabel* etiqueta, const QString& texto, int pixeles);
+
+    ClaseCaja clase_;
+    std::string carpetaImagenes_;
+    QLabel* icono_;
+    QLabel* texto_;
+    QLabel* pie_;
+    std::vector<QPushButton*> botones_;
+    QImage fondo_;
+    QRect barra_;
+    QPixmap fondoBarra_;
+    QPixmap rellenoBarra_;
+    int porcentaje_ = 0;
+    int minimoBarra_ = 1;
+};

@@ -1,0 +1,158 @@
+#include "Servidores.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string CarpetaNueva()
+{
+    std::string plantilla = (fs::temp_directory_path() / "borinda-servidor-XXXXXX").string();
+    return std::string(::mkdtemp(plantilla.data())) + "/";
+}
+
+// Alive and not a zombie left for another parent to reap.
+bool Vive(pid_t pid)
+{
+    if (::kill(pid, 0) != 0) return false;
+    std::ifstream estado("/proc/" + std::to_string(pid) + "/stat");
+    std::string numero, nombre, letra;
+    estado >> numero >> nombre >> letra;
+    return letra != "Z";
+}
+
+bool EsperaFichero(const std::string& ruta, int ms)
+{
+    for (int i = 0; i < ms / 20; ++i) {
+        if (fs::exists(ruta)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return fs::exists(ruta);
+}
+
+}  // namespace
+
+bool HayPrograma(const std::string& nombre)
+{
+    const char* ruta = std::getenv("PATH");
+    std::string resto = ruta != nullptr ? ruta : "/usr/bin:/bin";
+    for (std::size_t inicio = 0; inicio <= resto.size();) {
+        const std::size_t fin = std::min(resto.find(':', inicio), resto.size());
+        if (::access((resto.substr(inicio, fin - inicio) + "/" + nombre).c_str(), X_OK) == 0)
+            return true;
+        inicio = fin + 1;
+    }
+    return false;
+}
+
+pid_t Lanza(const std::vector<std::string>& orden, const std::vector<std::string>& entorno,
+            const std::string& salida)
+{
+    const pid_t pid = ::fork();
+    if (pid != 0) return pid;
+    for (const std::string& variable : entorno)
+        ::putenv(const_cast<char*>(variable.c_str()));
+    const int fd =
+        ::open(salida.empty() ? "/dev/null" : salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(fd, STDOUT_FILENO);
+    const int nulo = ::open("/dev/null", O_WRONLY);
+    ::dup2(nulo, STDERR_FILENO);
+    std::vector<char*> argumentos;
+    for (const std::string& a : orden)
+        argumentos.push_back(const_cast<char*>(a.c_str()));
+    argumentos.push_back(nullptr);
+    ::execvp(argumentos[0], argumentos.data());
+    ::_exit(127);
+}
+
+void Termina(pid_t pid)
+{
+    if (pid <= 0) return;
+    ::kill(pid, SIGTERM);
+    ::waitpid(pid, nullptr, 0);
+}
+
+ServidorX::ServidorX(int ancho, int alto)
+{
+    if (!HayPrograma("Xvfb")) return;
+    int tubo[2];
+    if (::pipe(tubo) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+        ::close(tubo[0]);
+        const int nulo = ::open("/dev/null", O_WRONLY);
+        ::dup2(nulo, STDERR_FILENO);
+        const std::string fd = std::to_string(tubo[1]);
+        const std::string pantalla = std::to_string(ancho) + "x" + std::to_string(alto) + "x24";
+        ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", pantalla.c_str(),
+                 "-nolisten", "tcp", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(tubo[1]);
+    // Xvfb writes the number of the display it took once it accepts clients.
+    pollfd espera{tubo[0], POLLIN, 0};
+    std::string numero;
+    char c = 0;
+    while (::poll(&espera, 1, 10000) > 0 && ::read(tubo[0], &c, 1) == 1 && c != '\n')
+        numero += c;
+    ::close(tubo[0]);
+    if (!numero.empty()) pantalla_ = std::stoi(numero);
+}
+
+ServidorX::~ServidorX()
+{
+    Termina(pid_);
+}
+
+ServidorSonido::ServidorSonido()
+{
+    if (!HayPrograma("pulseaudio") || !HayPrograma("pactl")) return;
+    carpeta_ = CarpetaNueva();
+    const std::vector<std::string> entorno = {"XDG_RUNTIME_DIR=" + carpeta_, "HOME=" + carpeta_};
+    const pid_t lanzador = Lanza({"pulseaudio", "-D", "-n", "--exit-idle-time=-1",
+                                  "--load=module-native-protocol-unix auth-anonymous=1",
+                                  std::string("--load=module-null-sink sink_name=") + kSumidero},
+                                 entorno);
+    ::waitpid(lanzador, nullptr, 0);  // -D returns once the daemon runs
+    if (!EsperaFichero(carpeta_ + "pulse/pid", 5000)) return;
+    std::ifstream(carpeta_ + "pulse/pid") >> pid_;
+    const pid_t pactl = Lanza({"pactl", "set-default-sink", kSumidero}, Entorno());
+    ::waitpid(pactl, nullptr, 0);
+}
+
+ServidorSonido::~ServidorSonido()
+{
+    if (pid_ > 0) {
+        // Not our child once it daemonised: wait for it to be gone.
+        ::kill(pid_, SIGTERM);
+        for (int i = 0; i < 100 && Vive(pid_); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    std::error_code ec;
+    if (!carpeta_.empty()) fs::remove_all(carpeta_, ec);
+}
+
+std::vector<std::string> ServidorSonido::Entorno() const
+{
+    return {"XDG_RUNTIME_DIR=" + carpeta_, "HOME=" + carpeta_, "PULSE_SERVER=" + Direccion()};
+}
+
+void ApuntaClientesDeSonido(const std::string& carpeta, const std::string& direccion)
+{
+    const std::string configuracion = carpeta + "cliente.conf";
+    std::ofstream(configuracion) << "autospawn = no\n";
+    ::setenv("XDG_RUNTIME_DIR", carpeta.c_str(), 1);
+    ::setenv("PULSE_SERVER", direccion.c_str(), 1);
+    ::setenv("PULSE_CLIENTCONFIG", configuracion.c_str(), 1);
+}
