@@ -229,11 +229,45 @@ ControlMesa HitMesa(const MesaDibujada& mesa, const FactoresMesa& f, int x, int 
     }
     if (mesa.controlDescarte && Dentro(ControlAPixeles(LugarDescarte(), f), x, y))
         return {ControlMesa::Descarte, 0};
+    if (Dentro(ControlAPixeles(LugarIconoBarra(1, 2), f), x, y)) return {ControlMesa::Minimizar, 0};
+    if (Dentro(ControlAPixeles(LugarIconoBarra(1, 3), f), x, y)) return {ControlMesa::Cerrar, 0};
     // Seat 0's cards overlap; the later slot lies on top.
     for (int h = 3; h >= 0; --h) {
         const CartaColocada c =
             ColocaCarta(0, h, mesa.cartas[0][static_cast<std::size_t>(h)], 0, 0);
         if (!c.imagen.empty() && Dentro(APixeles(c.lugar, f), x, y)) return {ControlMesa::Carta, h};
+    }
+    return {};
+}
+
+std::string ConsejoMesa(const MesaDibujada& mesa, const std::array<int, 4>& personajes,
+                        const FactoresMesa& f, int x, int y)
+{
+    if (mesa.pausaVisible && Dentro(ControlAPixeles(LugarCajaPausa(), f), x, y))
+        return "Pulse aquí para continuar el juego";
+    const std::string derecha[4] = {mesa.botonSalvar ? "Salvar partida" : "",
+                                    mesa.pausaContinuar ? "Continuar el Juego" : "Pausar el Juego",
+                                    "Minimizar y ocultar el Borinda.",
+                                    "Click para cerrar el Borinda"};
+    for (int i = 0; i < 4; ++i)
+        if (Dentro(ControlAPixeles(LugarIconoBarra(1, i), f), x, y)) return derecha[i];
+    if (Dentro(ControlAPixeles(LugarIconoBarra(0, 0), f), x, y))
+        return "Click para activar y desactivar las voces y el sonido";
+    if (Dentro(ControlAPixeles(LugarIconoBarra(0, 5), f), x, y))
+        return "Control ejecución del juego";
+    static constexpr const char* kImpaciencia[4] = {"Nos van a dar la uvas", "¡Vamos!",
+                                                    "Tardas mucho", "Date prisa, crecen hongos"};
+    for (std::size_t i = 0; i < mesa.iconosImpaciencia.size() && i < 8; ++i)
+        if (Dentro(ControlAPixeles(LugarIconoImpaciencia(static_cast<int>(i)), f), x, y))
+            return i < 4 ? kImpaciencia[i] : "Eres muy lento";
+    if (mesa.baraja >= 0 && mesa.baraja <= 3 && Dentro(APixeles(LugarBaraja(mesa.baraja), f), x, y))
+        return "El jugador a la derecha de la baraja es el Mano";
+    for (int asiento = 1; asiento <= 3; ++asiento) {
+        const int personaje = personajes[static_cast<std::size_t>(asiento)];
+        if (personaje <= 0) continue;
+        const GeometriaPersonaje g = GeometriaDePersonaje(personaje);
+        if (Dentro(APixeles(g.cara[ParteBoca], f), x, y)) return "Click para hablar o callar";
+        if (Dentro(APixeles(g.cabeza, f), x, y)) return "Click para Información";
     }
     return {};
 }

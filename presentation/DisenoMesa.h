@@ -71,12 +71,17 @@ inline constexpr const char* kTextosOpcionSena[8] = {
 
 // What lies under a point of the window.
 struct ControlMesa {
-    enum Tipo { Ninguno, Opcion, Carta, Descarte, OpcionSena } tipo = Ninguno;
+    enum Tipo { Ninguno, Opcion, Carta, Descarte, OpcionSena, Minimizar, Cerrar } tipo = Ninguno;
     int indice = 0;
     bool operator==(const ControlMesa&) const = default;
 };
 // The topmost clickable control shown at window pixel (x, y).
 ControlMesa HitMesa(const MesaDibujada& mesa, const FactoresMesa& f, int x, int y);
+
+// The tooltip of what lies at window pixel (x, y); empty for none.
+// personajes: the characters of seats 1..3, whose mouths and pictures talk.
+std::string ConsejoMesa(const MesaDibujada& mesa, const std::array<int, 4>& personajes,
+                        const FactoresMesa& f, int x, int y);
 
 // The keyboard of the table: what a key does with the record as it is. foco:
 // the option the arrows stand on.

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QToolTip>
 #include <cstdio>
 #include <exception>
 
@@ -31,6 +32,19 @@ void VentanaMesa::MuestraMaximizada()
         setGeometry(pantalla->availableGeometry());
     showMaximized();
     activateWindow();
+}
+
+bool VentanaMesa::event(QEvent* evento)
+{
+    if (evento->type() != QEvent::ToolTip) return QWidget::event(evento);
+    const auto* ayuda = static_cast<QHelpEvent*>(evento);
+    const std::string consejo = ConsejoMesa(mesa_, lienzo_.Datos().personajes, lienzo_.Factores(),
+                                            ayuda->pos().x(), ayuda->pos().y());
+    if (consejo.empty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(ayuda->globalPos(), QString::fromStdString(consejo), this);
+    return true;
 }
 
 void VentanaMesa::paintEvent(QPaintEvent*)
@@ -85,6 +99,12 @@ void VentanaMesa::mousePressEvent(QMouseEvent* evento)
             break;
         case ControlMesa::Descarte:
             Entrega(e.hechoDescarte);
+            break;
+        case ControlMesa::Minimizar:
+            showMinimized();
+            break;
+        case ControlMesa::Cerrar:
+            Entrega(alCerrar);
             break;
         case ControlMesa::OpcionSena:  // its wait reads no entry of the table yet
         case ControlMesa::Ninguno:

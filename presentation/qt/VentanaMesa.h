@@ -24,6 +24,7 @@ class VentanaMesa : public QWidget {
     std::function<void()> alCerrar;
 
   protected:
+    bool event(QEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;

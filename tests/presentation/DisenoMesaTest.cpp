@@ -93,6 +93,12 @@ TEST(DisenoMesa, UnClicLlegaAlControlQueSeVe)
     m.controlDescarte = true;
     EXPECT_EQ(HitMesa(m, f, dx, dy).tipo, ControlMesa::Descarte);
 
+    // The right toolbar's minimise and close icons.
+    auto [mx, my] = Centro(ControlAPixeles(LugarIconoBarra(1, 2), f));
+    EXPECT_EQ(HitMesa(m, f, mx, my).tipo, ControlMesa::Minimizar);
+    auto [cx, cy] = Centro(ControlAPixeles(LugarIconoBarra(1, 3), f));
+    EXPECT_EQ(HitMesa(m, f, cx, cy).tipo, ControlMesa::Cerrar);
+
     // The seen-signal panel stands where the choice panel was.
     m.panelSenas = true;
     auto [sx, sy] = Centro(ControlAPixeles(LugarOpcionSena(3), f));
@@ -167,4 +173,26 @@ TEST(DisenoMesa, ElEstadoDeLaVentana)
             EXPECT_EQ(s.Estado(), p.espera) << "caso " << c << " paso " << i;
         }
     }
+}
+
+TEST(DisenoMesa, LosConsejosDeLoQueHayBajoElRaton)
+{
+    const FactoresMesa f = FactoresDeVentana(1920, 1080);
+    const std::array<int, 4> personajes{0, 4, 8, 12};
+    MesaDibujada m;
+    m.baraja = 2;
+    auto [bx, by] = Centro(APixeles(LugarBaraja(2), f));
+    EXPECT_EQ(ConsejoMesa(m, personajes, f, bx, by),
+              "El jugador a la derecha de la baraja es el Mano");
+    m.baraja = kBarajaOculta;
+    EXPECT_EQ(ConsejoMesa(m, personajes, f, bx, by), "");
+    auto [ox, oy] = Centro(APixeles(GeometriaDePersonaje(8).cara[ParteBoca], f));
+    EXPECT_EQ(ConsejoMesa(m, personajes, f, ox, oy), "Click para hablar o callar");
+    auto [px, py] = Centro(ControlAPixeles(LugarIconoBarra(1, 1), f));
+    EXPECT_EQ(ConsejoMesa(m, personajes, f, px, py), "Pausar el Juego");
+    m.pausaContinuar = true;
+    EXPECT_EQ(ConsejoMesa(m, personajes, f, px, py), "Continuar el Juego");
+    m.iconosImpaciencia = {3, 1, 0, 7, 2};
+    auto [ix, iy] = Centro(ControlAPixeles(LugarIconoImpaciencia(4), f));
+    EXPECT_EQ(ConsejoMesa(m, personajes, f, ix, iy), "Eres muy lento");
 }
