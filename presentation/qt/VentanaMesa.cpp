@@ -78,8 +78,7 @@ void VentanaMesa::Entrega(const std::function<void()>& manejador)
     } catch (const std::exception& e) {
         std::fprintf(stderr, "borinda: %s\n", e.what());
     } catch (...) {
-        // The game's own ends (the program leaving) come back through the
-        // event loop; nothing may unwind through Qt.
+        std::fputs("borinda: error desconocido en un manejador de la mesa\n", stderr);
     }
 }
 
