@@ -56,10 +56,10 @@ LienzoMesa::LienzoMesa(std::string carpetaImagenes) : carpeta_(std::move(carpeta
 
 void LienzoMesa::PonDatos(const DatosPartidaMesa& datos)
 {
-    if (datos.fondo != datos_.fondo) {
-        fondoOriginal_ = datos.fondo.empty() ? QImage() : QImage(Texto(datos.fondo));
-        fondo_ = QPixmap();
-    }
+    // Read again even under the same name: each match composes its scene
+    // over the last one's file.
+    fondoOriginal_ = datos.fondo.empty() ? QImage() : QImage(Texto(datos.fondo));
+    fondo_ = QPixmap();
     if (datos.disenoReverso != datos_.disenoReverso) escaladas_.clear();
     datos_ = datos;
 }

@@ -36,6 +36,7 @@ class LienzoMesa {
   public:
     explicit LienzoMesa(std::string carpetaImagenes);
 
+    // At every match: reads the background picture.
     void PonDatos(const DatosPartidaMesa& datos);
     const DatosPartidaMesa& Datos() const { return datos_; }
     // The size painted on; a new size drops every scaled picture.

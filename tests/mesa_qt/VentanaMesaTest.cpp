@@ -105,3 +105,25 @@ TEST(VentanaMesa, PintaElFondoDelDisenoYSinImagenesNoFalla)
     EXPECT_EQ(imagen.pixelColor(burbuja.izquierda + burbuja.ancho / 2, burbuja.arriba + 4),
               QColor(Qt::white));
 }
+
+TEST(VentanaMesa, CadaPartidaLeeDeNuevoSuEscenaAunqueSeLlameIgual)
+{
+    Aplicacion();
+    const std::string ruta = testing::TempDir() + "escena_mesa.bmp";
+    MesaQt mesa;
+    LienzoMesa lienzo("/no/existe/");
+    lienzo.PonTamano(QSize(640, 400));
+    QImage imagen(640, 400, QImage::Format_RGB32);
+    for (const QColor color : {QColor(200, 0, 0), QColor(0, 0, 200)}) {
+        QImage escena(100, 60, QImage::Format_RGB32);
+        escena.fill(color);
+        ASSERT_TRUE(escena.save(QString::fromStdString(ruta), "BMP"));
+        DatosPartidaMesa datos;
+        datos.fondo = ruta;
+        lienzo.PonDatos(datos);
+        QPainter p(&imagen);
+        lienzo.Pinta(p, mesa.Dibujo(), {});
+        p.end();
+        EXPECT_EQ(imagen.pixelColor(320, 200), color);
+    }
+}
