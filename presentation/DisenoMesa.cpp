@@ -170,7 +170,8 @@ Rectangulo LugarEstado()
 
 Rectangulo LugarReloj(int reloj)
 {
-    return reloj == 0 ? Rectangulo{20, 40, 780, 420} : Rectangulo{20, 500, 780, 420};
+    // Both above the left seat's name.
+    return reloj == 0 ? Rectangulo{20, 10, 780, 370} : Rectangulo{20, 400, 780, 370};
 }
 
 Rectangulo LugarMarcador()

@@ -288,8 +288,8 @@ void LienzoMesa::PintaRotulos(QPainter& p, const MesaDibujada& mesa)
     static constexpr const char* kTitulos[2] = {"Hora actual", " Duración partida"};
     for (int r = 0; r < 2; ++r) {
         const Rectangulo zona = LugarReloj(r);
-        const Rectangulo titulo{zona.izquierda, zona.arriba, zona.ancho, 180};
-        const Rectangulo cifras{zona.izquierda, zona.arriba + 190, zona.ancho, 220};
+        const Rectangulo titulo{zona.izquierda, zona.arriba, zona.ancho, 160};
+        const Rectangulo cifras{zona.izquierda, zona.arriba + 165, zona.ancho, 200};
         PintaTexto(p, kTitulos[r], ControlAPixeles(titulo, factores_), 6.6, false, kBlanco,
                    Qt::AlignCenter);
         PintaTexto(p, r == 0 ? mesa.relojHora : mesa.relojDuracion,
