@@ -120,6 +120,7 @@ void VentanaMesa::mouseMoveEvent(QMouseEvent* evento)
     interaccion_.resaltado = control;
     setCursor(control.tipo == ControlMesa::Ninguno ? Qt::ArrowCursor : Qt::PointingHandCursor);
     update();
+    if (control.tipo != ControlMesa::Ninguno) Entrega(alResaltar);
 }
 
 void VentanaMesa::keyPressEvent(QKeyEvent* evento)

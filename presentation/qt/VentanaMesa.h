@@ -22,6 +22,8 @@ class VentanaMesa : public QWidget {
     void MuestraMaximizada();
     // Closing the window in a match; nothing set, the window does not close.
     std::function<void()> alCerrar;
+    // The mouse came onto a clickable control (its highlight's sound).
+    std::function<void()> alResaltar;
 
   protected:
     bool event(QEvent* evento) override;

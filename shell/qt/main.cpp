@@ -5,6 +5,7 @@
 
 #include "base/Formato.h"
 #include "base/Juego.h"
+#include "presentation/Efectos.h"
 #include "presentation/NombresImagenes.h"
 #include "presentation/qt/PlataformaQt.h"
 #include "rules/Asientos.h"
@@ -59,7 +60,9 @@ int main(int argc, char* argv[])
 
     MesaDeJuego mesa(juego);
     plataforma.MesaEscritorio().PonCarpetaInstalacion(juego.carpetas.instalacion);
-    plataforma.MesaEscritorio().Ventana().alCerrar = [&juego] { SalirPrograma(juego); };
+    VentanaMesa& ventana = plataforma.MesaEscritorio().Ventana();
+    ventana.alCerrar = [&juego] { SalirPrograma(juego); };
+    ventana.alResaltar = [&juego] { EfectoSonido(juego, Efecto::Opcion); };
     juego.servicios.PreparaVentanaMesa = [&plataforma](Juego& j) { PreparaVentana(j, plataforma); };
     while (!juego.partida.SalirDelPrograma) {
         ReiniciaPartida(juego);

@@ -127,3 +127,30 @@ TEST(VentanaMesa, CadaPartidaLeeDeNuevoSuEscenaAunqueSeLlameIgual)
         EXPECT_EQ(imagen.pixelColor(320, 200), color);
     }
 }
+
+TEST(VentanaMesa, ElRatonResaltaUnaVezCadaControlQuePisa)
+{
+    Aplicacion();
+    MesaQt mesa;
+    VentanaMesa& v = mesa.Ventana();
+    v.resize(1024, 768);
+    int sonidos = 0;
+    v.alResaltar = [&] { ++sonidos; };
+    mesa.MuestraPanelOpciones({"  Quiero  ", "  No quiero  "}, 7, false);
+    const FactoresMesa f = v.Lienzo().Factores();
+    auto mueve = [&](const Rectangulo& r, int dx) {
+        const QPointF p(r.izquierda + r.ancho / 2.0 + dx, r.arriba + r.alto / 2.0);
+        QMouseEvent e(QEvent::MouseMove, p, v.mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(&v, &e);
+    };
+    mueve(ControlAPixeles(LugarOpcion(mesa.Dibujo().panel, 0), f), 0);
+    mueve(ControlAPixeles(LugarOpcion(mesa.Dibujo().panel, 0), f), 3);
+    EXPECT_EQ(sonidos, 1);
+    EXPECT_EQ(v.cursor().shape(), Qt::PointingHandCursor);
+    mueve(ControlAPixeles(LugarOpcion(mesa.Dibujo().panel, 1), f), 0);
+    EXPECT_EQ(sonidos, 2);
+    mueve(ControlAPixeles(LugarEstado(), f), 0);
+    EXPECT_EQ(sonidos, 2);
+    EXPECT_EQ(v.cursor().shape(), Qt::ArrowCursor);
+}
