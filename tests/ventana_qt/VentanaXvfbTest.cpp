@@ -18,7 +18,19 @@
 
 namespace {
 
-constexpr int kPantalla = 117;  // this test's own display number
+// This test's own display: a number no server holds, picked from the pid
+// so that runs side by side do not meet.
+int PantallaLibre()
+{
+    for (int i = 0; i < 200; ++i) {
+        const int n = 200 + (static_cast<int>(getpid()) + i) % 200;
+        if (!std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock") &&
+            !std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)))
+            return n;
+    }
+    return 399;
+}
+const int kPantalla = PantallaLibre();
 
 class ServidorX {
   public:
