@@ -21,4 +21,6 @@ struct PiezasQt {
 class PlataformaQt : private PiezasQt, public Plataforma {
   public:
     PlataformaQt() : Plataforma(reloj_, cajas_, mesa_, sonido_, pintor_) {}
+    // The table with its window, for the desktop program to show and feed.
+    MesaQt& MesaEscritorio() { return mesa_; }
 };

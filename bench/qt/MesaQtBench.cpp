@@ -1,0 +1,77 @@
+// One full redraw of the table window at 1920 x 1080 in a mid-hand state:
+// the scene, twelve cards, the faces, two bubbles, the score board, the
+// panel with its signal bar and every label. Pictures are scaled before the
+// timing starts, as they are once per resize in the window.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <filesystem>
+
+#include "presentation/NombresImagenes.h"
+#include "presentation/qt/ComposicionEscena.h"
+#include "presentation/qt/LienzoMesa.h"
+#include "presentation/qt/MesaQt.h"
+
+namespace {
+
+void Redibujo(benchmark::State& estado)
+{
+    static int argc = 1;
+    static char nombre[] = "borinda-bench-mesa";
+    static char* argv[] = {nombre, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Never destroyed: Qt's own statics go first at exit.
+    [[maybe_unused]] static QApplication* aplicacion = new QApplication(argc, argv);
+
+    const std::string recursos = BORINDA_RECURSOS_CONSTRUIDOS "/";
+    const std::string fondo =
+        (std::filesystem::temp_directory_path() / "borinda-bench-escena.bmp").string();
+    GuardaEscenaCompuesta(recursos + kCarpetaImagenes, Alineacion{4, {1, 2, 3}, 1}, fondo);
+
+    MesaQt mesa;
+    for (int asiento = 0; asiento < 4; ++asiento)
+        for (int h = 0; h < 4; ++h)
+            mesa.DibujaCarta(
+                asiento, h, asiento * 4 + h,
+                asiento == 0 ? (h == 1 ? kCartaMarcada : kCartaBocaArriba) : kCartaBocaAbajo);
+    mesa.MuestraBaraja(1);
+    for (int asiento = 1; asiento <= 3; ++asiento)
+        mesa.DibujaCara(asiento, CaraDibujada{asiento % 5, asiento % 5, asiento % 3, 2, 3, 3, 1});
+    mesa.MuestraBurbuja(1, "Envido");
+    mesa.MuestraBurbuja(2, "¡Venga, que estamos aquí para jugar!");
+    MarcadorTanteo marcador;
+    marcador.pareja[0] = {17, 0.55, ColorMarcador::DeLaPareja, 1, 0};
+    marcador.pareja[1] = {24, 0.8, ColorMarcador::Amarillo, 2, 1};
+    mesa.PintaTanteo(marcador);
+    mesa.MuestraEstado("Decidiendo MUS");
+    mesa.PintaRelojes("21:07", "00:12");
+    mesa.MuestraPanelOpciones({"  Mus  ", "  No hay mus  ", "  Seña de 31  ", "  Duples  "}, 0,
+                              true);
+    mesa.PonBarraSenas(0.4);
+    mesa.MuestraBotonesSena(true);
+
+    LienzoMesa lienzo(recursos);
+    DatosPartidaMesa datos;
+    datos.nombres = {"Tu nombre", "Uno", "Dos", "Tres"};
+    datos.version = "Borinda 2025.1";
+    datos.fondo = fondo;
+    lienzo.PonDatos(datos);
+    lienzo.PonTamano(QSize(1920, 1080));
+    QImage imagen(1920, 1080, QImage::Format_RGB32);
+    {
+        QPainter p(&imagen);
+        lienzo.Pinta(p, mesa.Dibujo(), {});
+    }
+    for (auto _ : estado) {
+        QPainter p(&imagen);
+        lienzo.Pinta(p, mesa.Dibujo(), {});
+        p.end();
+        benchmark::DoNotOptimize(imagen.constBits());
+    }
+    std::filesystem::remove(fondo);
+}
+BENCHMARK(Redibujo)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,300 @@
+#include "presentation/DisenoMesa.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "presentation/NombresImagenes.h"
+#include "presentation/Pantalla.h"
+
+namespace {
+
+constexpr int kAltoOpcion = 174;
+constexpr int kAnchoOpcion = 2004;
+constexpr int kIzquierdaPanel = 7480;
+constexpr int kArribaPanel = 4100;
+constexpr int kAltoBarraSenas = 120;
+constexpr double kEscalaCartaOtros = 0.8;
+// Face-up cards of seats 1..3 at the count: moved by seat, spread by slot.
+constexpr int kDesvioX[4] = {0, 0, -100, -300};
+constexpr int kDesvioY[4] = {0, -800, -800, -800};
+constexpr int kAbanico[4] = {-540, -180, 180, 540};
+
+int Redondea(double v)
+{
+    return static_cast<int>(std::lround(v));
+}
+
+bool Dentro(const Rectangulo& r, int x, int y)
+{
+    return r.ancho > 0 && r.alto > 0 && x >= r.izquierda && x < r.Derecha() && y >= r.arriba &&
+           y < r.Abajo();
+}
+
+}  // namespace
+
+FactoresMesa FactoresDeVentana(int anchoPixeles, int altoPixeles)
+{
+    FactoresMesa f;
+    f.x = kTwipsPorPixel * static_cast<double>(std::max(anchoPixeles, 1)) / 9600.0;
+    f.y = kTwipsPorPixel * static_cast<double>(std::max(altoPixeles, 1)) / 6000.0;
+    f.x = std::min(f.x, (10.0 / 9.0) * f.y);
+    f.fuente = std::min(f.x, f.y);
+    return f;
+}
+
+Rectangulo APixeles(const Rectangulo& t, const FactoresMesa& f)
+{
+    // Both edges are mapped, so neighbouring pictures meet without gaps.
+    const int izquierda = Redondea(t.izquierda * f.x / kTwipsPorPixel);
+    const int arriba = Redondea(t.arriba * f.y / kTwipsPorPixel);
+    const int derecha = Redondea(t.Derecha() * f.x / kTwipsPorPixel);
+    const int abajo = Redondea(t.Abajo() * f.y / kTwipsPorPixel);
+    return {izquierda, arriba, derecha - izquierda, abajo - arriba};
+}
+
+Rectangulo ControlAPixeles(const Rectangulo& t, const FactoresMesa& f)
+{
+    const bool pequeno = (t.alto > 100 && t.alto < 400) || (t.alto < 500 && t.ancho == t.alto);
+    const double fy = pequeno ? f.x : f.y;
+    return {Redondea(t.izquierda * f.x / kTwipsPorPixel), Redondea(t.arriba * f.y / kTwipsPorPixel),
+            Redondea(t.ancho * f.x / kTwipsPorPixel), Redondea(t.alto * fy / kTwipsPorPixel)};
+}
+
+int PixelesFuente(double puntos, const FactoresMesa& f)
+{
+    return std::max(1, Redondea(puntos * 20 * f.fuente / kTwipsPorPixel));
+}
+
+CartaColocada ColocaCarta(int asiento, int hueco, const CartaEnMesa& carta, int personaje,
+                          int diseno)
+{
+    if (asiento < 0 || asiento > 3 || hueco < 0 || hueco > 3 || !carta.Visible()) return {};
+    const Punto base = asiento > 0 && personaje > 0 ? PosicionCartaColocada(personaje, hueco)
+                                                    : PosicionCartaDiseno(asiento, hueco);
+    const Rectangulo reverso{base.x, base.y, kAnchoReverso, kAltoReverso};
+    if (carta.estado == kCartaBocaAbajo) return {reverso, ImagenReverso(diseno)};
+    if (carta.estado == kCartaMarcada) {
+        if (asiento > 0) return {reverso, ImagenCartaMarcada()};
+        return {{base.x, base.y, kAnchoCarta, kAltoCarta}, ImagenCartaMarcada()};
+    }
+    const std::string cara =
+        ImagenCarta(carta.carta >= 0 && carta.carta < 40 ? carta.carta : kImagenCartaDesconocida);
+    if (asiento == 0) return {{base.x, base.y, kAnchoCarta, kAltoCarta}, cara};
+    return {{base.x + kDesvioX[asiento] + kAbanico[hueco], base.y + kDesvioY[asiento],
+             Redondea(kEscalaCartaOtros * kAnchoCarta), Redondea(kEscalaCartaOtros * kAltoCarta)},
+            cara};
+}
+
+Rectangulo LugarBaraja(int lugar)
+{
+    static constexpr Punto kLugares[4] = {{2700, 5004}, {6804, 4932}, {6300, 3828}, {3132, 3852}};
+    const Punto p = kLugares[std::clamp(lugar, 0, 3)];
+    return {p.x, p.y, 504, 324};
+}
+
+Rectangulo LugarBurbuja(int asiento)
+{
+    static constexpr Rectangulo kOvalos[4] = {{5436, 4860, 4092, 552},
+                                              {5940, 330, 3729, 550},
+                                              {2805, 0, 4092, 550},
+                                              {650, 330, 4040, 550}};
+    return kOvalos[std::clamp(asiento, 0, 3)];
+}
+
+Rectangulo LugarNombre(int asiento)
+{
+    static constexpr Rectangulo kNombres[5] = {{4188 - 600, 5568, 1200, 200},
+                                               {7164 - 600, 828, 1200, 200},
+                                               {4104 - 600, 468, 1200, 200},
+                                               {1008 - 600, 792, 1200, 200},
+                                               {6100, 20, 1900, 170}};
+    return kNombres[std::clamp(asiento, 0, 4)];
+}
+
+Rectangulo LugarPanel(const PanelDibujado& panel)
+{
+    const int opciones = static_cast<int>(std::min<std::size_t>(panel.rotulos.size(), 8));
+    const int alto =
+        kAltoOpcion * (1 + opciones) + (panel.tiempoSenas ? kAltoOpcion + kAltoBarraSenas : 0);
+    return {kIzquierdaPanel - 40, kArribaPanel + panel.bajada * kAltoOpcion - 40, kAnchoOpcion + 80,
+            alto + 80};
+}
+
+Rectangulo LugarTituloPanel(const PanelDibujado& panel)
+{
+    return {kIzquierdaPanel, kArribaPanel + panel.bajada * kAltoOpcion, kAnchoOpcion, kAltoOpcion};
+}
+
+Rectangulo LugarOpcion(const PanelDibujado& panel, int indice)
+{
+    Rectangulo r = LugarTituloPanel(panel);
+    r.arriba += (indice + 1) * kAltoOpcion;
+    return r;
+}
+
+Rectangulo LugarTiempoSenas(const PanelDibujado& panel)
+{
+    return LugarOpcion(panel, 8);
+}
+
+Rectangulo LugarBarraSenas(const PanelDibujado& panel)
+{
+    Rectangulo r = LugarOpcion(panel, 9);
+    r.alto = kAltoBarraSenas;
+    return r;
+}
+
+Rectangulo LugarPanelSenas()
+{
+    return {kIzquierdaPanel - 40, kArribaPanel - 40, kAnchoOpcion + 80, kAltoOpcion * 9 + 80};
+}
+
+Rectangulo LugarOpcionSena(int indice)
+{
+    return {kIzquierdaPanel, kArribaPanel + (indice + 1) * kAltoOpcion, kAnchoOpcion, kAltoOpcion};
+}
+
+Rectangulo LugarBotonSena(int lado)
+{
+    return lado == 0 ? Rectangulo{7100, 2500, 1500, 240} : Rectangulo{1000, 2500, 1500, 240};
+}
+
+Rectangulo LugarDescarte()
+{
+    return {6380, 5600, 1060, 260};
+}
+Rectangulo LugarEstado()
+{
+    return {180, 4500, 1800, 192};
+}
+
+Rectangulo LugarReloj(int reloj)
+{
+    // Both above the left seat's name.
+    return reloj == 0 ? Rectangulo{20, 10, 780, 370} : Rectangulo{20, 400, 780, 370};
+}
+
+Rectangulo LugarMarcador()
+{
+    return {120, 4760, 2400, 1160};
+}
+
+Rectangulo LugarIconoImpaciencia(int indice)
+{
+    static constexpr Punto kLugares[8] = {{2300, 3300}, {7000, 3300}, {4700, 2900}, {2000, 4100},
+                                          {7300, 4000}, {3500, 3000}, {6000, 3000}, {2600, 2700}};
+    const Punto p = kLugares[std::clamp(indice, 0, 7)];
+    return {p.x, p.y, 276, 276};
+}
+
+Rectangulo LugarCajaPausa()
+{
+    return {3606, 2100, 2400, 1200};
+}
+Rectangulo LugarBarraIzquierda()
+{
+    return {816, 0, 6 * 300, 300};
+}
+Rectangulo LugarBarraDerecha()
+{
+    return {8352, 0, 4 * 300, 300};
+}
+
+Rectangulo LugarIconoBarra(int barra, int posicion)
+{
+    const Rectangulo b = barra == 0 ? LugarBarraIzquierda() : LugarBarraDerecha();
+    return {b.izquierda + 22 + posicion * 300, b.arriba + 22, 256, 256};
+}
+
+Rectangulo LugarInfoJugador(int asiento, int personaje)
+{
+    const GeometriaPersonaje g = GeometriaDePersonaje(personaje);
+    if (asiento == 0 || personaje <= 0) return {3300, 3000, 3000, 700};
+    const int ancho = 3000;
+    const int izquierda =
+        std::clamp(g.cabeza.izquierda - g.cabeza.ancho / 2, 0, kAnchoMesa - ancho);
+    return {izquierda, g.cabeza.arriba, ancho, 700};
+}
+
+ControlMesa HitMesa(const MesaDibujada& mesa, const FactoresMesa& f, int x, int y)
+{
+    if (mesa.panelSenas) {
+        for (int i = 0; i < 8; ++i)
+            if (Dentro(ControlAPixeles(LugarOpcionSena(i), f), x, y))
+                return {ControlMesa::OpcionSena, i};
+    } else if (mesa.panel.visible) {
+        const int n = static_cast<int>(std::min<std::size_t>(mesa.panel.rotulos.size(), 8));
+        for (int i = 0; i < n; ++i)
+            if (Dentro(ControlAPixeles(LugarOpcion(mesa.panel, i), f), x, y))
+                return {ControlMesa::Opcion, i};
+    }
+    if (mesa.controlDescarte && Dentro(ControlAPixeles(LugarDescarte(), f), x, y))
+        return {ControlMesa::Descarte, 0};
+    if (Dentro(ControlAPixeles(LugarIconoBarra(1, 2), f), x, y)) return {ControlMesa::Minimizar, 0};
+    if (Dentro(ControlAPixeles(LugarIconoBarra(1, 3), f), x, y)) return {ControlMesa::Cerrar, 0};
+    // Seat 0's cards overlap; the later slot lies on top.
+    for (int h = 3; h >= 0; --h) {
+        const CartaColocada c =
+            ColocaCarta(0, h, mesa.cartas[0][static_cast<std::size_t>(h)], 0, 0);
+        if (!c.imagen.empty() && Dentro(APixeles(c.lugar, f), x, y)) return {ControlMesa::Carta, h};
+    }
+    return {};
+}
+
+std::string ConsejoMesa(const MesaDibujada& mesa, const std::array<int, 4>& personajes,
+                        const FactoresMesa& f, int x, int y)
+{
+    if (mesa.pausaVisible && Dentro(ControlAPixeles(LugarCajaPausa(), f), x, y))
+        return "Pulse aquí para continuar el juego";
+    const std::string derecha[4] = {mesa.botonSalvar ? "Salvar partida" : "",
+                                    mesa.pausaContinuar ? "Continuar el Juego" : "Pausar el Juego",
+                                    "Minimizar y ocultar el Borinda.",
+                                    "Click para cerrar el Borinda"};
+    for (int i = 0; i < 4; ++i)
+        if (Dentro(ControlAPixeles(LugarIconoBarra(1, i), f), x, y)) return derecha[i];
+    if (Dentro(ControlAPixeles(LugarIconoBarra(0, 0), f), x, y))
+        return "Click para activar y desactivar las voces y el sonido";
+    if (Dentro(ControlAPixeles(LugarIconoBarra(0, 5), f), x, y))
+        return "Control ejecución del juego";
+    static constexpr const char* kImpaciencia[4] = {"Nos van a dar la uvas", "¡Vamos!",
+                                                    "Tardas mucho", "Date prisa, crecen hongos"};
+    for (std::size_t i = 0; i < mesa.iconosImpaciencia.size() && i < 8; ++i)
+        if (Dentro(ControlAPixeles(LugarIconoImpaciencia(static_cast<int>(i)), f), x, y))
+            return i < 4 ? kImpaciencia[i] : "Eres muy lento";
+    if (mesa.baraja >= 0 && mesa.baraja <= 3 && Dentro(APixeles(LugarBaraja(mesa.baraja), f), x, y))
+        return "El jugador a la derecha de la baraja es el Mano";
+    for (int asiento = 1; asiento <= 3; ++asiento) {
+        const int personaje = personajes[static_cast<std::size_t>(asiento)];
+        if (personaje <= 0) continue;
+        const GeometriaPersonaje g = GeometriaDePersonaje(personaje);
+        if (Dentro(APixeles(g.cara[ParteBoca], f), x, y)) return "Click para hablar o callar";
+        if (Dentro(APixeles(g.cabeza, f), x, y)) return "Click para Información";
+    }
+    return {};
+}
+
+AccionTecla AccionTeclaMesa(const MesaDibujada& mesa, int foco, TeclaMesa tecla, int caracter)
+{
+    const int opciones = mesa.panel.visible && !mesa.panelSenas
+                             ? static_cast<int>(std::min<std::size_t>(mesa.panel.rotulos.size(), 8))
+                             : 0;
+    switch (tecla) {
+        case TeclaMesa::Arriba:
+        case TeclaMesa::Abajo:
+            if (opciones == 0) return {};
+            // The first arrow lands on the yellow option or the last one.
+            if (foco < 0 || foco >= opciones)
+                return {AccionTecla::MueveFoco, tecla == TeclaMesa::Abajo ? 0 : opciones - 1};
+            return {AccionTecla::MueveFoco,
+                    (foco + (tecla == TeclaMesa::Abajo ? 1 : opciones - 1)) % opciones};
+        case TeclaMesa::Intro:
+            if (mesa.controlDescarte) return {AccionTecla::Descarte, 0};
+            if (opciones > 0) return {AccionTecla::Opcion, std::clamp(foco, 0, opciones - 1)};
+            return {};
+        case TeclaMesa::Caracter:
+            if (mesa.controlDescarte && caracter >= '1' && caracter <= '4')
+                return {AccionTecla::Carta, caracter - '1'};
+            return {AccionTecla::Caracter, caracter};
+    }
+    return {};
+}

@@ -1,0 +1,94 @@
+// Where each piece of the table window lies, in twips of its 9612 x 6012
+// design, and which control a point of the window falls on. The window paints
+// from these places and asks HitMesa about its clicks, so what it shows and
+// what a click reaches are the same rectangles; both are tested without Qt.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "presentation/GeometriaPersonajes.h"
+#include "presentation/MesaDibujada.h"
+
+inline constexpr int kAnchoMesa = 9612;
+inline constexpr int kAltoMesa = 6012;
+inline constexpr unsigned kColorFondoMesa = 0x400040;  // RGB(64, 0, 64)
+
+// Twips of the design to twips of the window (x, y) and the fonts' factor.
+struct FactoresMesa {
+    double x = 1;
+    double y = 1;
+    double fuente = 1;
+};
+// From the window's client area in pixels: the design of 9600 x 6000 fills
+// it, the width at most 10/9 of the height's factor.
+FactoresMesa FactoresDeVentana(int anchoPixeles, int altoPixeles);
+
+// A rectangle of the design in window pixels. Pictures of the scene (the
+// background, faces, cards, bubbles) stretch with (x, y); a control (icon,
+// label) small or square keeps its shape and takes x on both sides.
+Rectangulo APixeles(const Rectangulo& twips, const FactoresMesa& f);
+Rectangulo ControlAPixeles(const Rectangulo& twips, const FactoresMesa& f);
+// A font of `puntos` points, in pixels: points × 20 twips × the font factor.
+int PixelesFuente(double puntos, const FactoresMesa& f);
+
+// One card as the table draws it: its place and its picture (empty: hidden).
+struct CartaColocada {
+    Rectangulo lugar;
+    std::string imagen;
+};
+// The card of a seat's slot, from the record. personaje: the character at the
+// seat (seats 1..3 move their cards to its marker); diseno: the back design.
+CartaColocada ColocaCarta(int asiento, int hueco, const CartaEnMesa& carta, int personaje,
+                          int diseno);
+
+// The fixed places of the window.
+Rectangulo LugarBaraja(int lugar);                        // 0..3
+Rectangulo LugarBurbuja(int asiento);                     // the oval
+Rectangulo LugarNombre(int asiento);                      // 0..3 the seats, 4 the version
+Rectangulo LugarPanel(const PanelDibujado& panel);        // the whole choice panel, lowered
+Rectangulo LugarTituloPanel(const PanelDibujado& panel);  // "Elige una opción"
+Rectangulo LugarOpcion(const PanelDibujado& panel, int indice);
+Rectangulo LugarTiempoSenas(const PanelDibujado& panel);  // the caption; the bar below it
+Rectangulo LugarBarraSenas(const PanelDibujado& panel);
+Rectangulo LugarPanelSenas();
+Rectangulo LugarOpcionSena(int indice);
+Rectangulo LugarBotonSena(int lado);  // 0 beside seat 1, 1 beside seat 3
+Rectangulo LugarDescarte();
+Rectangulo LugarEstado();
+Rectangulo LugarReloj(int reloj);  // 0 the time, 1 the match's duration: caption and digits
+Rectangulo LugarMarcador();
+Rectangulo LugarIconoImpaciencia(int indice);
+Rectangulo LugarCajaPausa();
+Rectangulo LugarBarraIzquierda();
+Rectangulo LugarBarraDerecha();
+Rectangulo LugarIconoBarra(int barra, int posicion);  // barra 0 left, 1 right
+Rectangulo LugarInfoJugador(int asiento, int personaje);
+
+inline constexpr const char* kTextosOpcionSena[8] = {
+    "31",      "Duples", "Solomillo", "Ciego", "Medias de Reyes", "Medias de Pitos",
+    "2 Reyes", "2 Pitos"};
+
+// What lies under a point of the window.
+struct ControlMesa {
+    enum Tipo { Ninguno, Opcion, Carta, Descarte, OpcionSena, Minimizar, Cerrar } tipo = Ninguno;
+    int indice = 0;
+    bool operator==(const ControlMesa&) const = default;
+};
+// The topmost clickable control shown at window pixel (x, y).
+ControlMesa HitMesa(const MesaDibujada& mesa, const FactoresMesa& f, int x, int y);
+
+// The tooltip of what lies at window pixel (x, y); empty for none.
+// personajes: the characters of seats 1..3, whose mouths and pictures talk.
+std::string ConsejoMesa(const MesaDibujada& mesa, const std::array<int, 4>& personajes,
+                        const FactoresMesa& f, int x, int y);
+
+// The keyboard of the table: what a key does with the record as it is. foco:
+// the option the arrows stand on.
+enum class TeclaMesa { Caracter, Arriba, Abajo, Intro };
+struct AccionTecla {
+    enum Tipo { Nada, MueveFoco, Opcion, Carta, Descarte, Caracter } tipo = Nada;
+    int valor = 0;
+    bool operator==(const AccionTecla&) const = default;
+};
+AccionTecla AccionTeclaMesa(const MesaDibujada& mesa, int foco, TeclaMesa tecla, int caracter);

@@ -1,0 +1,416 @@
+#include "presentation/qt/LienzoMesa.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QLinearGradient>
+#include <QPainter>
+#include <algorithm>
+
+#include "presentation/NombresImagenes.h"
+
+namespace {
+
+QRect ARect(const Rectangulo& r)
+{
+    return QRect(r.izquierda, r.arriba, r.ancho, r.alto);
+}
+QColor Rgb(unsigned rgb)
+{
+    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+// A colour value of the game: red + 256 × green + 65536 × blue.
+unsigned RgbDeColor(int valor)
+{
+    const auto v = static_cast<unsigned>(valor);
+    return ((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF);
+}
+QString Texto(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+constexpr unsigned kBlanco = 0xFFFFFF;
+constexpr unsigned kAmarillo = 0xFFFF00;
+constexpr unsigned kAzulBarra = 0x000050;
+
+// The panels' wavy gradient, black at the top to the colour at the bottom.
+void PintaFondoPanel(QPainter& p, const QRect& r, const QColor& abajo)
+{
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, Qt::black);
+    g.setColorAt(1, abajo);
+    p.fillRect(r, g);
+    p.setPen(QPen(abajo.lighter(160), 1));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+}
+
+}  // namespace
+
+LienzoMesa::LienzoMesa(std::string carpetaImagenes) : carpeta_(std::move(carpetaImagenes))
+{
+    const QStringList familias = QFontDatabase::families();
+    familia_ = familias.contains(QStringLiteral("DejaVu Sans Condensed"))
+                   ? QStringLiteral("DejaVu Sans Condensed")
+                   : QStringLiteral("DejaVu Sans");
+}
+
+void LienzoMesa::PonDatos(const DatosPartidaMesa& datos)
+{
+    // Read again even under the same name: each match composes its scene
+    // over the last one's file.
+    fondoOriginal_ = datos.fondo.empty() ? QImage() : QImage(Texto(datos.fondo));
+    fondo_ = QPixmap();
+    if (datos.disenoReverso != datos_.disenoReverso) escaladas_.clear();
+    datos_ = datos;
+}
+
+void LienzoMesa::PonTamano(QSize tamano)
+{
+    if (tamano == tamano_) return;
+    tamano_ = tamano;
+    factores_ = FactoresDeVentana(tamano.width(), tamano.height());
+    escaladas_.clear();
+    tamanosTexto_.clear();
+    fondo_ = QPixmap();
+}
+
+const QPixmap* LienzoMesa::Imagen(const std::string& nombre, const Rectangulo& px)
+{
+    if (nombre.empty() || px.ancho <= 0 || px.alto <= 0) return nullptr;
+    const std::string clave =
+        nombre + '@' + std::to_string(px.ancho) + 'x' + std::to_string(px.alto);
+    auto hecha = escaladas_.find(clave);
+    if (hecha == escaladas_.end()) {
+        auto original = originales_.find(nombre);
+        if (original == originales_.end())
+            original =
+                originales_.emplace(nombre, QImage(Texto(carpeta_ + kCarpetaImagenes + nombre)))
+                    .first;
+        QPixmap escalada;
+        if (!original->second.isNull())
+            escalada = QPixmap::fromImage(original->second.scaled(
+                px.ancho, px.alto, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        hecha = escaladas_.emplace(clave, std::move(escalada)).first;
+    }
+    return hecha->second.isNull() ? nullptr : &hecha->second;
+}
+
+void LienzoMesa::PintaImagen(QPainter& p, const std::string& nombre, const Rectangulo& px)
+{
+    if (const QPixmap* imagen = Imagen(nombre, px)) p.drawPixmap(px.izquierda, px.arriba, *imagen);
+}
+
+void LienzoMesa::PintaTexto(QPainter& p, const std::string& texto, const Rectangulo& px,
+                            double puntos, bool negrita, unsigned color, int alineacion,
+                            bool cursiva)
+{
+    if (texto.empty() || px.ancho <= 0 || px.alto <= 0) return;
+    QFont fuente(familia_);
+    fuente.setBold(negrita);
+    fuente.setItalic(cursiva);
+    const int banderas = alineacion | Qt::TextWordWrap;
+    const QString q = Texto(texto);
+    const std::string clave = texto + '|' + std::to_string(px.ancho) + 'x' +
+                              std::to_string(px.alto) + '|' + std::to_string(puntos) +
+                              (negrita ? "n" : "") + (cursiva ? "c" : "");
+    auto hecho = tamanosTexto_.find(clave);
+    if (hecho == tamanosTexto_.end()) {
+        int pixeles = PixelesFuente(puntos, factores_);
+        for (; pixeles > 4; --pixeles) {
+            fuente.setPixelSize(pixeles);
+            const QRect medida =
+                QFontMetrics(fuente).boundingRect(QRect(0, 0, px.ancho, 100000), banderas, q);
+            if (medida.width() <= px.ancho && medida.height() <= px.alto) break;
+        }
+        hecho = tamanosTexto_.emplace(clave, pixeles).first;
+    }
+    fuente.setPixelSize(hecho->second);
+    p.setFont(fuente);
+    p.setPen(Rgb(color));
+    p.drawText(ARect(px), banderas, q);
+}
+
+void LienzoMesa::Pinta(QPainter& p, const MesaDibujada& mesa, const InteraccionMesa& interaccion)
+{
+    p.fillRect(QRect(QPoint(0, 0), tamano_), Rgb(kColorFondoMesa));
+    const Rectangulo escena = APixeles({0, 0, kAnchoLienzo, kAltoLienzo}, factores_);
+    if (fondo_.isNull() && !fondoOriginal_.isNull())
+        fondo_ = QPixmap::fromImage(fondoOriginal_.scaled(
+            escena.ancho, escena.alto, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    if (!fondo_.isNull()) p.drawPixmap(0, 0, fondo_);
+    PintaCaras(p, mesa);
+    PintaCartas(p, mesa);
+    if (mesa.baraja >= 0 && mesa.baraja <= 3)
+        PintaImagen(p, ImagenBaraja(datos_.disenoReverso),
+                    APixeles(LugarBaraja(mesa.baraja), factores_));
+    for (std::size_t i = 0; i < mesa.iconosImpaciencia.size() && i < 8; ++i)
+        PintaImagen(p, ImagenImpaciencia(mesa.iconosImpaciencia[i]),
+                    ControlAPixeles(LugarIconoImpaciencia(static_cast<int>(i)), factores_));
+    PintaMarcador(p, mesa.marcador);
+    PintaRotulos(p, mesa);
+    PintaBarras(p, mesa);
+    PintaBurbujas(p, mesa);
+    PintaControles(p, mesa, interaccion);
+    if (mesa.panelSenas)
+        PintaPanelSenas(p, interaccion);
+    else if (mesa.panel.visible)
+        PintaPanel(p, mesa, interaccion);
+    if (mesa.pausaVisible) {
+        const Rectangulo caja = ControlAPixeles(LugarCajaPausa(), factores_);
+        PintaFondoPanel(p, ARect(caja), QColor(0, 0, 160));
+        const Rectangulo dibujo{caja.izquierda + caja.ancho / 3, caja.arriba + caja.alto / 10,
+                                caja.ancho / 3, caja.alto / 2};
+        PintaImagen(p, ImagenCajaPausa(), dibujo);
+        PintaTexto(p, "Partida en Pausa.",
+                   {caja.izquierda, caja.arriba + caja.alto * 2 / 3, caja.ancho, caja.alto / 4}, 12,
+                   true, kAmarillo, Qt::AlignCenter);
+    }
+}
+
+void LienzoMesa::PintaCartas(QPainter& p, const MesaDibujada& mesa)
+{
+    // Seats across the table first: the human's cards lie over everything.
+    for (int asiento : {2, 1, 3, 0}) {
+        for (int h = 0; h < 4; ++h) {
+            const CartaEnMesa& carta =
+                mesa.cartas[static_cast<std::size_t>(asiento)][static_cast<std::size_t>(h)];
+            const CartaColocada c =
+                ColocaCarta(asiento, h, carta, datos_.personajes[static_cast<std::size_t>(asiento)],
+                            datos_.disenoReverso);
+            if (c.imagen.empty()) continue;
+            const Rectangulo px = APixeles(c.lugar, factores_);
+            PintaImagen(p, c.imagen, px);
+            if (asiento == 0) {
+                p.setPen(QPen(Qt::black, 1));
+                p.drawRect(ARect(px).adjusted(0, 0, -1, -1));
+            }
+        }
+    }
+}
+
+void LienzoMesa::PintaCaras(QPainter& p, const MesaDibujada& mesa)
+{
+    for (int asiento = 1; asiento <= 3; ++asiento) {
+        const int personaje = datos_.personajes[static_cast<std::size_t>(asiento)];
+        if (personaje <= 0) continue;
+        const GeometriaPersonaje g = GeometriaDePersonaje(personaje);
+        const CaraDibujada& c = mesa.caras[static_cast<std::size_t>(asiento)];
+        PintaImagen(p, ImagenBoca(c.juegoBocas, c.boca), APixeles(g.cara[ParteBoca], factores_));
+        if (c.ojosVisibles) {
+            PintaImagen(p, ImagenOjo(c.juegoOjos, c.ojoIzquierdo, false),
+                        APixeles(g.cara[ParteOjoIzquierdo], factores_));
+            PintaImagen(p, ImagenOjo(c.juegoOjos, c.ojoDerecho, true),
+                        APixeles(g.cara[ParteOjoDerecho], factores_));
+        }
+        PintaImagen(p, ImagenCeja(c.juegoCejas, c.cejas, false),
+                    APixeles(g.cara[ParteCejaIzquierda], factores_));
+        PintaImagen(p, ImagenCeja(c.juegoCejas, c.cejas, true),
+                    APixeles(g.cara[ParteCejaDerecha], factores_));
+    }
+}
+
+void LienzoMesa::PintaBurbujas(QPainter& p, const MesaDibujada& mesa)
+{
+    for (int asiento = 0; asiento < 4; ++asiento) {
+        const auto a = static_cast<std::size_t>(asiento);
+        if (!mesa.burbujaVisible[a]) continue;
+        const Rectangulo ovalo = APixeles(LugarBurbuja(asiento), factores_);
+        // The tail points from the oval to whoever speaks.
+        const Rectangulo cola =
+            asiento == 0
+                ? APixeles(
+                      {LugarBurbuja(0).izquierda - 280, LugarBurbuja(0).arriba + 150, 300, 300},
+                      factores_)
+                : APixeles({LugarBurbuja(asiento).izquierda + LugarBurbuja(asiento).ancho / 2 - 150,
+                            LugarBurbuja(asiento).Abajo() - 40, 300, 300},
+                           factores_);
+        PintaImagen(p, ImagenColaBocadillo(asiento), cola);
+        p.setPen(QPen(Qt::black, 2));
+        p.setBrush(Qt::white);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.drawEllipse(ARect(ovalo));
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setBrush(Qt::NoBrush);
+        const Rectangulo dentro{ovalo.izquierda + ovalo.ancho / 10, ovalo.arriba + 2,
+                                ovalo.ancho * 8 / 10, ovalo.alto - 4};
+        PintaTexto(p, mesa.burbuja[a], dentro, 10.8, false,
+                   asiento == 1 || asiento == 3 ? 0x000080 : 0x000000, Qt::AlignCenter);
+    }
+}
+
+void LienzoMesa::PintaMarcador(QPainter& p, const MarcadorTanteo& m)
+{
+    const Rectangulo zona = LugarMarcador();
+    for (int pareja = 0; pareja < 2; ++pareja) {
+        const MarcadorPareja& mp = m.pareja[pareja];
+        const int y = zona.arriba + pareja * 580;
+        const int x = zona.izquierda;
+        PintaTexto(p, pareja == 0 ? "Nosotros " : "Ellos ",
+                   ControlAPixeles({x, y, 760, 240}, factores_), 8.4, true,
+                   pareja == 0 ? 0x00FF00 : 0x00FFFF, Qt::AlignLeft | Qt::AlignVCenter);
+        PintaImagen(p, ImagenTanteoPieza(pareja == 0 ? TanteoPiedrasNosotros : TanteoPiedrasEllos),
+                    ControlAPixeles({x + 780, y, 240, 240}, factores_));
+        PintaTexto(p, std::to_string(mp.numero),
+                   ControlAPixeles({x + 1040, y, 300, 240}, factores_), 9, true, kBlanco,
+                   Qt::AlignCenter);
+        const int pieza = mp.colorBarra == ColorMarcador::Amarillo ? TanteoBarraAmarilla
+                          : mp.colorBarra == ColorMarcador::Alerta ? TanteoBarraAviso
+                          : pareja == 0                            ? TanteoBarraNosotros
+                                                                   : TanteoBarraEllos;
+        const int ancho = static_cast<int>(1000 * std::clamp(mp.fraccionBarra, 0.0, 1.0));
+        p.fillRect(ARect(ControlAPixeles({x + 1380, y + 40, 1000, 160}, factores_)),
+                   QColor(0, 0, 0, 120));
+        if (ancho > 0)
+            PintaImagen(p, ImagenTanteoPieza(pieza),
+                        ControlAPixeles({x + 1380, y + 40, ancho, 160}, factores_));
+        int columna = x;
+        for (int i = 0; i < m.huecosJuego; ++i, columna += 300)
+            PintaImagen(p, ImagenTanteoPieza(i < mp.juegos ? TanteoJuegoGanado : TanteoVacio),
+                        ControlAPixeles({columna, y + 270, 276, 276}, factores_));
+        columna += 120;
+        for (int i = 0; i < m.huecosVaca; ++i, columna += 300)
+            PintaImagen(p, ImagenTanteoPieza(i < mp.vacas ? TanteoVacaGanada : TanteoVacio),
+                        ControlAPixeles({columna, y + 270, 276, 276}, factores_));
+    }
+}
+
+void LienzoMesa::PintaRotulos(QPainter& p, const MesaDibujada& mesa)
+{
+    for (int i = 0; i < 5; ++i) {
+        const std::string& texto =
+            i < 4 ? datos_.nombres[static_cast<std::size_t>(i)] : datos_.version;
+        PintaTexto(p, texto, ControlAPixeles(LugarNombre(i), factores_), i < 4 ? 7.2 : 6, i < 4,
+                   RgbDeColor(mesa.colorEtiqueta[static_cast<std::size_t>(i)]), Qt::AlignCenter,
+                   i < 4);
+    }
+    PintaTexto(p, mesa.estado, ControlAPixeles(LugarEstado(), factores_), 7.2, true, kAmarillo,
+               Qt::AlignCenter);
+    static constexpr const char* kTitulos[2] = {"Hora actual", " Duración partida"};
+    for (int r = 0; r < 2; ++r) {
+        const Rectangulo zona = LugarReloj(r);
+        const Rectangulo titulo{zona.izquierda, zona.arriba, zona.ancho, 160};
+        const Rectangulo cifras{zona.izquierda, zona.arriba + 165, zona.ancho, 200};
+        PintaTexto(p, kTitulos[r], ControlAPixeles(titulo, factores_), 6.6, false, kBlanco,
+                   Qt::AlignCenter);
+        PintaTexto(p, r == 0 ? mesa.relojHora : mesa.relojDuracion,
+                   ControlAPixeles(cifras, factores_), 7.8, true, r == 0 ? kBlanco : 0x80FF80,
+                   Qt::AlignCenter);
+    }
+    for (int asiento = 0; asiento < 4; ++asiento) {
+        const std::string& info = mesa.infoJugador[static_cast<std::size_t>(asiento)];
+        if (info.empty()) continue;
+        const Rectangulo px = ControlAPixeles(
+            LugarInfoJugador(asiento, datos_.personajes[static_cast<std::size_t>(asiento)]),
+            factores_);
+        p.fillRect(ARect(px), QColor(255, 255, 192));
+        p.setPen(Qt::black);
+        p.drawRect(ARect(px).adjusted(0, 0, -1, -1));
+        PintaTexto(p, info, {px.izquierda + 4, px.arriba + 2, px.ancho - 8, px.alto - 4}, 8, false,
+                   0x000000, Qt::AlignCenter);
+    }
+}
+
+void LienzoMesa::PintaBarras(QPainter& p, const MesaDibujada& mesa)
+{
+    p.fillRect(ARect(ControlAPixeles(LugarBarraIzquierda(), factores_)), Rgb(kAzulBarra));
+    const Rectangulo derecha = ControlAPixeles(LugarBarraDerecha(), factores_);
+    PintaFondoPanel(p, ARect(derecha), QColor(0, 0, 160));
+    static constexpr int kIzquierda[5] = {IconoAltavoz, IconoAyudaPantalla, IconoAyudaPrograma,
+                                          IconoEstadisticas, IconoWeb};
+    for (int i = 0; i < 5; ++i)
+        PintaImagen(p, ImagenIconoBarra(kIzquierda[i]),
+                    ControlAPixeles(LugarIconoBarra(0, i), factores_));
+    PintaImagen(p, ImagenLuzActividad(mesa.luzActividad ? 1 : 0),
+                ControlAPixeles(LugarIconoBarra(0, 5), factores_));
+    if (mesa.botonSalvar)
+        PintaImagen(p, ImagenIconoBarra(IconoSalvar),
+                    ControlAPixeles(LugarIconoBarra(1, 0), factores_));
+    PintaImagen(p, ImagenIconoBarra(mesa.pausaContinuar ? IconoContinuar : IconoPausa),
+                ControlAPixeles(LugarIconoBarra(1, 1), factores_));
+    PintaImagen(p, ImagenIconoBarra(IconoMinimizar),
+                ControlAPixeles(LugarIconoBarra(1, 2), factores_));
+    PintaImagen(p, ImagenIconoBarra(IconoCerrar),
+                ControlAPixeles(LugarIconoBarra(1, 3), factores_));
+}
+
+void LienzoMesa::PintaPanel(QPainter& p, const MesaDibujada& mesa, const InteraccionMesa& i)
+{
+    const PanelDibujado& panel = mesa.panel;
+    Rectangulo marco = LugarPanel(panel);
+    PintaFondoPanel(p, ARect(ControlAPixeles(marco, factores_)), QColor(0, 0, 160));
+    PintaTexto(p, "Elige una opción", ControlAPixeles(LugarTituloPanel(panel), factores_), 8.4,
+               true, kBlanco, Qt::AlignCenter);
+    const int n = static_cast<int>(std::min<std::size_t>(panel.rotulos.size(), 8));
+    for (int k = 0; k < n; ++k) {
+        const Rectangulo px = ControlAPixeles(LugarOpcion(panel, k), factores_);
+        const bool encima = i.resaltado == ControlMesa{ControlMesa::Opcion, k};
+        if (encima) p.fillRect(ARect(px), QColor(64, 64, 64));
+        if (k == i.foco) {
+            p.setPen(QPen(QColor(255, 160, 0), 2));
+            p.drawRect(ARect(px).adjusted(1, 1, -2, -2));
+        }
+        const unsigned color = k == 0 ? kAmarillo : kBlanco;
+        PintaTexto(p, panel.rotulos[static_cast<std::size_t>(k)], px, 8.4, true, color,
+                   Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    if (panel.tiempoSenas) {
+        PintaTexto(p, "Tiempo para señas...", ControlAPixeles(LugarTiempoSenas(panel), factores_),
+                   7.2, true, kBlanco, Qt::AlignLeft | Qt::AlignVCenter);
+        const Rectangulo barra = LugarBarraSenas(panel);
+        p.fillRect(ARect(ControlAPixeles(barra, factores_)), QColor(32, 32, 32));
+        const int lleno =
+            std::clamp(static_cast<int>(barra.ancho * panel.barraSenas), 5, barra.ancho);
+        PintaImagen(p, ImagenBarraProgreso(BarraAmarillaProgreso),
+                    ControlAPixeles({barra.izquierda, barra.arriba, lleno, barra.alto}, factores_));
+    }
+}
+
+void LienzoMesa::PintaPanelSenas(QPainter& p, const InteraccionMesa& i)
+{
+    PintaFondoPanel(p, ARect(ControlAPixeles(LugarPanelSenas(), factores_)), QColor(128, 128, 0));
+    PanelDibujado arriba;
+    PintaTexto(p, "Elige una opción", ControlAPixeles(LugarTituloPanel(arriba), factores_), 8.4,
+               true, kBlanco, Qt::AlignCenter);
+    for (int k = 0; k < 8; ++k) {
+        const Rectangulo px = ControlAPixeles(LugarOpcionSena(k), factores_);
+        if (i.resaltado == ControlMesa{ControlMesa::OpcionSena, k})
+            p.fillRect(ARect(px), QColor(64, 64, 64));
+        PintaTexto(p, std::string("  ") + kTextosOpcionSena[k], px, 8.4, true, kBlanco,
+                   Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
+void LienzoMesa::PintaControles(QPainter& p, const MesaDibujada& mesa, const InteraccionMesa& i)
+{
+    if (mesa.botonesSena) {
+        static constexpr const char* kTextos[2] = {"He visto seña >>", "<< He visto seña"};
+        for (int lado = 0; lado < 2; ++lado) {
+            const Rectangulo px = ControlAPixeles(LugarBotonSena(lado), factores_);
+            p.fillRect(ARect(px), QColor(0, 0, 96, 200));
+            PintaTexto(p, kTextos[lado], px, 7.8, true, kAmarillo, Qt::AlignCenter);
+            const Rectangulo icono = LugarBotonSena(lado);
+            PintaImagen(p, ImagenIconoBarra(lado == 0 ? IconoSenaVista1 : IconoSenaVista3),
+                        ControlAPixeles({lado == 0 ? icono.Derecha() + 20 : icono.izquierda - 260,
+                                         icono.arriba, 240, 240},
+                                        factores_));
+        }
+    }
+    if (mesa.controlDescarte) {
+        const Rectangulo lugar = LugarDescarte();
+        const Rectangulo px = ControlAPixeles(lugar, factores_);
+        const bool encima = i.resaltado.tipo == ControlMesa::Descarte;
+        p.fillRect(ARect(px), encima ? QColor(64, 64, 160) : QColor(0, 0, 96));
+        PintaTexto(p, "Hecho el descarte", px, 8.4, true, kAmarillo, Qt::AlignCenter);
+        PintaImagen(p, ImagenIconoBarra(IconoDescarte),
+                    ControlAPixeles({lugar.Derecha() + 20, lugar.arriba, 260, 260}, factores_));
+    }
+    if (mesa.controlDescarte && i.resaltado.tipo == ControlMesa::Carta) {
+        const CartaColocada c =
+            ColocaCarta(0, i.resaltado.indice,
+                        mesa.cartas[0][static_cast<std::size_t>(i.resaltado.indice)], 0, 0);
+        if (!c.imagen.empty()) {
+            p.setPen(QPen(QColor(255, 255, 0), 3));
+            p.drawRect(ARect(APixeles(c.lugar, factores_)).adjusted(1, 1, -2, -2));
+        }
+    }
+}

@@ -1,0 +1,75 @@
+// Paints the record of the table on a painter: the background scene, cards,
+// deck, faces, bubbles, score board, labels, clocks, panels and boxes, all
+// through one (x, y) mapping of the design. Pictures are scaled once for a
+// size and kept until the size changes.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPixmap>
+#include <QSize>
+#include <array>
+#include <map>
+#include <string>
+
+#include "presentation/DisenoMesa.h"
+#include "presentation/MesaDibujada.h"
+
+class QPainter;
+
+// What the table shows besides the record: fixed for a match.
+struct DatosPartidaMesa {
+    std::array<int, 4> personajes{0, 1, 2, 3};  // the characters of seats 1..3
+    std::array<std::string, 4> nombres;
+    std::string version;
+    std::string fondo;  // the composed scene's picture
+    int disenoReverso = 0;
+};
+
+// The window's own state, that the record does not hold.
+struct InteraccionMesa {
+    int foco = -1;          // the option the arrows stand on; -1 none
+    ControlMesa resaltado;  // under the mouse
+};
+
+class LienzoMesa {
+  public:
+    explicit LienzoMesa(std::string carpetaImagenes);
+
+    // At every match: reads the background picture.
+    void PonDatos(const DatosPartidaMesa& datos);
+    const DatosPartidaMesa& Datos() const { return datos_; }
+    // The size painted on; a new size drops every scaled picture.
+    void PonTamano(QSize tamano);
+    const FactoresMesa& Factores() const { return factores_; }
+
+    void Pinta(QPainter& p, const MesaDibujada& mesa, const InteraccionMesa& interaccion);
+
+  private:
+    const QPixmap* Imagen(const std::string& nombre, const Rectangulo& pixeles);
+    void PintaImagen(QPainter& p, const std::string& nombre, const Rectangulo& pixeles);
+    // A text in a rectangle of pixels; it shrinks until it fits, never elided.
+    void PintaTexto(QPainter& p, const std::string& texto, const Rectangulo& pixeles, double puntos,
+                    bool negrita, unsigned color, int alineacion, bool cursiva = false);
+    void PintaCartas(QPainter& p, const MesaDibujada& mesa);
+    void PintaCaras(QPainter& p, const MesaDibujada& mesa);
+    void PintaBurbujas(QPainter& p, const MesaDibujada& mesa);
+    void PintaMarcador(QPainter& p, const MarcadorTanteo& m);
+    void PintaRotulos(QPainter& p, const MesaDibujada& mesa);
+    void PintaBarras(QPainter& p, const MesaDibujada& mesa);
+    void PintaPanel(QPainter& p, const MesaDibujada& mesa, const InteraccionMesa& interaccion);
+    void PintaPanelSenas(QPainter& p, const InteraccionMesa& interaccion);
+    void PintaControles(QPainter& p, const MesaDibujada& mesa, const InteraccionMesa& interaccion);
+
+    std::string carpeta_;
+    DatosPartidaMesa datos_;
+    QSize tamano_;
+    FactoresMesa factores_;
+    QString familia_;
+    QImage fondoOriginal_;
+    QPixmap fondo_;
+    // By name and pixel size; a picture that cannot be read is kept as null.
+    std::map<std::string, QPixmap> escaladas_;
+    std::map<std::string, QImage> originales_;
+    std::map<std::string, int> tamanosTexto_;
+};

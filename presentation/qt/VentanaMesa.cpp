@@ -1,0 +1,188 @@
+#include "presentation/qt/VentanaMesa.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QToolTip>
+#include <cstdio>
+#include <exception>
+
+VentanaMesa::VentanaMesa(const MesaDibujada& mesa, std::function<const EntradaMesa&()> entrada,
+                         std::string carpetaImagenes)
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      mesa_(mesa),
+      entrada_(std::move(entrada)),
+      lienzo_(std::move(carpetaImagenes))
+{
+    setWindowTitle(QStringLiteral("Borinda"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    lienzo_.PonTamano(size());
+}
+
+void VentanaMesa::MuestraMaximizada()
+{
+    // Without a window manager the maximised state is reported but the size
+    // stays as it was: take the screen's free area ourselves.
+    if (const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen())
+        setGeometry(pantalla->availableGeometry());
+    showMaximized();
+    activateWindow();
+}
+
+bool VentanaMesa::event(QEvent* evento)
+{
+    if (evento->type() != QEvent::ToolTip) return QWidget::event(evento);
+    const auto* ayuda = static_cast<QHelpEvent*>(evento);
+    const std::string consejo = ConsejoMesa(mesa_, lienzo_.Datos().personajes, lienzo_.Factores(),
+                                            ayuda->pos().x(), ayuda->pos().y());
+    if (consejo.empty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(ayuda->globalPos(), QString::fromStdString(consejo), this);
+    return true;
+}
+
+void VentanaMesa::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    lienzo_.Pinta(p, mesa_, interaccion_);
+}
+
+void VentanaMesa::resizeEvent(QResizeEvent*)
+{
+    lienzo_.PonTamano(size());
+    // A restore may report its state before its new size.
+    ActualizaEstado();
+}
+
+void VentanaMesa::ActualizaEstado()
+{
+    const Qt::WindowStates s = windowState();
+    const QScreen* pantalla = screen();
+    const bool cubre = pantalla && width() >= pantalla->availableGeometry().width() * 9 / 10 &&
+                       height() >= pantalla->availableGeometry().height() * 9 / 10;
+    seguimiento_.Cambia(s.testFlag(Qt::WindowMinimized),
+                        s.testFlag(Qt::WindowMaximized) || s.testFlag(Qt::WindowFullScreen), cubre);
+}
+
+void VentanaMesa::Entrega(const std::function<void()>& manejador)
+{
+    if (!manejador) return;
+    try {
+        manejador();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "borinda: %s\n", e.what());
+    } catch (...) {
+        std::fputs("borinda: error desconocido en un manejador de la mesa\n", stderr);
+    }
+}
+
+void VentanaMesa::mousePressEvent(QMouseEvent* evento)
+{
+    if (evento->button() != Qt::LeftButton) return;
+    const QPoint punto = evento->position().toPoint();
+    const ControlMesa control = HitMesa(mesa_, lienzo_.Factores(), punto.x(), punto.y());
+    const EntradaMesa& e = entrada_();
+    switch (control.tipo) {
+        case ControlMesa::Opcion:
+            interaccion_.foco = -1;
+            if (e.clicOpcion) Entrega([&] { e.clicOpcion(control.indice); });
+            break;
+        case ControlMesa::Carta:
+            if (e.clicCarta) Entrega([&] { e.clicCarta(control.indice); });
+            break;
+        case ControlMesa::Descarte:
+            Entrega(e.hechoDescarte);
+            break;
+        case ControlMesa::Minimizar:
+            showMinimized();
+            break;
+        case ControlMesa::Cerrar:
+            Entrega(alCerrar);
+            break;
+        case ControlMesa::OpcionSena:  // its wait reads no entry of the table yet
+        case ControlMesa::Ninguno:
+            break;
+    }
+    update();
+}
+
+void VentanaMesa::mouseMoveEvent(QMouseEvent* evento)
+{
+    const QPoint punto = evento->position().toPoint();
+    const ControlMesa control = HitMesa(mesa_, lienzo_.Factores(), punto.x(), punto.y());
+    if (control == interaccion_.resaltado) return;
+    interaccion_.resaltado = control;
+    setCursor(control.tipo == ControlMesa::Ninguno ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    update();
+    if (control.tipo != ControlMesa::Ninguno) Entrega(alResaltar);
+}
+
+void VentanaMesa::keyPressEvent(QKeyEvent* evento)
+{
+    TeclaMesa tecla = TeclaMesa::Caracter;
+    int caracter = 0;
+    switch (evento->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            tecla = TeclaMesa::Arriba;
+            break;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            tecla = TeclaMesa::Abajo;
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            tecla = TeclaMesa::Intro;
+            break;
+        default: {
+            const QString texto = evento->text();
+            if (texto.isEmpty()) return;
+            // The game reads keys as Windows-1252 codes; one outside it matches nothing.
+            const char32_t codigo = texto.toUcs4().value(0);
+            caracter = codigo < 256 ? static_cast<int>(codigo) : 0;
+            if (caracter == 0) return;
+        }
+    }
+    const AccionTecla accion = AccionTeclaMesa(mesa_, interaccion_.foco, tecla, caracter);
+    const EntradaMesa& e = entrada_();
+    switch (accion.tipo) {
+        case AccionTecla::MueveFoco:
+            interaccion_.foco = accion.valor;
+            break;
+        case AccionTecla::Opcion:
+            interaccion_.foco = -1;
+            if (e.clicOpcion) Entrega([&] { e.clicOpcion(accion.valor); });
+            break;
+        case AccionTecla::Carta:
+            if (e.clicCarta) Entrega([&] { e.clicCarta(accion.valor); });
+            break;
+        case AccionTecla::Descarte:
+            Entrega(e.hechoDescarte);
+            break;
+        case AccionTecla::Caracter:
+            interaccion_.foco = -1;
+            if (e.tecla) Entrega([&] { e.tecla(accion.valor); });
+            break;
+        case AccionTecla::Nada:
+            break;
+    }
+    update();
+}
+
+void VentanaMesa::changeEvent(QEvent* evento)
+{
+    if (evento->type() == QEvent::WindowStateChange) ActualizaEstado();
+    QWidget::changeEvent(evento);
+}
+
+void VentanaMesa::closeEvent(QCloseEvent* evento)
+{
+    evento->ignore();
+    Entrega(alCerrar);
+}

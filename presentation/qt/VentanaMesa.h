@@ -1,0 +1,48 @@
+// The table window: paints the record through LienzoMesa and hands clicks
+// and keys to the table's entry. Which control a click or key reaches is
+// decided by HitMesa and AccionTeclaMesa; the window only delivers.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "presentation/MesaDibujada.h"
+#include "presentation/SeguimientoVentana.h"
+#include "presentation/qt/LienzoMesa.h"
+
+class VentanaMesa : public QWidget {
+    Q_OBJECT
+  public:
+    VentanaMesa(const MesaDibujada& mesa, std::function<const EntradaMesa&()> entrada,
+                std::string carpetaImagenes);
+
+    LienzoMesa& Lienzo() { return lienzo_; }
+    EstadoVentana Estado() const { return seguimiento_.Estado(); }
+    // Maximised over the screen's free area, even with no window manager.
+    void MuestraMaximizada();
+    // Closing the window in a match; nothing set, the window does not close.
+    std::function<void()> alCerrar;
+    // The mouse came onto a clickable control (its highlight's sound).
+    std::function<void()> alResaltar;
+
+  protected:
+    bool event(QEvent* evento) override;
+    void paintEvent(QPaintEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+    void mouseMoveEvent(QMouseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+
+  private:
+    // Runs a handler of the game; nothing it throws crosses Qt's dispatch.
+    void Entrega(const std::function<void()>& manejador);
+    void ActualizaEstado();
+
+    const MesaDibujada& mesa_;
+    std::function<const EntradaMesa&()> entrada_;
+    LienzoMesa lienzo_;
+    InteraccionMesa interaccion_;
+    SeguimientoVentana seguimiento_;
+};

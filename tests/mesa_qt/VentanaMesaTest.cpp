@@ -1,0 +1,156 @@
+// The table window off screen: it paints the record and hands its clicks and
+// keys to the entry by its own hit-testing.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "presentation/qt/MesaQt.h"
+
+namespace {
+
+// One for the whole program, never destroyed: Qt's own statics go first at exit.
+QApplication& Aplicacion()
+{
+    static int argc = 1;
+    static char nombre[] = "pruebas";
+    static char* argv[] = {nombre, nullptr};
+    static QApplication* aplicacion = new QApplication(argc, argv);
+    return *aplicacion;
+}
+
+struct Registro {
+    std::vector<std::string> llegadas;
+    EntradaMesa Entrada()
+    {
+        EntradaMesa e;
+        e.clicOpcion = [this](int i) { llegadas.push_back("opcion " + std::to_string(i)); };
+        e.tecla = [this](int c) { llegadas.push_back("tecla " + std::to_string(c)); };
+        e.clicCarta = [this](int h) { llegadas.push_back("carta " + std::to_string(h)); };
+        e.hechoDescarte = [this] { llegadas.push_back("descarte"); };
+        return e;
+    }
+};
+
+void Clic(QWidget& w, const Rectangulo& r)
+{
+    const QPointF p(r.izquierda + r.ancho / 2.0, r.arriba + r.alto / 2.0);
+    QMouseEvent pulsa(QEvent::MouseButtonPress, p, w.mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&w, &pulsa);
+}
+
+void Tecla(QWidget& w, int tecla, const QString& texto = {})
+{
+    QKeyEvent e(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
+    QApplication::sendEvent(&w, &e);
+}
+
+}  // namespace
+
+TEST(VentanaMesa, ClicsYTeclasLleganPorSuPropioTrazado)
+{
+    Aplicacion();
+    MesaQt mesa;
+    Registro registro;
+    mesa.ConectaEntradaMesa(registro.Entrada());
+    VentanaMesa& v = mesa.Ventana();
+    v.resize(1024, 768);
+    v.Lienzo().PonTamano(v.size());
+    const FactoresMesa f = v.Lienzo().Factores();
+
+    mesa.MuestraPanelOpciones({"  Mus  ", "  No hay mus  ", "  Meto 10  "}, 6, false);
+    Clic(v, ControlAPixeles(LugarOpcion(mesa.Dibujo().panel, 2), f));
+    Tecla(v, Qt::Key_Down);
+    Tecla(v, Qt::Key_Down);
+    Tecla(v, Qt::Key_Return);
+    Tecla(v, Qt::Key_Space, " ");
+    Tecla(v, Qt::Key_N, QStringLiteral("n"));
+    Tecla(v, Qt::Key_Ntilde, QStringLiteral("ñ"));
+    Tecla(v, Qt::Key_unknown, QStringLiteral("€"));  // outside the game's codes: nothing
+    mesa.OcultaPanelOpciones();
+    for (int h = 0; h < 4; ++h)
+        mesa.DibujaCarta(0, h, h, kCartaBocaArriba);
+    mesa.MuestraControlDescarte(true);
+    const CartaColocada c3 = ColocaCarta(0, 3, mesa.Dibujo().cartas[0][3], 0, 0);
+    Clic(v, APixeles(c3.lugar, f));
+    Tecla(v, Qt::Key_1, QStringLiteral("1"));
+    Tecla(v, Qt::Key_Enter);
+    Clic(v, ControlAPixeles(LugarDescarte(), f));
+    const std::vector<std::string> esperadas = {"opcion 2",  "opcion 1",  "tecla 32",
+                                                "tecla 110", "tecla 241", "carta 3",
+                                                "carta 0",   "descarte",  "descarte"};
+    EXPECT_EQ(registro.llegadas, esperadas);
+}
+
+TEST(VentanaMesa, PintaElFondoDelDisenoYSinImagenesNoFalla)
+{
+    Aplicacion();
+    MesaQt mesa;
+    mesa.MuestraEstado("BARAJANDO");
+    mesa.MuestraPanelOpciones({"  Quiero  ", "  No quiero  "}, 7, false);
+    mesa.MuestraBurbuja(1, "Envido");
+    LienzoMesa lienzo("/no/existe/");
+    lienzo.PonTamano(QSize(1024, 768));
+    QImage imagen(1024, 768, QImage::Format_RGB32);
+    QPainter p(&imagen);
+    lienzo.Pinta(p, mesa.Dibujo(), {});
+    p.end();
+    // Below the scene, the window's own colour; inside the bubble, white.
+    EXPECT_EQ(imagen.pixelColor(512, 766), QColor(64, 0, 64));
+    const Rectangulo burbuja = APixeles(LugarBurbuja(1), lienzo.Factores());
+    EXPECT_EQ(imagen.pixelColor(burbuja.izquierda + burbuja.ancho / 2, burbuja.arriba + 4),
+              QColor(Qt::white));
+}
+
+TEST(VentanaMesa, CadaPartidaLeeDeNuevoSuEscenaAunqueSeLlameIgual)
+{
+    Aplicacion();
+    const std::string ruta = testing::TempDir() + "escena_mesa.bmp";
+    MesaQt mesa;
+    LienzoMesa lienzo("/no/existe/");
+    lienzo.PonTamano(QSize(640, 400));
+    QImage imagen(640, 400, QImage::Format_RGB32);
+    for (const QColor color : {QColor(200, 0, 0), QColor(0, 0, 200)}) {
+        QImage escena(100, 60, QImage::Format_RGB32);
+        escena.fill(color);
+        ASSERT_TRUE(escena.save(QString::fromStdString(ruta), "BMP"));
+        DatosPartidaMesa datos;
+        datos.fondo = ruta;
+        lienzo.PonDatos(datos);
+        QPainter p(&imagen);
+        lienzo.Pinta(p, mesa.Dibujo(), {});
+        p.end();
+        EXPECT_EQ(imagen.pixelColor(320, 200), color);
+    }
+}
+
+TEST(VentanaMesa, ElRatonResaltaUnaVezCadaControlQuePisa)
+{
+    Aplicacion();
+    MesaQt mesa;
+    VentanaMesa& v = mesa.Ventana();
+    v.resize(1024, 768);
+    int sonidos = 0;
+    v.alResaltar = [&] { ++sonidos; };
+    mesa.MuestraPanelOpciones({"  Quiero  ", "  No quiero  "}, 7, false);
+    const FactoresMesa f = v.Lienzo().Factores();
+    auto mueve = [&](const Rectangulo& r, int dx) {
+        const QPointF p(r.izquierda + r.ancho / 2.0 + dx, r.arriba + r.alto / 2.0);
+        QMouseEvent e(QEvent::MouseMove, p, v.mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(&v, &e);
+    };
+    mueve(ControlAPixeles(LugarOpcion(mesa.Dibujo().panel, 0), f), 0);
+    mueve(ControlAPixeles(LugarOpcion(mesa.Dibujo().panel, 0), f), 3);
+    EXPECT_EQ(sonidos, 1);
+    EXPECT_EQ(v.cursor().shape(), Qt::PointingHandCursor);
+    mueve(ControlAPixeles(LugarOpcion(mesa.Dibujo().panel, 1), f), 0);
+    EXPECT_EQ(sonidos, 2);
+    mueve(ControlAPixeles(LugarEstado(), f), 0);
+    EXPECT_EQ(sonidos, 2);
+    EXPECT_EQ(v.cursor().shape(), Qt::ArrowCursor);
+}

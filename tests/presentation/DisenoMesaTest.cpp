@@ -1,0 +1,198 @@
+// The table window's layout and hit-testing, without a window.
+#include <gtest/gtest.h>
+
+#include "presentation/DisenoMesa.h"
+#include "presentation/NombresImagenes.h"
+#include "presentation/SeguimientoVentana.h"
+
+namespace {
+
+// The centre of a rectangle of pixels.
+std::pair<int, int> Centro(const Rectangulo& r)
+{
+    return {r.izquierda + r.ancho / 2, r.arriba + r.alto / 2};
+}
+
+MesaDibujada MesaConPanel(std::vector<std::string> rotulos, int bajada)
+{
+    MesaDibujada m;
+    m.panel.visible = true;
+    m.panel.rotulos = std::move(rotulos);
+    m.panel.bajada = bajada;
+    return m;
+}
+
+}  // namespace
+
+TEST(DisenoMesa, FactoresDeUnaPantallaDe1024x768)
+{
+    const FactoresMesa f = FactoresDeVentana(1024, 768);
+    EXPECT_DOUBLE_EQ(f.x, 1.6);
+    EXPECT_DOUBLE_EQ(f.y, 1.92);
+    EXPECT_DOUBLE_EQ(f.fuente, 1.6);
+    // The design's width fills the window; a 10-point font is 21 pixels.
+    EXPECT_EQ(APixeles({0, 0, 9600, 6000}, f), (Rectangulo{0, 0, 1024, 768}));
+    EXPECT_EQ(PixelesFuente(10, f), 21);
+    // A wide window keeps the width at most 10/9 of the height's factor.
+    const FactoresMesa ancha = FactoresDeVentana(2560, 1080);
+    EXPECT_DOUBLE_EQ(ancha.x, 10.0 / 9.0 * ancha.y);
+}
+
+TEST(DisenoMesa, LosControlesPequenosOCuadradosGuardanSuForma)
+{
+    const FactoresMesa f = FactoresDeVentana(1024, 768);
+    // An option label (174 high): both sides by x.
+    EXPECT_EQ(ControlAPixeles({0, 0, 2004, 174}, f), (Rectangulo{0, 0, 214, 19}));
+    // A square icon under 500: by x; a tall box: its height by y.
+    EXPECT_EQ(ControlAPixeles({0, 0, 276, 276}, f).alto, 29);
+    EXPECT_EQ(ControlAPixeles({0, 0, 2400, 1200}, f).alto, 154);
+}
+
+TEST(DisenoMesa, UnPanelDeDosOpcionesBajaSieteRotulos)
+{
+    const MesaDibujada dos = MesaConPanel({"  Quiero  ", "  No quiero  "}, 7);
+    const MesaDibujada ocho = MesaConPanel(std::vector<std::string>(8, "  Paso  "), 1);
+    // The last label of both panels ends at the same bottom line.
+    EXPECT_EQ(LugarOpcion(dos.panel, 1).Abajo(), LugarOpcion(ocho.panel, 7).Abajo());
+    EXPECT_EQ(
+        LugarOpcion(dos.panel, 0).arriba - LugarOpcion(MesaConPanel({"a", "b"}, 0).panel, 0).arriba,
+        7 * 174);
+    // The lowered panel stays inside the window, and so does the full one with its bar.
+    EXPECT_LE(LugarPanel(dos.panel).Abajo(), kAltoMesa);
+    PanelDibujado mus;
+    mus.rotulos.assign(8, "  Paso  ");
+    mus.tiempoSenas = true;
+    EXPECT_LE(LugarBarraSenas(mus).Abajo(), kAltoMesa);
+}
+
+TEST(DisenoMesa, UnClicLlegaAlControlQueSeVe)
+{
+    const FactoresMesa f = FactoresDeVentana(1024, 768);
+    MesaDibujada m = MesaConPanel({"  Mus  ", "  No hay mus  "}, 7);
+    for (int h = 0; h < 4; ++h)
+        m.cartas[0][static_cast<std::size_t>(h)] = {h, kCartaBocaArriba};
+
+    auto [ox, oy] = Centro(ControlAPixeles(LugarOpcion(m.panel, 1), f));
+    EXPECT_EQ(HitMesa(m, f, ox, oy), (ControlMesa{ControlMesa::Opcion, 1}));
+    // Where an eighth option would be, a two-option panel has nothing.
+    auto [vx, vy] = Centro(ControlAPixeles(LugarOpcion(m.panel, -3), f));
+    EXPECT_EQ(HitMesa(m, f, vx, vy).tipo, ControlMesa::Ninguno);
+
+    // Overlapping cards: the later slot is on top; the earlier one shows at its left edge.
+    const Rectangulo c1 = APixeles(ColocaCarta(0, 1, m.cartas[0][1], 0, 0).lugar, f);
+    const Rectangulo c2 = APixeles(ColocaCarta(0, 2, m.cartas[0][2], 0, 0).lugar, f);
+    EXPECT_EQ(HitMesa(m, f, c1.izquierda + 2, c1.arriba + 5), (ControlMesa{ControlMesa::Carta, 1}));
+    EXPECT_EQ(HitMesa(m, f, c2.izquierda + 2, c2.arriba + 5), (ControlMesa{ControlMesa::Carta, 2}));
+    m.cartas[0][2].estado = kCartaOculta;
+    EXPECT_EQ(HitMesa(m, f, c2.izquierda + c2.ancho - 2, c2.arriba + 5).tipo,
+              ControlMesa::Carta);  // slot 3 or nothing, never the hidden card
+    EXPECT_NE(HitMesa(m, f, c2.izquierda + 2, c2.arriba + 5), (ControlMesa{ControlMesa::Carta, 2}));
+
+    auto [dx, dy] = Centro(ControlAPixeles(LugarDescarte(), f));
+    EXPECT_EQ(HitMesa(m, f, dx, dy).tipo, ControlMesa::Ninguno);
+    m.controlDescarte = true;
+    EXPECT_EQ(HitMesa(m, f, dx, dy).tipo, ControlMesa::Descarte);
+
+    // The right toolbar's minimise and close icons.
+    auto [mx, my] = Centro(ControlAPixeles(LugarIconoBarra(1, 2), f));
+    EXPECT_EQ(HitMesa(m, f, mx, my).tipo, ControlMesa::Minimizar);
+    auto [cx, cy] = Centro(ControlAPixeles(LugarIconoBarra(1, 3), f));
+    EXPECT_EQ(HitMesa(m, f, cx, cy).tipo, ControlMesa::Cerrar);
+
+    // The seen-signal panel stands where the choice panel was.
+    m.panelSenas = true;
+    auto [sx, sy] = Centro(ControlAPixeles(LugarOpcionSena(3), f));
+    EXPECT_EQ(HitMesa(m, f, sx, sy), (ControlMesa{ControlMesa::OpcionSena, 3}));
+    m.panelSenas = false;
+    m.panel.visible = false;
+    EXPECT_EQ(HitMesa(m, f, ox, oy).tipo, ControlMesa::Ninguno);
+}
+
+TEST(DisenoMesa, LasCartasDeLaMesa)
+{
+    // Seat 2, slot 0 face up: left base − 540 − 100, top base − 800, 0.8 of the face-up size.
+    const Punto base = PosicionCartaColocada(5, 0);
+    const CartaColocada arriba = ColocaCarta(2, 0, {7, kCartaBocaArriba}, 5, 3);
+    EXPECT_EQ(arriba.lugar, (Rectangulo{base.x - 640, base.y - 800, 801, 1162}));
+    EXPECT_EQ(arriba.imagen, ImagenCarta(7));
+    EXPECT_EQ(ColocaCarta(0, 0, {kHuecoVacio, kCartaBocaArriba}, 0, 0).imagen,
+              ImagenCarta(kImagenCartaDesconocida));
+    const CartaColocada abajo = ColocaCarta(2, 0, {7, kCartaBocaAbajo}, 5, 3);
+    EXPECT_EQ(abajo.lugar, (Rectangulo{base.x, base.y, kAnchoReverso, kAltoReverso}));
+    EXPECT_EQ(abajo.imagen, ImagenReverso(3));
+    EXPECT_EQ(ColocaCarta(0, 1, {7, kCartaMarcada}, 0, 0).lugar.ancho, kAnchoCarta);
+    EXPECT_EQ(ColocaCarta(1, 1, {7, kCartaMarcada}, 1, 0).lugar.ancho, kAnchoReverso);
+    EXPECT_TRUE(ColocaCarta(0, 1, {7, kCartaPorRepartir}, 0, 0).imagen.empty());
+}
+
+TEST(DisenoMesa, ElTeclado)
+{
+    MesaDibujada m = MesaConPanel({"  Mus  ", "  No hay mus  ", "  Meto 10  "}, 6);
+    using A = AccionTecla;
+    EXPECT_EQ(AccionTeclaMesa(m, -1, TeclaMesa::Abajo, 0), (A{A::MueveFoco, 0}));
+    EXPECT_EQ(AccionTeclaMesa(m, -1, TeclaMesa::Arriba, 0), (A{A::MueveFoco, 2}));
+    EXPECT_EQ(AccionTeclaMesa(m, 2, TeclaMesa::Abajo, 0), (A{A::MueveFoco, 0}));
+    EXPECT_EQ(AccionTeclaMesa(m, 0, TeclaMesa::Arriba, 0), (A{A::MueveFoco, 2}));
+    EXPECT_EQ(AccionTeclaMesa(m, 2, TeclaMesa::Intro, 0), (A{A::Opcion, 2}));
+    EXPECT_EQ(AccionTeclaMesa(m, -1, TeclaMesa::Intro, 0), (A{A::Opcion, 0}));
+    EXPECT_EQ(AccionTeclaMesa(m, 0, TeclaMesa::Caracter, ' '), (A{A::Caracter, ' '}));
+    EXPECT_EQ(AccionTeclaMesa(m, 0, TeclaMesa::Caracter, '2'), (A{A::Caracter, '2'}));
+    // While the discard waits: 1..4 mark cards and Enter confirms.
+    m.panel.visible = false;
+    m.controlDescarte = true;
+    EXPECT_EQ(AccionTeclaMesa(m, 0, TeclaMesa::Caracter, '2'), (A{A::Carta, 1}));
+    EXPECT_EQ(AccionTeclaMesa(m, 0, TeclaMesa::Intro, 0), (A{A::Descarte, 0}));
+    EXPECT_EQ(AccionTeclaMesa(m, 0, TeclaMesa::Abajo, 0), (A{}));
+}
+
+TEST(DisenoMesa, ElEstadoDeLaVentana)
+{
+    struct Paso {
+        bool min, max, cubre;
+        EstadoVentana espera;
+    };
+    // Minimised is reported with maximised set too; a restore from minimised
+    // and a window that never was maximised stay "maximised"; only a real
+    // restore of a maximised window that then leaves the screen is normal.
+    const std::vector<std::vector<Paso>> casos = {
+        {{true, true, true, EstadoVentana::Minimizada}},
+        {{false, false, false, EstadoVentana::Maximizada}},
+        {{false, true, true, EstadoVentana::Maximizada},
+         {true, true, true, EstadoVentana::Minimizada},
+         {false, false, true, EstadoVentana::Maximizada}},
+        {{false, true, true, EstadoVentana::Maximizada},
+         {false, false, true, EstadoVentana::Maximizada},
+         {false, false, false, EstadoVentana::Normal},
+         {false, false, false, EstadoVentana::Normal}},
+    };
+    for (std::size_t c = 0; c < casos.size(); ++c) {
+        SeguimientoVentana s;
+        for (std::size_t i = 0; i < casos[c].size(); ++i) {
+            const Paso& p = casos[c][i];
+            s.Cambia(p.min, p.max, p.cubre);
+            EXPECT_EQ(s.Estado(), p.espera) << "caso " << c << " paso " << i;
+        }
+    }
+}
+
+TEST(DisenoMesa, LosConsejosDeLoQueHayBajoElRaton)
+{
+    const FactoresMesa f = FactoresDeVentana(1920, 1080);
+    const std::array<int, 4> personajes{0, 4, 8, 12};
+    MesaDibujada m;
+    m.baraja = 2;
+    auto [bx, by] = Centro(APixeles(LugarBaraja(2), f));
+    EXPECT_EQ(ConsejoMesa(m, personajes, f, bx, by),
+              "El jugador a la derecha de la baraja es el Mano");
+    m.baraja = kBarajaOculta;
+    EXPECT_EQ(ConsejoMesa(m, personajes, f, bx, by), "");
+    auto [ox, oy] = Centro(APixeles(GeometriaDePersonaje(8).cara[ParteBoca], f));
+    EXPECT_EQ(ConsejoMesa(m, personajes, f, ox, oy), "Click para hablar o callar");
+    auto [px, py] = Centro(ControlAPixeles(LugarIconoBarra(1, 1), f));
+    EXPECT_EQ(ConsejoMesa(m, personajes, f, px, py), "Pausar el Juego");
+    m.pausaContinuar = true;
+    EXPECT_EQ(ConsejoMesa(m, personajes, f, px, py), "Continuar el Juego");
+    m.iconosImpaciencia = {3, 1, 0, 7, 2};
+    auto [ix, iy] = Centro(ControlAPixeles(LugarIconoImpaciencia(4), f));
+    EXPECT_EQ(ConsejoMesa(m, personajes, f, ix, iy), "Eres muy lento");
+}
