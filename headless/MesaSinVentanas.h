@@ -43,8 +43,8 @@ class MesaSinVentanas : public VistaMesaDibujada {
     }
 
     void MuestraEstado(const std::string& texto) override;
-    void DibujaCarta(int jugador, int hueco, int carta, int estado) override;
-    void MuestraBaraja(int lugar) override;
+    void DibujaCarta(int jugador, int hueco, const CartaEnMesa& carta) override;
+    void MuestraBaraja(const BarajaEnMesa& baraja) override;
     void MuestraBurbuja(int jugador, const std::string& texto) override;
     void QuitaBurbuja(int jugador) override;
     void DibujaCara(int jugador, const CaraDibujada& cara) override;
@@ -111,4 +111,7 @@ class MesaSinVentanas : public VistaMesaDibujada {
     bool enPolitica_ = false;
 
     std::int64_t Ms() const;
+    // A person answering a minimised table has brought it back first: without
+    // this the timer's minimised hold would wait for ever.
+    void RestauraSiMinimizada();
 };

@@ -27,8 +27,8 @@ void MuestraInformacion(Juego& juego, const std::string& texto)
     if (v.InformacionAbierta) return;
     Protegido(juego, "IT", [&] {
         v.InformacionAbierta = true;
-        juego.plataforma.cajas.MuestraInformacion(texto);
         EfectoSonido(juego, Efecto::AbreVentana);
+        juego.plataforma.cajas.MuestraInformacion(texto);
         const double limite = LimiteInformacion(texto);
         for (int c = 0; v.InformacionAbierta && c <= limite;) {
             c += 10;
@@ -72,7 +72,17 @@ int ColorAleatorio(Juego& juego)
 
 void MuestraMensaje(Juego& juego, const std::string& texto)
 {
-    juego.plataforma.cajas.MuestraMensaje(texto);
+    Protegido(juego, "IBR", [&] {
+        juego.plataforma.cajas.MuestraMensaje(texto);
+        juego.plataforma.sistema.ProcesaEventos();
+        juego.ventanas.MensajeVisible = true;
+    });
+}
+
+void OcultaMensaje(Juego& juego)
+{
+    juego.ventanas.MensajeVisible = false;
+    Protegido(juego, "QIB", [&] { juego.plataforma.cajas.OcultaMensaje(); });
 }
 
 bool Pregunta(Juego& juego, TipoMensaje tipo, const std::string& texto)
@@ -90,11 +100,6 @@ bool Pregunta(Juego& juego, TipoMensaje tipo, const std::string& texto)
     });
     v.preguntaVisible = false;
     return v.RespuestaSi;
-}
-
-void MuestraBaraja(Juego& juego, int lugar)
-{
-    Protegido(juego, "PMAZ", [&] { juego.plataforma.mesa.MuestraBaraja(lugar); });
 }
 
 void MuestraBurbuja(Juego& juego, int jugador, const std::string& texto)

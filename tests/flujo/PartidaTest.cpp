@@ -96,16 +96,16 @@ TEST(BucleDePartida, NuevaPartidaDesdeLaPantallaDeCarga)
     ASSERT_NE(tanteo, p.historial.end());
     EXPECT_EQ(*tanteo, "Tanteo:  Piedras= 0 0");
     EXPECT_EQ(p.juego.tanteo.Vacas[0] + p.juego.tanteo.Vacas[1], 0);
-    EXPECT_EQ(cierres, 2);  // before the match, and after it on ACEPTAR
+    EXPECT_EQ(cierres, 3);  // before the match, as the table is prepared, and on ACEPTAR
     std::vector<std::string> l;
     for (const auto& x : p.plataforma.Traza().LlamadasMesa())
         if (x.starts_with("Efecto") || x.starts_with("Informacion")) l.push_back(x);
     ASSERT_GE(l.size(), 4u);
     EXPECT_EQ(l[0], "Efecto 10");
+    EXPECT_EQ(l[1], "Efecto 11");  // the box opens with its sound
     EXPECT_EQ(
-        l[1],
+        l[2],
         "Informacion Fichero de partida salvada no cargado, \r\nse inicia un partida nueva...");
-    EXPECT_EQ(l[2], "Efecto 11");  // the box opens with its sound
     EXPECT_EQ(l[3], "Efecto 13");
 }
 

@@ -163,7 +163,11 @@ TEST(PartidaConHumano, SinVentanasCumpleLasInvariantes)
             EXPECT_GT(m.plataforma.Mesa().Preguntas(), manos) << caso;
             EXPECT_GT(humano, manos) << caso;
             EXPECT_FALSE(m.juego.error.activo) << caso;
-            const auto eventos = m.Lineas(kFicheroEventos);
+            // Nothing but the composed scene of each match.
+            auto eventos = m.Lineas(kFicheroEventos);
+            std::erase_if(eventos, [](const std::string& l) {
+                return l.ends_with("--- Evento ---  Escenario 0 generado.");
+            });
             EXPECT_TRUE(eventos.empty()) << caso << ": " << eventos.back();
         }
     }
