@@ -13,6 +13,7 @@
 #include "players/Estimaciones.h"
 #include "players/Personajes.h"
 #include "players/Senas.h"
+#include "presentation/DibujoCartas.h"
 #include "presentation/Efectos.h"
 #include "presentation/Habla.h"
 #include "presentation/Plataforma.h"
@@ -82,6 +83,7 @@ struct Juego {
     EstadoCaras caras;
     EstadoEfectos efectos;
     EstadoMesa mesa;
+    EstadoDibujoCartas dibujoCartas;
     EstadoVentanas ventanas;
 
     // The human's choice panel.

@@ -24,16 +24,16 @@ void MesaSinVentanas::MuestraEstado(const std::string& texto)
     if (traza_.Grabando()) traza_.Graba("Estado " + texto);
 }
 
-void MesaSinVentanas::DibujaCarta(int jugador, int hueco, int carta, int estado)
+void MesaSinVentanas::DibujaCarta(int jugador, int hueco, const CartaEnMesa& carta)
 {
-    VistaMesaDibujada::DibujaCarta(jugador, hueco, carta, estado);
+    VistaMesaDibujada::DibujaCarta(jugador, hueco, carta);
     ++cartasDibujadas_;
 }
 
-void MesaSinVentanas::MuestraBaraja(int lugar)
+void MesaSinVentanas::MuestraBaraja(const BarajaEnMesa& baraja)
 {
-    VistaMesaDibujada::MuestraBaraja(lugar);
-    if (traza_.Grabando()) traza_.Graba("Baraja " + std::to_string(lugar));
+    VistaMesaDibujada::MuestraBaraja(baraja);
+    if (traza_.Grabando()) traza_.Graba("Baraja " + std::to_string(baraja.lugar));
 }
 
 void MesaSinVentanas::MuestraBurbuja(int jugador, const std::string& texto)
@@ -95,7 +95,10 @@ void MesaSinVentanas::PintaPausa(bool cajaVisible, bool dibujoContinuar)
 void MesaSinVentanas::MuestraPanelOpciones(const std::vector<std::string>& rotulos, int bajada,
                                            bool tiempoSenas)
 {
-    if (!Dibujo().panel.visible) {
+    // A reminder shows the same list again; a new list is a new question even
+    // on a panel that stayed up (the signal time ran out).
+    const PanelDibujado& antes = Dibujo().panel;
+    if (!antes.visible || antes.rotulos != rotulos) {
         ++preguntas_;
         panelPendiente_ = true;
         panelDesde_ = Ms();
@@ -117,6 +120,7 @@ void MesaSinVentanas::OcultaPanelOpciones()
     VistaMesaDibujada::OcultaPanelOpciones();
     panelPendiente_ = false;
     AvisaAlReloj();
+    if (traza_.Grabando()) traza_.Graba("OcultaPanel");
 }
 
 void MesaSinVentanas::MuestraControlDescarte(bool visible)
@@ -146,6 +150,7 @@ void MesaSinVentanas::PreguntaALaPolitica()
         if (gesto.tipo == GestoHumano::Nada) return;
         panelPendiente_ = false;
         AvisaAlReloj();
+        RestauraSiMinimizada();
         const EntradaMesa& entrada = Entrada();
         if (gesto.tipo == GestoHumano::Clic && entrada.clicOpcion) entrada.clicOpcion(gesto.valor);
         if (gesto.tipo == GestoHumano::Tecla && entrada.tecla) entrada.tecla(gesto.valor);
@@ -155,8 +160,15 @@ void MesaSinVentanas::PreguntaALaPolitica()
     if (!huecos) return;
     descarteAbierto_ = false;  // one answer per showing, as a person clicks once
     AvisaAlReloj();
+    RestauraSiMinimizada();
     const EntradaMesa& entrada = Entrada();
     for (const int hueco : *huecos)
         if (entrada.clicCarta) entrada.clicCarta(hueco);
     if (entrada.hechoDescarte) entrada.hechoDescarte();
+}
+
+void MesaSinVentanas::RestauraSiMinimizada()
+{
+    if (EstadoVentanaMesa() == EstadoVentana::Minimizada)
+        PonEstadoVentanaMesa(EstadoVentana::Maximizada);
 }

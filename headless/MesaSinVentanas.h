@@ -41,8 +41,8 @@ class MesaSinVentanas : public VistaMesaDibujada {
     MesaSinVentanas(TrazaMesa& traza, RelojSinVentanas& reloj) : traza_(traza), reloj_(reloj) {}
 
     void MuestraEstado(const std::string& texto) override;
-    void DibujaCarta(int jugador, int hueco, int carta, int estado) override;
-    void MuestraBaraja(int lugar) override;
+    void DibujaCarta(int jugador, int hueco, const CartaEnMesa& carta) override;
+    void MuestraBaraja(const BarajaEnMesa& baraja) override;
     void MuestraBurbuja(int jugador, const std::string& texto) override;
     void QuitaBurbuja(int jugador) override;
     void DibujaCara(int jugador, const CaraDibujada& cara) override;
@@ -110,4 +110,7 @@ class MesaSinVentanas : public VistaMesaDibujada {
     // Tells the clock whether seat 0's player has something to answer; the
     // clock tests it on every event round, so it keeps its own copy.
     void AvisaAlReloj();
+    // A person answering a minimised table has brought it back first: without
+    // this the timer's minimised hold would wait for ever.
+    void RestauraSiMinimizada();
 };

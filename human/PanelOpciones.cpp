@@ -6,7 +6,10 @@
 #include "base/Errores.h"
 #include "base/Juego.h"
 #include "base/Pausa.h"
+#include "presentation/ComidaBebida.h"
+#include "presentation/DibujoCartas.h"
 #include "presentation/Efectos.h"
+#include "presentation/OpcionVoces.h"
 #include "presentation/ServiciosMesa.h"
 #include "rules/Cartas.h"
 #include "rules/Mus.h"
@@ -54,6 +57,7 @@ void EligeOpcion(Juego& juego)
         PanelOpciones& p = juego.panel;
         Plataforma& plataforma = juego.plataforma;
         p.OpcionElegida = -1;
+        p.Recordatorios = 0;  // a slow answer earlier in the match does not count here
         juego.mesa.OjosCongelados = false;  // a signal's freeze lasts until the next prompt
         const int n = Mostradas(p);
         p.OpcionesMostradas = n;
@@ -85,10 +89,10 @@ void EligeOpcion(Juego& juego)
                 const double fraccion = static_cast<double>(ahora - p.InicioTiempoSenas) /
                                         static_cast<double>(p.FinTiempoSenas - p.InicioTiempoSenas);
                 plataforma.mesa.PonBarraSenas(fraccion < 0 ? 0 : (fraccion > 1 ? 1 : fraccion));
+                // The panel stays up: the prompt that follows refills it.
                 if (ahora > p.FinTiempoSenas) {
                     p.TiempoSenasAbierto = false;
                     MuestraBotonesSena(juego, false);
-                    plataforma.mesa.OcultaPanelOpciones();
                     p.OpcionElegida = -1;
                     return;
                 }
@@ -157,5 +161,7 @@ void ConectaEntradaHumano(Juego& juego)
         [&juego](int c) { Form_KeyPress(juego, c); },
         [&juego](int h) { ClicCartaHumano(juego, h); },
         [&juego] { CompruebaDescarte(juego); },
+        [&juego] { CambiaComidaBebida(juego); },
+        [&juego] { OpcionVocesEnMesa(juego, true); },
     });
 }

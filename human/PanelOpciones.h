@@ -22,13 +22,14 @@ struct PanelOpciones {
     bool TiempoSenasAbierto = false;
     std::int64_t InicioTiempoSenas = 0;  // ticks
     std::int64_t FinTiempoSenas = 0;
-    int Recordatorios = 0;  // since the last minimising
+    int Recordatorios = 0;  // of this prompt, since the last minimising
     int Impaciencia = 0;    // impatience icons shown
 };
 
 // Shows TextosOpcion and blocks, polling every 250 ms, until a click or key
 // chooses; OpcionElegida then holds the slot, or -1 when the signal time ran
-// out. Reminds a slow human every 30 s and minimises the table after 13.
+// out, and the panel stays up for the prompt that follows. Reminds a slow
+// human every 30 s and minimises the table after 13 reminders of one prompt.
 void EligeOpcion(Juego& juego);
 // Handlers of the table: a click on option label `indice`, and any key.
 void Opcion_Click(Juego& juego, int indice);
@@ -36,8 +37,8 @@ void Form_KeyPress(Juego& juego, int codigo);
 // A click on the human's card in `hueco`: toggles its discard mark while the
 // discard is open; ignored otherwise.
 void ClicCartaHumano(Juego& juego, int hueco);
-// Points the table's clicks and keys at the handlers above and at the
-// discard's "Hecho el descarte".
+// Points the table's clicks and keys at the handlers above, at the discard's
+// "Hecho el descarte", at the food and drink and at the voices switch.
 void ConectaEntradaHumano(Juego& juego);
 
 // Shows n impatience icons (0 hides them; outside 0..8 counts as 0), each

@@ -68,7 +68,9 @@ int PixelesFuente(double puntos, const FactoresMesa& f)
 CartaColocada ColocaCarta(int asiento, int hueco, const CartaEnMesa& carta, int personaje,
                           int diseno)
 {
-    if (asiento < 0 || asiento > 3 || hueco < 0 || hueco > 3 || !carta.Visible()) return {};
+    if (asiento < 0 || asiento > 3 || hueco < 0 || hueco > 3 || carta.estado == kCartaOculta ||
+        carta.estado == kCartaPorRepartir)
+        return {};
     const Punto base = asiento > 0 && personaje > 0 ? PosicionCartaColocada(personaje, hueco)
                                                     : PosicionCartaDiseno(asiento, hueco);
     const Rectangulo reverso{base.x, base.y, kAnchoReverso, kAltoReverso};
@@ -261,7 +263,7 @@ std::string ConsejoMesa(const MesaDibujada& mesa, const std::array<int, 4>& pers
     for (std::size_t i = 0; i < mesa.iconosImpaciencia.size() && i < 8; ++i)
         if (Dentro(ControlAPixeles(LugarIconoImpaciencia(static_cast<int>(i)), f), x, y))
             return i < 4 ? kImpaciencia[i] : "Eres muy lento";
-    if (mesa.baraja >= 0 && mesa.baraja <= 3 && Dentro(APixeles(LugarBaraja(mesa.baraja), f), x, y))
+    if (mesa.baraja.Visible() && Dentro(APixeles(LugarBaraja(mesa.baraja.lugar), f), x, y))
         return "El jugador a la derecha de la baraja es el Mano";
     for (int asiento = 1; asiento <= 3; ++asiento) {
         const int personaje = personajes[static_cast<std::size_t>(asiento)];

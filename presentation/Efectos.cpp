@@ -17,7 +17,7 @@ void EfectoSonido(Juego& juego, int numero)
         e.EfectoEnCurso = true;
         juego.habla.EsperarSonido = true;
         const FilaEfecto* fila = BuscaEfecto(numero);
-        if (fila == nullptr) {  // the deal asks for 9 on every card: it has no clip
+        if (fila == nullptr) {  // a number without a row plays nothing
             e.EfectoEnCurso = false;
             return;
         }

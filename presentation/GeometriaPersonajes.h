@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 
+#include "presentation/Rectangulo.h"
+
 inline constexpr int kAnchoLienzo = 9612;
 inline constexpr int kAltoLienzo = 5844;
 // Pictures of the scene are drawn at one pixel per 5 twips: the size the table
@@ -31,21 +33,6 @@ inline constexpr int kAnchoReverso = 360;
 inline constexpr int kAltoReverso = 588;
 inline constexpr int kAnchoCarta = 1001;
 inline constexpr int kAltoCarta = 1452;
-
-struct Rectangulo {
-    int izquierda = 0;
-    int arriba = 0;
-    int ancho = 0;
-    int alto = 0;
-    int Derecha() const { return izquierda + ancho; }
-    int Abajo() const { return arriba + alto; }
-    bool Contiene(const Rectangulo& otro) const
-    {
-        return otro.izquierda >= izquierda && otro.arriba >= arriba &&
-               otro.Derecha() <= Derecha() && otro.Abajo() <= Abajo();
-    }
-    bool operator==(const Rectangulo&) const = default;
-};
 
 struct Punto {
     int x = 0;

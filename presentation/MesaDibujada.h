@@ -7,16 +7,36 @@
 #include <string>
 #include <vector>
 
+#include "presentation/Rectangulo.h"
 #include "presentation/VistaMesa.h"
 #include "rules/Cartas.h"
 
+// One card image as the game hands it to the table: the slot's card and
+// display state (an EstadoCartaMesa), and the finished look: the picture's
+// name in "Imagenes/", its place and size in twips of the design (the window
+// maps them as it maps the background), and whether it shows at all.
 struct CartaEnMesa {
     int carta = kHuecoVacio;
-    int estado = kCartaOculta;  // an EstadoCartaMesa
+    int estado = kCartaOculta;
+    std::string imagen;
+    Rectangulo lugar;
+    bool visible = false;
 
-    bool Visible() const { return estado != kCartaOculta && estado != kCartaPorRepartir; }
+    bool Visible() const { return visible; }
     bool BocaArriba() const { return estado == kCartaBocaArriba; }
     bool Marcada() const { return estado == kCartaMarcada; }
+    bool operator==(const CartaEnMesa&) const = default;
+};
+
+// The deck as the table shows it: the seat place it lies at (kBarajaOculta:
+// nowhere), its picture and its place in twips of the design.
+struct BarajaEnMesa {
+    int lugar = kBarajaOculta;
+    std::string imagen;
+    Rectangulo sitio;
+
+    bool Visible() const { return lugar >= 0 && lugar < 4; }
+    bool operator==(const BarajaEnMesa&) const = default;
 };
 
 struct PanelDibujado {
@@ -28,15 +48,17 @@ struct PanelDibujado {
 };
 
 struct MesaDibujada {
+    std::string fondo;  // the composed scene's file; empty: none yet
     std::array<std::array<CartaEnMesa, 4>, 4> cartas{};  // by seat and slot
-    int baraja = kBarajaOculta;                          // the seat the deck lies at
+    BarajaEnMesa baraja;
     MarcadorTanteo marcador;
     std::array<CaraDibujada, 4> caras{};
     std::array<bool, 4> burbujaVisible{};
     std::array<std::string, 4> burbuja;  // the text last said in each seat's bubble
     std::array<std::string, 4> infoJugador;
-    std::array<int, 5> colorEtiqueta{};  // the seats' names 0..3 and the version 4
-    std::string estado;                  // the status caption
+    std::array<std::string, 4> comidaBebida;  // the picture before seats 1..3
+    std::array<int, 5> colorEtiqueta{};       // the seats' names 0..3 and the version 4
+    std::string estado;                       // the status caption
     PanelDibujado panel;
     bool botonesSena = false;
     bool panelSenas = false;
@@ -46,6 +68,7 @@ struct MesaDibujada {
     std::string relojHora;
     std::string relojDuracion;
     int luzActividad = 0;
+    bool altavozActivado = true;
     bool pausaVisible = false;
     bool pausaContinuar = false;  // the pause pictures show "continue"
     EstadoVentana ventana = EstadoVentana::Maximizada;

@@ -71,7 +71,17 @@ int ColorAleatorio(Juego& juego)
 
 void MuestraMensaje(Juego& juego, const std::string& texto)
 {
-    juego.plataforma.cajas.MuestraMensaje(texto, TextoVersion(juego));
+    Protegido(juego, "IBR", [&] {
+        juego.plataforma.cajas.MuestraMensaje(texto, TextoVersion(juego));
+        juego.plataforma.sistema.ProcesaEventos();
+        juego.ventanas.MensajeVisible = true;
+    });
+}
+
+void OcultaMensaje(Juego& juego)
+{
+    juego.ventanas.MensajeVisible = false;
+    Protegido(juego, "QIB", [&] { juego.plataforma.cajas.OcultaMensaje(); });
 }
 
 bool Pregunta(Juego& juego, TipoMensaje tipo, const std::string& texto)
@@ -84,11 +94,6 @@ bool Pregunta(Juego& juego, TipoMensaje tipo, const std::string& texto)
         EfectoSonido(juego, Efecto::Pulsacion);
     });
     return v.RespuestaSi;
-}
-
-void MuestraBaraja(Juego& juego, int lugar)
-{
-    Protegido(juego, "PMAZ", [&] { juego.plataforma.mesa.MuestraBaraja(lugar); });
 }
 
 void MuestraBurbuja(Juego& juego, int jugador, const std::string& texto)

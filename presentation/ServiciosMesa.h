@@ -18,6 +18,7 @@ struct EstadoVentanas {
     bool RespuestaSi = false;
     bool RespuestaNo = false;
     bool AvisoLeido = false;
+    bool MensajeVisible = false;  // the floating message is up
 };
 
 void MuestraEstado(Juego& juego, const std::string& texto);
@@ -35,13 +36,13 @@ void CierraInformacion(Juego& juego);
 void Aviso(Juego& juego, TipoMensaje tipo, const std::string& texto);
 // One of the eight colours of the labels, as a colour value.
 int ColorAleatorio(Juego& juego);
-// The floating message; OcultaMensaje of the platform hides it.
+// The floating message: shown without waiting, then pending events run once
+// so that it paints before the step it announces.
 void MuestraMensaje(Juego& juego, const std::string& texto);
+void OcultaMensaje(Juego& juego);
 // A question of a kind; true for ACEPTAR, false for CANCELAR. While another
 // question is up it asks nothing and returns the last answer.
 bool Pregunta(Juego& juego, TipoMensaje tipo, const std::string& texto);
-// The deck beside one seat's place (0..3); 100 hides it.
-void MuestraBaraja(Juego& juego, int lugar);
 // A seat's speech bubble with a text of its own (not a numbered line).
 void MuestraBurbuja(Juego& juego, int jugador, const std::string& texto);
 // The player information label at a seat; an empty text hides it.

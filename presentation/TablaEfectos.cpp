@@ -20,6 +20,7 @@ std::vector<FilaEfecto> ConstruyeTabla()
         {6, true, {"cucu", "toilet"}, {}, 1000},
         {7, true, {"barajape"}},
         {8, true, {"barajame"}},
+        {9, false, {"carta"}},
         {10, false, {"tecla", "tac", "sndtic", "sndclick", "toc"}},
         {11, false, {"pop", "tac", "puerta", "sndmsg", "toc"}},
         {13, true, {"arpa", "puerta", "subir", "cucu", "sndzip", "flauta"}},

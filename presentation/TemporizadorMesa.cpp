@@ -58,15 +58,15 @@ void PintaRelojes(Juego& juego)
         juego.mesa.SalirPrograma)
         juego.mesa.SalirPrograma(juego);
     if (juego.partida.PartidaEnMarcha && p.mesa.EstadoVentanaMesa() == EstadoVentana::Minimizada) {
-        p.cajas.OcultaMensaje();
+        OcultaMensaje(juego);
         MuestraMensaje(juego, "Borinda minimizado. Luego seguimos la partida...");
         if (juego.servicios.CierraOtrasVentanas) juego.servicios.CierraOtrasVentanas(juego);
         Pausa(juego, 1000);
-        p.cajas.OcultaMensaje();
+        OcultaMensaje(juego);
         while (p.mesa.EstadoVentanaMesa() == EstadoVentana::Minimizada)
             Pausa(juego, 5000);
         MuestraMensaje(juego, "Continuamos la partida...");
-        p.cajas.OcultaMensaje();
+        OcultaMensaje(juego);
     }
     if (!juego.habla.SonidoEnCurso)
         for (int j = 1; j <= 3; ++j)
@@ -81,7 +81,7 @@ void PintaRelojes(Juego& juego)
     CorrigeDuracion(juego);
     for (int etiqueta = 0; etiqueta <= 4; ++etiqueta)
         juego.plataforma.mesa.PintaColorEtiqueta(etiqueta, ColorAleatorio(juego));
-    juego.plataforma.cajas.OcultaMensaje();
+    OcultaMensaje(juego);
     juego.habla.SonidoEnCurso = false;
 }
 
@@ -100,7 +100,7 @@ void TickMesa(Juego& juego)
     if (!juego.partida.MesaActiva || m.enTick) return;
     m.enTick = true;
     try {
-        // The first tick of the run starts the reading the corrections count from.
+        // A match's first tick starts the reading its corrections count from.
         if (m.lecturaReloj < 0)
             m.lecturaReloj = juego.plataforma.sistema.Ahora().SegundosDesdeMedianoche();
         ++m.DuracionPartida;

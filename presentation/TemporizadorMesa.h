@@ -32,7 +32,7 @@ struct EstadoMesa {
     // The tick's own bookkeeping.
     int cuenta10 = 0, cuenta15 = 0, cuenta16 = 0, cuenta20 = 0, cuenta101 = 0, cuenta301 = 0;
     bool enTick = false;       // held for the whole tick; an error leaves it held
-    double lecturaReloj = -1;  // seconds since midnight at the last correction; -1 none
+    double lecturaReloj = -1;  // seconds since midnight at the last correction; -1 none this match
     int temporizador = 0;      // the platform timer, 0 before the first table
 };
 

@@ -13,6 +13,10 @@ enum class EstadoVentana : int { Normal = 0, Minimizada = 1, Maximizada = 2 };
 // Where MuestraBaraja puts the deck: a seat 0..3, or nowhere.
 inline constexpr int kBarajaOculta = 100;
 
+// The finished look of a card image and of the deck (MesaDibujada.h).
+struct CartaEnMesa;
+struct BarajaEnMesa;
+
 // The colour of a pair's bar on the score board.
 enum class ColorMarcador : int { DeLaPareja = 0, Amarillo = 1, Alerta = 2 };
 
@@ -58,15 +62,21 @@ struct EntradaMesa {
     std::function<void(int)> tecla;       // a key, by character code
     std::function<void(int)> clicCarta;   // one of the human's four cards, slot 0..3
     std::function<void()> hechoDescarte;  // the "Hecho el descarte" control
+    std::function<void()> clicComida;     // any of the food and drink pictures
+    std::function<void()> clicVoces;      // the speaker icon or a computer player's mouth
 };
 
 class VistaMesa {
   public:
     virtual ~VistaMesa() = default;
 
+    // The composed scene's picture file as the background (loaded once per
+    // match); a file that is missing leaves the design's colour.
+    virtual void PonFondo(const std::string& ruta) = 0;
     virtual void MuestraEstado(const std::string& texto) = 0;
-    virtual void DibujaCarta(int jugador, int hueco, int carta, int estado) = 0;
-    virtual void MuestraBaraja(int lugar) = 0;
+    // Paints what it is given: the core has decided picture, place and size.
+    virtual void DibujaCarta(int jugador, int hueco, const CartaEnMesa& carta) = 0;
+    virtual void MuestraBaraja(const BarajaEnMesa& baraja) = 0;
     virtual void PintaTanteo(const MarcadorTanteo& marcador) = 0;
     // The bubble of seat 0 hides the choice and signal panels that are up and
     // QuitaBurbuja shows them again.
@@ -74,6 +84,8 @@ class VistaMesa {
     virtual void QuitaBurbuja(int jugador) = 0;
     virtual void DibujaCara(int jugador, const CaraDibujada& cara) = 0;
     virtual void MuestraInfoJugador(int jugador, const std::string& texto) = 0;
+    // The food and drink picture in front of seat 1..3.
+    virtual void MuestraComidaBebida(int jugador, const std::string& imagen) = 0;
     virtual void MuestraBotonesSena(bool visible) = 0;
     // The seen-signal panel: eight labels under "Elige una opción".
     virtual void MuestraPanelSenas(bool visible) = 0;
@@ -86,6 +98,8 @@ class VistaMesa {
     virtual void PonEstadoVentanaMesa(EstadoVentana estado) = 0;
     virtual void PintaRelojes(const std::string& hora, const std::string& duracion) = 0;
     virtual void PintaLuzActividad(int dibujo) = 0;
+    // The speaker picture of the left toolbar: voices and sounds on or off.
+    virtual void PintaAltavoz(bool activado) = 0;
     virtual void PintaPausa(bool cajaVisible, bool dibujoContinuar) = 0;
     virtual void PintaColorEtiqueta(int etiqueta, int color) = 0;
 

@@ -10,23 +10,28 @@ bool EnLaMesa(int jugador, int hueco = 0)
 
 }  // namespace
 
+void VistaMesaDibujada::PonFondo(const std::string& ruta)
+{
+    dibujo_.fondo = ruta;
+    Cambia();
+}
+
 void VistaMesaDibujada::MuestraEstado(const std::string& texto)
 {
     dibujo_.estado = texto;
     Cambia();
 }
 
-void VistaMesaDibujada::DibujaCarta(int jugador, int hueco, int carta, int estado)
+void VistaMesaDibujada::DibujaCarta(int jugador, int hueco, const CartaEnMesa& carta)
 {
     if (!EnLaMesa(jugador, hueco)) return;
-    dibujo_.cartas[static_cast<std::size_t>(jugador)][static_cast<std::size_t>(hueco)] = {carta,
-                                                                                          estado};
+    dibujo_.cartas[static_cast<std::size_t>(jugador)][static_cast<std::size_t>(hueco)] = carta;
     Cambia();
 }
 
-void VistaMesaDibujada::MuestraBaraja(int lugar)
+void VistaMesaDibujada::MuestraBaraja(const BarajaEnMesa& baraja)
 {
-    dibujo_.baraja = lugar;
+    dibujo_.baraja = baraja;
     Cambia();
 }
 
@@ -39,6 +44,11 @@ void VistaMesaDibujada::PintaTanteo(const MarcadorTanteo& marcador)
 void VistaMesaDibujada::MuestraBurbuja(int jugador, const std::string& texto)
 {
     if (!EnLaMesa(jugador)) return;
+    if (jugador == 0 && !dibujo_.burbujaVisible[0]) {
+        panelesTapados_ = {dibujo_.panel.visible, dibujo_.panelSenas};
+        dibujo_.panel.visible = false;
+        dibujo_.panelSenas = false;
+    }
     dibujo_.burbujaVisible[static_cast<std::size_t>(jugador)] = true;
     dibujo_.burbuja[static_cast<std::size_t>(jugador)] = texto;
     Cambia();
@@ -47,6 +57,11 @@ void VistaMesaDibujada::MuestraBurbuja(int jugador, const std::string& texto)
 void VistaMesaDibujada::QuitaBurbuja(int jugador)
 {
     if (!EnLaMesa(jugador)) return;
+    if (jugador == 0 && dibujo_.burbujaVisible[0]) {
+        dibujo_.panel.visible = dibujo_.panel.visible || panelesTapados_.opciones;
+        dibujo_.panelSenas = dibujo_.panelSenas || panelesTapados_.senas;
+        panelesTapados_ = {};
+    }
     dibujo_.burbujaVisible[static_cast<std::size_t>(jugador)] = false;
     Cambia();
 }
@@ -65,6 +80,13 @@ void VistaMesaDibujada::MuestraInfoJugador(int jugador, const std::string& texto
     Cambia();
 }
 
+void VistaMesaDibujada::MuestraComidaBebida(int jugador, const std::string& imagen)
+{
+    if (!EnLaMesa(jugador)) return;
+    dibujo_.comidaBebida[static_cast<std::size_t>(jugador)] = imagen;
+    Cambia();
+}
+
 void VistaMesaDibujada::MuestraBotonesSena(bool visible)
 {
     dibujo_.botonesSena = visible;
@@ -73,6 +95,7 @@ void VistaMesaDibujada::MuestraBotonesSena(bool visible)
 
 void VistaMesaDibujada::MuestraPanelSenas(bool visible)
 {
+    panelesTapados_.senas = false;
     dibujo_.panelSenas = visible;
     Cambia();
 }
@@ -99,6 +122,12 @@ void VistaMesaDibujada::PintaRelojes(const std::string& hora, const std::string&
 void VistaMesaDibujada::PintaLuzActividad(int dibujo)
 {
     dibujo_.luzActividad = dibujo;
+    Cambia();
+}
+
+void VistaMesaDibujada::PintaAltavoz(bool activado)
+{
+    dibujo_.altavozActivado = activado;
     Cambia();
 }
 
@@ -135,6 +164,7 @@ void VistaMesaDibujada::PonBarraSenas(double fraccion)
 
 void VistaMesaDibujada::OcultaPanelOpciones()
 {
+    panelesTapados_.opciones = false;
     dibujo_.panel.visible = false;
     Cambia();
 }

@@ -10,14 +10,16 @@ class VistaMesaDibujada : public VistaMesa {
   public:
     const MesaDibujada& Dibujo() const { return dibujo_; }
 
+    void PonFondo(const std::string& ruta) override;
     void MuestraEstado(const std::string& texto) override;
-    void DibujaCarta(int jugador, int hueco, int carta, int estado) override;
-    void MuestraBaraja(int lugar) override;
+    void DibujaCarta(int jugador, int hueco, const CartaEnMesa& carta) override;
+    void MuestraBaraja(const BarajaEnMesa& baraja) override;
     void PintaTanteo(const MarcadorTanteo& marcador) override;
     void MuestraBurbuja(int jugador, const std::string& texto) override;
     void QuitaBurbuja(int jugador) override;
     void DibujaCara(int jugador, const CaraDibujada& cara) override;
     void MuestraInfoJugador(int jugador, const std::string& texto) override;
+    void MuestraComidaBebida(int jugador, const std::string& imagen) override;
     void MuestraBotonesSena(bool visible) override;
     void MuestraPanelSenas(bool visible) override;
     void MuestraBotonSalvar(bool visible) override;
@@ -25,6 +27,7 @@ class VistaMesaDibujada : public VistaMesa {
     void PonEstadoVentanaMesa(EstadoVentana estado) override;
     void PintaRelojes(const std::string& hora, const std::string& duracion) override;
     void PintaLuzActividad(int dibujo) override;
+    void PintaAltavoz(bool activado) override;
     void PintaPausa(bool cajaVisible, bool dibujoContinuar) override;
     void PintaColorEtiqueta(int etiqueta, int color) override;
     void MuestraPanelOpciones(const std::vector<std::string>& rotulos, int bajada,
@@ -42,5 +45,11 @@ class VistaMesaDibujada : public VistaMesa {
 
   private:
     MesaDibujada dibujo_;
+    // Seat 0's bubble covers the choice and signal panels; these were up when
+    // it came and come back when it goes.
+    struct PanelesTapados {
+        bool opciones = false;
+        bool senas = false;
+    } panelesTapados_;
     EntradaMesa entrada_;
 };

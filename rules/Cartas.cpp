@@ -77,10 +77,3 @@ void Descarta(Juego& juego, int jugador, int hueco)
     ++m.NumDescartes;
     slot = kHuecoVacio;
 }
-
-void DibujaCarta(Juego& juego, int jugador, int hueco)
-{
-    const MesaCartas& m = juego.cartas;
-    juego.plataforma.mesa.DibujaCarta(jugador, hueco, m.CartasJugador[jugador][hueco],
-                                      m.EstadoCarta[jugador][hueco]);
-}

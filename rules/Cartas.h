@@ -70,5 +70,3 @@ void BarajaCartas(Juego& juego);
 Carta TomaCarta(Juego& juego);
 // Moves the card of a slot to the pile and empties the slot.
 void Descarta(Juego& juego, int jugador, int hueco);
-// Redraws one slot from the grids.
-void DibujaCarta(Juego& juego, int jugador, int hueco);

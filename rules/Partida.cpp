@@ -1,12 +1,17 @@
 #include "rules/Partida.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "base/Juego.h"
 #include "base/Pausa.h"
 #include "base/Registro.h"
+#include "presentation/Caras.h"
+#include "presentation/ComidaBebida.h"
+#include "presentation/DibujoCartas.h"
 #include "presentation/Efectos.h"
+#include "presentation/Escenario.h"
 #include "presentation/ServiciosMesa.h"
 #include "presentation/TemporizadorMesa.h"
 #include "rules/FinDePartida.h"
@@ -36,7 +41,7 @@ void MensajeUnRato(Juego& juego, const std::string& texto, int ms)
 {
     MuestraMensaje(juego, texto);
     Pausa(juego, ms);
-    juego.plataforma.cajas.OcultaMensaje();
+    OcultaMensaje(juego);
 }
 
 }  // namespace
@@ -88,12 +93,14 @@ void BucleDePartida(Juego& juego)
         p.MesaActiva = true;
         MensajeUnRato(juego, "Iniciando partida...", 1000);
         while (!p.PartidaTerminada) {
-            juego.plataforma.cajas.OcultaMensaje();
+            OcultaMensaje(juego);
             MensajeUnRato(juego, "Nuevo juego...", 1000);
             NuevoJuego(juego);
             MuestraBotonSalvar(juego, true);
-            while (!p.JuegoTerminado)
+            while (!p.JuegoTerminado) {
+                CambiaComidaBebida(juego);
                 JuegaMano(juego);
+            }
             AvanzaGraficas(juego);
             EstadisticasMano(juego);
             juego.plataforma.sistema.ProcesaEventos();
@@ -136,8 +143,31 @@ void PreparaMesa(Juego& juego)
 {
     Protegido(juego, "CFP", [&] {
         juego.partida.MesaActiva = false;
+        juego.mesa.lecturaReloj = -1;
         ArrancaTemporizadorMesa(juego);
+        VistaMesa& mesa = juego.plataforma.mesa;
+        Llama(juego, juego.servicios.CierraOtrasVentanas);
+        MuestraMensaje(juego, "Preparando el escenario, espere un momento...");
+        ComponeEscenario(juego);
+        MuestraMensaje(juego, "Cargando el escenario...");
+        mesa.PonFondo(juego.carpetas.datos + kFicheroEscenario);
         Llama(juego, juego.servicios.PreparaVentanaMesa);
+        EstadoDibujoCartas& dibujo = juego.dibujoCartas;
+        std::array<int, 4> personajes{};
+        for (int j = 1; j <= 3; ++j)
+            personajes[static_cast<std::size_t>(j)] = juego.opciones.JugadorGlobalQueJuega[j];
+        dibujo.geometria = GeometriaCartasMesa(personajes);
+        dibujo.aspecto = AspectosDeDiseno(dibujo.geometria);
+
+        for (int j = 1; j <= 3; ++j)
+            PonExpresion(juego, j, 0);
+        // Seat 0's first image takes the face-up size once, as the window
+        // lays it out, before the table is cleared.
+        juego.cartas.CartasJugador[0][0] = 0;
+        juego.cartas.EstadoCarta[0][0] = kCartaBocaArriba;
+        DibujaCarta(juego, 0, 0);
+        juego.cartas.EstadoCarta[0][0] = kCartaOculta;
+        DibujaCarta(juego, 0, 0);
         MuestraBotonesSena(juego, false);
         for (int j = 0; j < kNumeroAsientos; ++j) {
             for (int h = 0; h < 4; ++h) {
@@ -146,6 +176,7 @@ void PreparaMesa(Juego& juego)
             }
         }
         MuestraBaraja(juego, kBarajaOculta);
+
         const OpcionesPartida& o = juego.opciones;
         Historial(juego, std::string("Sonido=") + TextoBooleano(o.VocesActivadas));
         Historial(juego, std::string("Musica=") + TextoBooleano(o.MusicaActivada));
@@ -158,7 +189,10 @@ void PreparaMesa(Juego& juego)
         ++juego.opciones.VecesJugadoAlMus;
         MuestraMensaje(juego, "Guardando configuración...");
         Llama(juego, juego.servicios.GuardaOpciones);
-        juego.plataforma.cajas.OcultaMensaje();
+
+        mesa.PintaAltavoz(o.VocesActivadas);
+        mesa.MuestraIconosImpaciencia({});
+        OcultaMensaje(juego);
     });
 }
 

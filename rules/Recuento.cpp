@@ -5,6 +5,7 @@
 #include "base/Juego.h"
 #include "base/Pausa.h"
 #include "base/Registro.h"
+#include "presentation/DibujoCartas.h"
 #include "presentation/Efectos.h"
 #include "presentation/Habla.h"
 #include "presentation/ServiciosMesa.h"

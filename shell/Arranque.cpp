@@ -3,6 +3,7 @@
 #include "base/Errores.h"
 #include "base/Juego.h"
 #include "base/Registro.h"
+#include "presentation/NombresImagenes.h"
 #include "presentation/Pantalla.h"
 #include "rules/Partida.h"
 #include "storage/Carpetas.h"
@@ -42,6 +43,7 @@ void IniciaEstado(Juego& juego)
         o = OpcionesPartida{};
         SorteaPersonajes(juego);
         o.LugarDeLaPartida = static_cast<std::int16_t>(Aleatorio(juego, kNumeroEscenarios));
+        juego.dibujoCartas.DisenoReverso = Aleatorio(juego, kDisenosReverso);
         RegistroEventos(juego, std::string(kEvento) + "Variables iniciadas");
     });
 }

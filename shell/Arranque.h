@@ -12,7 +12,8 @@ void MarcaInicioPrograma(Juego& juego);
 void IniciaVariables(Juego& juego);
 
 // The start values alone, once the folders are settled: the screen, a fresh
-// match, the default records table and the default options.
+// match, the default records table, the default options and the run's card
+// back.
 void IniciaEstado(Juego& juego);
 
 // The startup steps that read the user's files: the machine's description,

@@ -42,7 +42,7 @@ void SalirPrograma(Juego& juego)
     if (juego.programa.saliendo) return;
     juego.programa.saliendo = true;
     IgnoraFallo(juego, [](Juego& j) {
-        j.plataforma.cajas.OcultaMensaje();
+        OcultaMensaje(j);
         MuestraMensaje(j, "Saliendo del Borinda...\r\nHasta pronto.");
     });
     IgnoraFallo(juego, GuardaOpciones);
@@ -63,6 +63,6 @@ void SalirPrograma(Juego& juego)
         Historial(j, std::string(kEvento) + "Finaliza Programa a las " + hora);
         Historial(j, std::string(55, '='));
     });
-    juego.plataforma.cajas.OcultaMensaje();
+    OcultaMensaje(juego);
     juego.plataforma.sistema.TerminaPrograma(0);
 }

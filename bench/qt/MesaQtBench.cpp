@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <filesystem>
 
+#include "presentation/DibujoCartas.h"
 #include "presentation/NombresImagenes.h"
 #include "presentation/qt/ComposicionEscena.h"
 #include "presentation/qt/LienzoMesa.h"
@@ -33,10 +34,14 @@ void Redibujo(benchmark::State& estado)
     MesaQt mesa;
     for (int asiento = 0; asiento < 4; ++asiento)
         for (int h = 0; h < 4; ++h)
-            mesa.DibujaCarta(
-                asiento, h, asiento * 4 + h,
-                asiento == 0 ? (h == 1 ? kCartaMarcada : kCartaBocaArriba) : kCartaBocaAbajo);
-    mesa.MuestraBaraja(1);
+            mesa.DibujaCarta(asiento, h,
+                             CartaEnMesa{asiento * 4 + h,
+                                         asiento == 0 ? (h == 1 ? kCartaMarcada : kCartaBocaArriba)
+                                                      : kCartaBocaAbajo,
+                                         {},
+                                         {},
+                                         true});
+    mesa.MuestraBaraja(AspectoBaraja(1, 0));
     for (int asiento = 1; asiento <= 3; ++asiento)
         mesa.DibujaCara(asiento, CaraDibujada{asiento % 5, asiento % 5, asiento % 3, 2, 3, 3, 1});
     mesa.MuestraBurbuja(1, "Envido");

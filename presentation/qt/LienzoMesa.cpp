@@ -140,9 +140,8 @@ void LienzoMesa::Pinta(QPainter& p, const MesaDibujada& mesa, const InteraccionM
     if (!fondo_.isNull()) p.drawPixmap(0, 0, fondo_);
     PintaCaras(p, mesa);
     PintaCartas(p, mesa);
-    if (mesa.baraja >= 0 && mesa.baraja <= 3)
-        PintaImagen(p, ImagenBaraja(datos_.disenoReverso),
-                    APixeles(LugarBaraja(mesa.baraja), factores_));
+    if (mesa.baraja.Visible())
+        PintaImagen(p, mesa.baraja.imagen, APixeles(LugarBaraja(mesa.baraja.lugar), factores_));
     for (std::size_t i = 0; i < mesa.iconosImpaciencia.size() && i < 8; ++i)
         PintaImagen(p, ImagenImpaciencia(mesa.iconosImpaciencia[i]),
                     ControlAPixeles(LugarIconoImpaciencia(static_cast<int>(i)), factores_));

@@ -390,8 +390,9 @@ Tanteo:  Piedras= 3 4)");
 }
 
 // A match of one game: seat 2 goes órdago in the Chica and seat 3 accepts;
-// the cards are shown, seat 1's aces win, seat 0 reproaches his partner, the
-// game and the match end, Pares, Juego and the count are not played.
+// the cards are shown, seat 0's ace and five win, seat 1 reproaches his
+// partner, the game and the match end, Pares, Juego and the count are not
+// played.
 TEST(ManoCompleta, OrdagoQueridoEnLaChicaTerminaLaPartida)
 {
     MesaGuionada mesa({{{"paso"},
@@ -419,9 +420,9 @@ Tanteo:  Piedras= 0 0
 Baraja las cartas el Jug0
 Reparte Cartas el Jug0
 Jug0 tiene estas cartas:   1 5 6 C
-Jug1 tiene estas cartas:   1 1 S C
-Jug2 tiene estas cartas:   1 5 R R
-Jug3 tiene estas cartas:   6 7 C R
+Jug1 tiene estas cartas:   1 6 S C
+Jug2 tiene estas cartas:   4 5 C R
+Jug3 tiene estas cartas:   4 5 6 7
  
 --- Proceso de muses ---
 Jug1 = No mus
@@ -438,28 +439,28 @@ Jug2: Ordago
 Jug1: No quiero
 Jug3: Quiero
 Se juega un órdago.
-Jug1: Gana órdago
-Jug0 echa la bronca a J2
-Anota piedras Pareja1: + 1000
-Tanteo:  Piedras= 0 1000
-Pareja1: se anota 1 JUEGO
+Jug0: Gana órdago
+Jug1 echa la bronca a J3
+Anota piedras Pareja0: + 1000
+Tanteo:  Piedras= 1000 0
+Pareja0: se anota 1 JUEGO
 -----------------------------------⏎
 (((( Nuevo Juego ))))
 *** 1 Juego terminado ***)");
     EXPECT_FALSE(j.partida.PartidaEnMarcha);
     EXPECT_TRUE(j.partida.PartidaTerminada);
-    EXPECT_EQ(j.tanteo.Juegos[1], 1);
+    EXPECT_EQ(j.tanteo.Juegos[0], 1);
     EXPECT_EQ(j.opciones.VecesJugadoAlMus, 1);
     EXPECT_EQ(j.apuestas.EstadoLance[kChica], kLanceOrdago);
     for (int s = 0; s < 4; ++s)
         for (int h = 0; h < 4; ++h)
             EXPECT_EQ(j.cartas.EstadoCarta[s][h], kCartaBocaArriba);
     // The last hand of a game is tallied twice: no grande or chica strong
-    // enough to count, the juego of seat 3 (6 7 C R, 33).
+    // enough to count, and nobody has juego.
     const EstadisticasPartida& e = j.estadisticas;
     EXPECT_EQ(e.NumeroGrande, (std::array<std::int16_t, 2>{0, 0}));
     EXPECT_EQ(e.NumeroChica, (std::array<std::int16_t, 2>{0, 0}));
-    EXPECT_EQ(e.NumeroJuego, (std::array<std::int16_t, 2>{0, 2}));
+    EXPECT_EQ(e.NumeroJuego, (std::array<std::int16_t, 2>{0, 0}));
     EXPECT_EQ(e.Numero31, (std::array<std::int16_t, 2>{0, 0}));
     EXPECT_EQ(j.graficas.PunteroGraficaPiedras, 3);
     EXPECT_EQ(mesa.Llamadas("Estado  P A R E S").size(), 0u);

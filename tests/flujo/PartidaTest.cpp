@@ -96,7 +96,7 @@ TEST(BucleDePartida, NuevaPartidaDesdeLaPantallaDeCarga)
     ASSERT_NE(tanteo, p.historial.end());
     EXPECT_EQ(*tanteo, "Tanteo:  Piedras= 0 0");
     EXPECT_EQ(p.juego.tanteo.Vacas[0] + p.juego.tanteo.Vacas[1], 0);
-    EXPECT_EQ(cierres, 2);  // before the match, and after it on ACEPTAR
+    EXPECT_EQ(cierres, 3);  // before the match, as the table is prepared, and on ACEPTAR
     std::vector<std::string> l;
     for (const auto& x : p.plataforma.Traza().LlamadasMesa())
         if (x.starts_with("Efecto") || x.starts_with("Informacion")) l.push_back(x);

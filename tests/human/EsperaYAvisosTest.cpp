@@ -62,6 +62,34 @@ TEST(EsperaPanel, TrasTreceRecordatoriosSeMinimiza)
     EXPECT_EQ(m.juego.panel.Recordatorios, recordatorios - 13);
 }
 
+// The reminders that minimise the table are those of one prompt: two slow
+// answers in a match, together over 13 reminders, leave it up.
+TEST(EsperaPanel, LosRecordatoriosEmpiezanConCadaPregunta)
+{
+    MesaHumana m({"espera 200000", "Paso", "espera 250000", "Paso"});
+    bool minimizada = false;
+    m.juego.plataforma.sistema.CreaTemporizador(1000, [&] {
+        minimizada =
+            minimizada || m.plataforma.mesa.EstadoVentanaMesa() == EstadoVentana::Minimizada;
+    });
+    EXPECT_EQ(PreguntaApertura(m.juego, kGrande), 0);
+    EXPECT_EQ(PreguntaApertura(m.juego, kChica), 0);
+    const auto info = m.Informaciones();
+    EXPECT_GE(std::count(info.begin(), info.end(), kRecordatorio), 13);
+    EXPECT_FALSE(minimizada);
+}
+
+// On a minimised table the timer holds the game until the window comes back;
+// the headless player brings it back when it answers, as a person would.
+TEST(EsperaPanel, ElJugadorSinVentanasRestauraLaMesaMinimizada)
+{
+    MesaHumana m({"espera 12000", "Paso"});
+    m.plataforma.mesa.PonEstadoVentanaMesa(EstadoVentana::Minimizada);
+    EXPECT_EQ(PreguntaApertura(m.juego, kGrande), 0);
+    EXPECT_EQ(m.plataforma.mesa.EstadoVentanaMesa(), EstadoVentana::Maximizada);
+    EXPECT_LT(m.plataforma.Reloj().MilisegundosVirtuales(), 30000);
+}
+
 // Level-0 and level-1 hints before the opening, by lance and by who cut the
 // mus and who is mano; none from level 2 up.
 TEST(AvisosNivel, Apertura)

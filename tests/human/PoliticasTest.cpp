@@ -165,7 +165,11 @@ TEST(PartidaConHumano, SinVentanasCumpleLasInvariantes)
             EXPECT_FALSE(m.juego.error.activo) << caso;
             // Unrecorded, a long run keeps nothing of what the table showed.
             EXPECT_TRUE(m.plataforma.Cajas().Avisos().empty()) << caso;
-            const auto eventos = m.Lineas(kFicheroEventos);
+            // Nothing but the composed scene of each match.
+            auto eventos = m.Lineas(kFicheroEventos);
+            std::erase_if(eventos, [](const std::string& l) {
+                return l.ends_with("--- Evento ---  Escenario 0 generado.");
+            });
             EXPECT_TRUE(eventos.empty()) << caso << ": " << eventos.back();
         }
     }

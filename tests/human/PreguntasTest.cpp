@@ -164,6 +164,9 @@ TEST(Preguntas, SeAcabaElTiempoDeSenas)
     EXPECT_GE(v[1].ms - v[0].ms, 20000);
     EXPECT_LE(v[1].ms - v[0].ms, 20400);
     EXPECT_DOUBLE_EQ(m.plataforma.Mesa().BarraSenas(), 1.0);
+    // The panel stayed up through the change of list: it went down once, at the choice.
+    const auto& llamadas = m.plataforma.Traza().LlamadasMesa();
+    EXPECT_EQ(std::count(llamadas.begin(), llamadas.end(), "OcultaPanel"), 1);
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST(VentanaMesa, ClicsYTeclasLleganPorSuPropioTrazado)
     Tecla(v, Qt::Key_unknown, QStringLiteral("€"));  // outside the game's codes: nothing
     mesa.OcultaPanelOpciones();
     for (int h = 0; h < 4; ++h)
-        mesa.DibujaCarta(0, h, h, kCartaBocaArriba);
+        mesa.DibujaCarta(0, h, CartaEnMesa{h, kCartaBocaArriba, {}, {}, true});
     mesa.MuestraControlDescarte(true);
     const CartaColocada c3 = ColocaCarta(0, 3, mesa.Dibujo().cartas[0][3], 0, 0);
     Clic(v, APixeles(c3.lugar, f));

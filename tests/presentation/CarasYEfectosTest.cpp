@@ -109,7 +109,7 @@ TEST(EfectoSonido, OcupadoOSinFilaNoSuenaNada)
     EfectoSonido(mesa.juego, Efecto::Opcion);
     EXPECT_TRUE(mesa.Llamadas("Efecto").empty());
     mesa.juego.efectos.EfectoEnCurso = false;
-    EfectoSonido(mesa.juego, Efecto::CartaRepartida);  // the table has no clip
+    EfectoSonido(mesa.juego, 12);  // the table has no row 12
     EXPECT_TRUE(mesa.Llamadas("Clip").empty());
     EXPECT_TRUE(mesa.Eventos().empty());
     EXPECT_FALSE(mesa.juego.efectos.EfectoEnCurso);

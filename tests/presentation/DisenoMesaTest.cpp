@@ -180,11 +180,11 @@ TEST(DisenoMesa, LosConsejosDeLoQueHayBajoElRaton)
     const FactoresMesa f = FactoresDeVentana(1920, 1080);
     const std::array<int, 4> personajes{0, 4, 8, 12};
     MesaDibujada m;
-    m.baraja = 2;
+    m.baraja.lugar = 2;
     auto [bx, by] = Centro(APixeles(LugarBaraja(2), f));
     EXPECT_EQ(ConsejoMesa(m, personajes, f, bx, by),
               "El jugador a la derecha de la baraja es el Mano");
-    m.baraja = kBarajaOculta;
+    m.baraja.lugar = kBarajaOculta;
     EXPECT_EQ(ConsejoMesa(m, personajes, f, bx, by), "");
     auto [ox, oy] = Centro(APixeles(GeometriaDePersonaje(8).cara[ParteBoca], f));
     EXPECT_EQ(ConsejoMesa(m, personajes, f, ox, oy), "Click para hablar o callar");

@@ -44,13 +44,14 @@ TEST(TablaEfectos, ClipsEsperaYPausaDeCadaCaso)
         int pausa;
     };
     const std::vector<Caso> casos = {
-        {0, {3}, {"toc"}, false, 0},     {1, {6}, {"caballo"}, true, 0},
-        {2, {3}, {"abucheo"}, true, 0},  {5, {3}, {"abucheo"}, true, 0},
-        {4, {5}, {"vaca"}, true, 0},     {4, {1, 6}, {"vaca", "aplausos"}, true, 0},
-        {6, {3}, {"cucu"}, true, 1000},  {6, {2}, {"toilet"}, true, 1000},
-        {7, {}, {"barajape"}, true, 0},  {10, {4}, {"toc"}, false, 0},
-        {11, {2}, {"puerta"}, false, 0}, {13, {4}, {"sndzip"}, true, 0},
-        {14, {31}, {"Waah"}, true, 0},   {15, {}, {"sndop"}, false, 0},
+        {0, {3}, {"toc"}, false, 0},    {1, {6}, {"caballo"}, true, 0},
+        {2, {3}, {"abucheo"}, true, 0}, {5, {3}, {"abucheo"}, true, 0},
+        {4, {5}, {"vaca"}, true, 0},    {4, {1, 6}, {"vaca", "aplausos"}, true, 0},
+        {6, {3}, {"cucu"}, true, 1000}, {6, {2}, {"toilet"}, true, 1000},
+        {7, {}, {"barajape"}, true, 0}, {9, {}, {"carta"}, false, 0},
+        {10, {4}, {"toc"}, false, 0},   {11, {2}, {"puerta"}, false, 0},
+        {13, {4}, {"sndzip"}, true, 0}, {14, {31}, {"Waah"}, true, 0},
+        {15, {}, {"sndop"}, false, 0},
     };
     for (const Caso& caso : casos) {
         const PlanEfecto plan = Planifica(caso.numero, caso.sorteos);
@@ -58,7 +59,6 @@ TEST(TablaEfectos, ClipsEsperaYPausaDeCadaCaso)
         EXPECT_EQ(plan.espera, caso.espera) << caso.numero;
         EXPECT_EQ(plan.pausaFinalMs, caso.pausa) << caso.numero;
     }
-    EXPECT_EQ(BuscaEfecto(9), nullptr);
     EXPECT_EQ(BuscaEfecto(12), nullptr);
 }
 
@@ -71,7 +71,7 @@ TEST(TablaEfectos, CadaNombreEsLaFilaQueLoSuena)
         {AnotaPiedra, "punch"},    {JuegoGanado, "gallo"},  {AbucheoJuego, "boo"},
         {CelebraJuego, "risa1"},   {Vaca, "vaca"},          {AbucheoOrdago, "boo"},
         {FinRecuento, "toilet"},   {Baraja, "barajape"},    {Reparto, "barajame"},
-        {CartaRepartida, nullptr}, {Pulsacion, "sndclick"}, {AbreVentana, "sndmsg"},
+        {CartaRepartida, "carta"}, {Pulsacion, "sndclick"}, {AbreVentana, "sndmsg"},
         {NuevaPartida, "sndzip"},  {Cualquiera, "Perro"},   {Opcion, "sndop"},
     };
     std::set<int> numeros;
@@ -86,7 +86,7 @@ TEST(TablaEfectos, CadaNombreEsLaFilaQueLoSuena)
         EXPECT_NE(std::find(fila->clips.begin(), fila->clips.end(), clip), fila->clips.end())
             << numero << " " << clip;
     }
-    EXPECT_EQ(numeros.size(), std::size(casos) - 1);
+    EXPECT_EQ(numeros.size(), std::size(casos));
     EXPECT_EQ(numeros.size(), TablaEfectos().size());
 }
 

@@ -4,6 +4,7 @@
 
 #include "MesaConClips.h"
 #include "presentation/TemporizadorMesa.h"
+#include "rules/Partida.h"
 
 namespace {
 
@@ -169,6 +170,22 @@ TEST(TemporizadorMesa, CorreccionDelTiempoDePartida)
     mesa.plataforma.sistema.Duerme(30000);
     CorrigeDuracion(mesa.juego);
     EXPECT_EQ(mesa.juego.mesa.DuracionPartida, 0);
+}
+
+// A later match's first correction counts from that match's first tick, not
+// from the last reading of the match before.
+TEST(TemporizadorMesa, CadaPartidaEmpiezaSuLectura)
+{
+    MesaEnMarcha mesa;
+    mesa.Espera(10200);  // a first match, past its first correction
+    mesa.juego.partida.MesaActiva = false;
+    mesa.plataforma.sistema.Duerme(60000);
+    PreparaMesa(mesa.juego);
+    mesa.juego.mesa.DuracionPartida = 0;
+    mesa.juego.partida.MesaActiva = true;
+    mesa.Espera(10200);
+    EXPECT_GE(mesa.juego.mesa.DuracionPartida, 101);
+    EXPECT_LE(mesa.juego.mesa.DuracionPartida, 103);
 }
 
 TEST(TemporizadorMesa, UnErrorDejaElTemporizadorQuieto)

@@ -2,6 +2,8 @@
 // each kind at a time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "MesaConClips.h"
 #include "presentation/ServiciosMesa.h"
 
@@ -51,4 +53,31 @@ TEST(Pregunta, UnaALaVezYLaRespuestaQuedaLegible)
     mesa.plataforma.Traza().BorraLlamadasMesa();
     EXPECT_FALSE(Pregunta(mesa.juego, TipoMensaje::Pregunta, "¿Otra?"));
     EXPECT_TRUE(mesa.Llamadas("Pregunta").empty());
+}
+
+// The box's sound comes before the box, as a window that opens with a click.
+TEST(MuestraInformacion, ElEfectoAntesDeLaCaja)
+{
+    MesaConClips mesa;
+    MuestraInformacion(mesa.juego, "hola");
+    const auto& llamadas = mesa.plataforma.Traza().LlamadasMesa();
+    const auto efecto = std::find(llamadas.begin(), llamadas.end(), "Efecto 11");
+    const auto caja = std::find(llamadas.begin(), llamadas.end(), "Informacion hola");
+    ASSERT_NE(efecto, llamadas.end());
+    EXPECT_LT(efecto, caja);
+}
+
+// The floating message paints before the step it announces: pending events
+// run once; MensajeVisible follows it up and down.
+TEST(MuestraMensaje, DejaCorrerLosEventosYSeRecuerda)
+{
+    MesaConClips mesa;
+    const int antes = mesa.plataforma.Reloj().VecesProcesado();
+    MuestraMensaje(mesa.juego, "Cargando jugadores seleccionados");
+    EXPECT_EQ(mesa.plataforma.Reloj().VecesProcesado(), antes + 1);
+    EXPECT_TRUE(mesa.juego.ventanas.MensajeVisible);
+    EXPECT_EQ(mesa.Llamadas("Mensaje"),
+              std::vector<std::string>{"Mensaje Cargando jugadores seleccionados"});
+    OcultaMensaje(mesa.juego);
+    EXPECT_FALSE(mesa.juego.ventanas.MensajeVisible);
 }

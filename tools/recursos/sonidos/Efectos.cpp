@@ -584,6 +584,21 @@ SonidoEfecto BarajaPe(const fs::path&)
     return {s, kSalaPequena};
 }
 
+// One card dealt: short enough to play at every card of a deal.
+SonidoEfecto Carta(const fs::path&)
+{
+    Senal s = Silencio(0.13);
+    Senal desliza = Ruido(0.07, 430);
+    PasoBanda(desliza, Glisando(2800, 4200, 0.07), 2);
+    Fundidos(desliza, 0.02, 0.04);
+    Senal cae = Ruido(0.04, 431);
+    PasoBajo(cae, 900);
+    Envolvente(cae, 0.001, 0.025);
+    Mezcla(s, desliza, 0);
+    Mezcla(s, cae, 0.07, 0.8);
+    return {s, kSalaPequena};
+}
+
 SonidoEfecto BarajaMe(const fs::path&)
 {
     // Four cards dealt: each slides off the pack and lands on the cloth.
@@ -606,19 +621,20 @@ SonidoEfecto BarajaMe(const fs::path&)
 const std::map<std::string, RecetaEfecto>& RecetasEfectos()
 {
     static const std::map<std::string, RecetaEfecto> recetas = {
-        {"abucheo", &Abucheo}, {"aplausos", &Aplausos}, {"arpa", &Arpa},
-        {"bajar", &Bajar},     {"barajame", &BarajaMe}, {"barajape", &BarajaPe},
-        {"boo", &Boo},         {"burro", &Burro},       {"caballo", &Caballo},
-        {"cerdo", &Cerdo},     {"coche", &Coche},       {"cucu", &Cucu},
-        {"flauta", &Flauta},   {"gallo", &Gallo},       {"ovacion", &Ovacion},
-        {"pajaro", &Pajaro},   {"perro", &Perro},       {"pito", &Pito},
-        {"pop", &Pop},         {"puerta", &Puerta},     {"punch", &Punch},
-        {"risa1", &Risa1},     {"risa2", &Risa2},       {"risa3", &Risa3},
-        {"risa4", &Risa4},     {"sndclick", &Click},    {"sndmsg", &Mensaje},
-        {"sndop", &Op},        {"sndtic", &Tic},        {"sndzip", &Cremallera},
-        {"subir", &Subir},     {"tac", &Tac},           {"tecla", &Tecla},
-        {"toc", &Toc},         {"toilet", &Cisterna},   {"trompeta", &Trompeta},
-        {"uauaua", &Uauaua},   {"vaca", &Vaca},         {"waah", &Waah},
+        {"abucheo", &Abucheo},   {"aplausos", &Aplausos}, {"arpa", &Arpa},
+        {"bajar", &Bajar},       {"barajame", &BarajaMe}, {"barajape", &BarajaPe},
+        {"boo", &Boo},           {"burro", &Burro},       {"caballo", &Caballo},
+        {"carta", &Carta},       {"cerdo", &Cerdo},       {"coche", &Coche},
+        {"cucu", &Cucu},         {"flauta", &Flauta},     {"gallo", &Gallo},
+        {"ovacion", &Ovacion},   {"pajaro", &Pajaro},     {"perro", &Perro},
+        {"pito", &Pito},         {"pop", &Pop},           {"puerta", &Puerta},
+        {"punch", &Punch},       {"risa1", &Risa1},       {"risa2", &Risa2},
+        {"risa3", &Risa3},       {"risa4", &Risa4},       {"sndclick", &Click},
+        {"sndmsg", &Mensaje},    {"sndop", &Op},          {"sndtic", &Tic},
+        {"sndzip", &Cremallera}, {"subir", &Subir},       {"tac", &Tac},
+        {"tecla", &Tecla},       {"toc", &Toc},           {"toilet", &Cisterna},
+        {"trompeta", &Trompeta}, {"uauaua", &Uauaua},     {"vaca", &Vaca},
+        {"waah", &Waah},
     };
     return recetas;
 }

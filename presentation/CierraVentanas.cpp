@@ -1,0 +1,29 @@
+#include "presentation/CierraVentanas.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "base/Registro.h"
+
+std::optional<GruposVentanas> GruposDeClave(std::string clave)
+{
+    std::transform(clave.begin(), clave.end(), clave.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (clave == "todos") return GruposVentanas{true, true, true};
+    if (clave == "reiniciar partida") return GruposVentanas{false, true, true};
+    if (clave == "no_principal" || clave == "inicio") return GruposVentanas{true, false, true};
+    if (clave == "acercade" || clave == "cargapartida") return GruposVentanas{false, false, true};
+    return std::nullopt;
+}
+
+void CierraVentanas(Juego& juego, CierreVentanas& ventanas, const std::string& clave)
+{
+    const auto grupos = GruposDeClave(clave);
+    if (!grupos) {
+        Historial(juego, "*** ERROR ***  No sabe que formulario descargar: " + clave);
+        return;
+    }
+    if (grupos->otras) ventanas.CierraOtras();
+    if (grupos->mesa) ventanas.CierraMesa();
+    if (grupos->menu) ventanas.CierraMenu();
+}

@@ -1,0 +1,169 @@
+// What a card and the deck look like on the table: picture, place and size for
+// every display state, on the design and on a rescaled window.
+#include <gtest/gtest.h>
+
+#include "MesaConClips.h"
+#include "presentation/DibujoCartas.h"
+#include "presentation/NombresImagenes.h"
+#include "presentation/Pantalla.h"
+
+namespace {
+
+constexpr int kDiseno = 3;
+
+CartaEnMesa Aspecto(const GeometriaCartas& g, int jugador, int hueco, int carta, int estado,
+                    bool verTodas = false, CartaEnMesa antes = {})
+{
+    return AspectoCarta(g, antes, jugador, hueco, carta, estado, kDiseno, verTodas);
+}
+
+TEST(AspectoCarta, CadaEstadoEnElDiseno)
+{
+    const GeometriaCartas g = GeometriaCartasMesa({});
+    struct Caso {
+        int jugador, hueco, carta, estado;
+        bool verTodas;
+        std::string imagen;
+        int dx, dy, ancho, alto;  // from the slot's base place
+    };
+    const std::vector<Caso> casos = {
+        {0, 1, 12, kCartaBocaArriba, false, ImagenCarta(12), 0, 0, 1001, 1452},
+        // Seats 1..3 at 0.8 of the face-up size, fanned out and raised.
+        {2, 0, 5, kCartaBocaArriba, false, ImagenCarta(5), -540 - 100, -800, 801, 1162},
+        {1, 1, 5, kCartaBocaArriba, false, ImagenCarta(5), -180, -800, 801, 1162},
+        {3, 3, 39, kCartaBocaArriba, false, ImagenCarta(39), 540 - 300, -800, 801, 1162},
+        {2, 2, 0, kCartaBocaArriba, false, ImagenCarta(0), 180 - 100, -800, 801, 1162},
+        // A number outside the deck shows picture 40.
+        {0, 0, kHuecoVacio, kCartaBocaArriba, false, ImagenCarta(40), 0, 0, 1001, 1452},
+        {1, 0, -1, kCartaBocaArriba, false, ImagenCarta(40), -540, -800, 801, 1162},
+        // Face down: the run's back at the base place; the switch shows the face.
+        {1, 2, 7, kCartaBocaAbajo, false, ImagenReverso(kDiseno), 0, 0, 360, 588},
+        {3, 1, 7, kCartaBocaAbajo, true, ImagenCarta(7), -180 - 300, -800, 801, 1162},
+        {0, 3, 7, kCartaBocaAbajo, true, ImagenCarta(7), 0, 0, 1001, 1452},
+        // Marked: the marked picture; seats 1..3 at the back size.
+        {2, 3, 7, kCartaMarcada, false, ImagenCartaMarcada(), 0, 0, 360, 588},
+    };
+    for (const Caso& c : casos) {
+        const CartaEnMesa a = Aspecto(g, c.jugador, c.hueco, c.carta, c.estado, c.verTodas);
+        const Rectangulo& b = g.Imagen(c.jugador, c.hueco);
+        EXPECT_TRUE(a.visible) << c.jugador << " " << c.hueco;
+        EXPECT_EQ(a.imagen, c.imagen) << c.jugador << " " << c.hueco;
+        EXPECT_EQ(a.lugar, (Rectangulo{b.izquierda + c.dx, b.arriba + c.dy, c.ancho, c.alto}))
+            << c.jugador << " " << c.hueco;
+        EXPECT_EQ(a.carta, c.carta);
+        EXPECT_EQ(a.estado, c.estado);
+    }
+}
+
+// Hiding keeps the picture and the place; seat 0's marked card keeps the size
+// it had, whatever that was; an unknown state changes nothing but the record.
+TEST(AspectoCarta, LoQueSeConservaDelDibujoAnterior)
+{
+    const GeometriaCartas g = GeometriaCartasMesa({});
+    const CartaEnMesa arriba = Aspecto(g, 2, 1, 9, kCartaBocaArriba);
+    for (const int estado : {int{kCartaOculta}, int{kCartaPorRepartir}}) {
+        const CartaEnMesa oculta = Aspecto(g, 2, 1, 9, estado, false, arriba);
+        EXPECT_FALSE(oculta.visible);
+        EXPECT_EQ(oculta.imagen, arriba.imagen);
+        EXPECT_EQ(oculta.lugar, arriba.lugar);
+    }
+    CartaEnMesa antes = Aspecto(g, 0, 2, 9, kCartaBocaArriba);
+    antes.lugar.ancho = 777;
+    antes.lugar.alto = 555;
+    const CartaEnMesa marcada = Aspecto(g, 0, 2, 9, kCartaMarcada, false, antes);
+    EXPECT_EQ(marcada.imagen, ImagenCartaMarcada());
+    EXPECT_EQ(marcada.lugar,
+              (Rectangulo{g.Imagen(0, 2).izquierda, g.Imagen(0, 2).arriba, 777, 555}));
+    const CartaEnMesa rara = Aspecto(g, 1, 1, 9, 2, false, arriba);
+    EXPECT_EQ(rara.imagen, arriba.imagen);
+    EXPECT_EQ(rara.lugar, arriba.lugar);
+    EXPECT_EQ(rara.estado, 2);
+}
+
+// On a 1024 x 768 screen (X 1.6, Y 1.92) the window's card images are
+// rescaled and the offsets multiplied by the factors: every card lands where
+// the design's place scaled by the same factors lands, within the rounding.
+TEST(AspectoCarta, AMil24PorSetecientos68EsElDisenoEscalado)
+{
+    MesaConClips mesa;  // the headless screen is 1024 x 768
+    CalculaPantalla(mesa.juego);
+    const double x = mesa.juego.sistema.escalaObjetosX;
+    const double y = mesa.juego.sistema.escalaObjetosY;
+    ASSERT_NEAR(x, 1.6, 1e-6);
+    ASSERT_NEAR(y, 1.92, 1e-6);
+
+    const GeometriaCartas diseno = GeometriaCartasMesa({0, 4, 2, 9});
+    GeometriaCartas escalada = diseno;
+    // Cards are neither small nor square: width and left by X, height and top by Y.
+    for (auto& asiento : escalada.imagenes)
+        for (Rectangulo& r : asiento)
+            r = {static_cast<int>(r.izquierda * x), static_cast<int>(r.arriba * y),
+                 static_cast<int>(r.ancho * x), static_cast<int>(r.alto * y)};
+    escalada.factorX = x;
+    escalada.factorY = y;
+
+    for (int j = 0; j < 4; ++j) {
+        for (int h = 0; h < 4; ++h) {
+            for (const int estado : {int{kCartaBocaArriba}, int{kCartaBocaAbajo}}) {
+                const Rectangulo d = Aspecto(diseno, j, h, 20, estado).lugar;
+                const Rectangulo e = Aspecto(escalada, j, h, 20, estado).lugar;
+                EXPECT_NEAR(e.izquierda, d.izquierda * x, 2) << j << h << estado;
+                EXPECT_NEAR(e.arriba, d.arriba * y, 2) << j << h << estado;
+                EXPECT_NEAR(e.ancho, d.ancho * x, 2) << j << h << estado;
+                EXPECT_NEAR(e.alto, d.alto * y, 2) << j << h << estado;
+            }
+        }
+    }
+}
+
+// The game hands the table the finished look, from its grids, the run's back
+// and the show-all switch; a slot outside the table is an error under "PC".
+TEST(DibujaCarta, LaMesaRecibeElAspectoTerminado)
+{
+    MesaConClips mesa;
+    Juego& juego = mesa.juego;
+    juego.dibujoCartas.DisenoReverso = 5;
+    juego.cartas.CartasJugador[1][3] = 33;
+    juego.cartas.EstadoCarta[1][3] = kCartaBocaAbajo;
+    DibujaCarta(juego, 1, 3);
+    const auto& carta = [&] { return mesa.plataforma.Mesa().Dibujo().cartas[1][3]; };
+    EXPECT_EQ(carta().imagen, ImagenReverso(5));
+    EXPECT_EQ(carta().carta, 33);
+    juego.dibujoCartas.VerTodasLasCartas = true;
+    DibujaCarta(juego, 1, 3);
+    EXPECT_EQ(carta().imagen, ImagenCarta(33));
+    EXPECT_EQ(carta(), juego.dibujoCartas.aspecto[1][3]);
+
+    DibujaCarta(juego, 4, 0);
+    const auto eventos = mesa.Eventos();
+    ASSERT_FALSE(eventos.empty());
+    EXPECT_NE(eventos.back().find("PC"), std::string::npos) << eventos.back();
+}
+
+TEST(MuestraBaraja, UnLugarNingunoOParpadeo)
+{
+    MesaConClips mesa;
+    Juego& juego = mesa.juego;
+    juego.dibujoCartas.DisenoReverso = 4;
+    const auto& baraja = [&] { return mesa.plataforma.Mesa().Dibujo().baraja; };
+    MuestraBaraja(juego, 1);
+    EXPECT_EQ(baraja(), (BarajaEnMesa{1, ImagenBaraja(4), {6804, 4932, 504, 324}}));
+    MuestraBaraja(juego, kBarajaOculta);
+    EXPECT_FALSE(baraja().Visible());
+    EXPECT_EQ(mesa.Ms(), 0);
+
+    // Any other value: place 2 switched ten times, 200 ms apart, ending hidden.
+    mesa.plataforma.Traza().BorraLlamadasMesa();
+    MuestraBaraja(juego, -1);
+    std::vector<std::string> esperadas = {"Baraja 100"};
+    for (int vez = 0; vez < 5; ++vez) {
+        esperadas.push_back("Baraja 2");
+        esperadas.push_back("Baraja 100");
+    }
+    EXPECT_EQ(mesa.Llamadas("Baraja"), esperadas);
+    EXPECT_FALSE(baraja().Visible());
+    EXPECT_GE(mesa.Ms(), 2000);
+    EXPECT_LE(mesa.Ms(), 2500);
+}
+
+}  // namespace
