@@ -50,7 +50,7 @@ GeometriaCartas GeometriaCartasMesa(const std::array<int, 4>& personajes)
 
 std::array<std::array<CartaEnMesa, 4>, 4> AspectosDeDiseno(const GeometriaCartas& g)
 {
-    std::array<std::array<CartaEnMesa, 4>, 4> aspectos{};
+    std::array<std::array<CartaEnMesa, 4>, 4> aspectos;  // each slot by its own initialisers
     for (std::size_t j = 0; j < 4; ++j)
         for (std::size_t h = 0; h < 4; ++h)
             aspectos[j][h].lugar = g.imagenes[j][h];

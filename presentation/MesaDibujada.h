@@ -48,8 +48,8 @@ struct PanelDibujado {
 };
 
 struct MesaDibujada {
-    std::string fondo;  // the composed scene's file; empty: none yet
-    std::array<std::array<CartaEnMesa, 4>, 4> cartas{};  // by seat and slot
+    std::string fondo;                                 // the composed scene's file; empty: none yet
+    std::array<std::array<CartaEnMesa, 4>, 4> cartas;  // by seat and slot
     BarajaEnMesa baraja;
     MarcadorTanteo marcador;
     std::array<CaraDibujada, 4> caras{};
