@@ -3,6 +3,8 @@
 // shows and how its backgrounds are painted.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "ComunPruebas.h"
 #include "base/EsperaCajas.h"
 #include "presentation/AspectoCajas.h"
@@ -46,10 +48,11 @@ struct MesaQueEspera {
     // The entry's call, due after ms of the wait.
     void Responde(int ms, std::function<void(EntradaCajas&)> respuesta)
     {
-        int id = 0;
-        id = reloj.CreaTemporizador(ms, [this, &id, respuesta] {
+        // The timer outlives this call: its id lives with the callback.
+        auto id = std::make_shared<int>(0);
+        *id = reloj.CreaTemporizador(ms, [this, id, respuesta] {
             respuesta(cajas.entrada);
-            reloj.ParaTemporizador(id);
+            reloj.ParaTemporizador(*id);
         });
     }
 };
