@@ -56,16 +56,6 @@ int DegradadoDeCaja(ClaseCaja clase, TipoMensaje tipo)
 
 }  // namespace
 
-FactoresCaja FactoresDePantalla(int anchoPixeles, int altoPixeles)
-{
-    FactoresCaja f;
-    f.x = static_cast<double>(kTwipsPorPixel) * anchoPixeles / 9600.0;
-    f.y = static_cast<double>(kTwipsPorPixel) * altoPixeles / 6000.0;
-    f.x = std::min(f.x, (10.0 / 9.0) * f.y);
-    f.fuente = std::min(f.x, f.y);
-    return f;
-}
-
 AspectoCaja AspectoDeCaja(ClaseCaja clase, TipoMensaje tipo)
 {
     AspectoCaja a;
@@ -97,19 +87,4 @@ AspectoCaja AspectoDeCaja(ClaseCaja clase, TipoMensaje tipo)
             break;
     }
     return a;
-}
-
-Rectangulo EscalaParteCaja(const Rectangulo& twips, const FactoresCaja& f)
-{
-    const bool pequeno =
-        (twips.alto > 100 && twips.alto < 400) || (twips.alto < 500 && twips.ancho == twips.alto);
-    const double fy = pequeno ? f.x : f.y;
-    const auto pixeles = [](double v) { return static_cast<int>(std::lround(v / kTwipsPorPixel)); };
-    return {pixeles(twips.izquierda * f.x), pixeles(twips.arriba * f.y), pixeles(twips.ancho * f.x),
-            pixeles(twips.alto * fy)};
-}
-
-int PixelesFuenteCaja(double puntos, const FactoresCaja& f)
-{
-    return std::max(1, static_cast<int>(std::lround(puntos * 20 * f.fuente / kTwipsPorPixel)));
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "presentation/CajasMensaje.h"
+#include "presentation/Escala.h"
 #include "presentation/GeometriaPersonajes.h"
 
 enum class ClaseCaja { Informacion, Pregunta, Aviso, Mensaje };
@@ -31,22 +32,10 @@ struct AspectoCaja {
     std::vector<BotonCaja> botones;
 };
 
-// Twips of the design to twips of the screen, and the fonts' factor.
-struct FactoresCaja {
-    double x = 1;
-    double y = 1;
-    double fuente = 1;
-};
-FactoresCaja FactoresDePantalla(int anchoPixeles, int altoPixeles);
-
 inline constexpr double kPuntosTextoCaja = 10;
 inline constexpr double kPuntosPieCaja = 8;
 
 // The box of a class and a kind, in twips of the design.
 AspectoCaja AspectoDeCaja(ClaseCaja clase, TipoMensaje tipo);
 
-// A part of a box in screen pixels: small or square parts keep their shape and
-// take the horizontal factor on both sides.
-Rectangulo EscalaParteCaja(const Rectangulo& twips, const FactoresCaja& f);
-// A font of `puntos` points in pixels: points × 20 twips × the font factor.
-int PixelesFuenteCaja(double puntos, const FactoresCaja& f);
+// Boxes scale with the screen as the table does: Escala.h.

@@ -32,39 +32,6 @@ bool Dentro(const Rectangulo& r, int x, int y)
 
 }  // namespace
 
-FactoresMesa FactoresDeVentana(int anchoPixeles, int altoPixeles)
-{
-    FactoresMesa f;
-    f.x = kTwipsPorPixel * static_cast<double>(std::max(anchoPixeles, 1)) / 9600.0;
-    f.y = kTwipsPorPixel * static_cast<double>(std::max(altoPixeles, 1)) / 6000.0;
-    f.x = std::min(f.x, (10.0 / 9.0) * f.y);
-    f.fuente = std::min(f.x, f.y);
-    return f;
-}
-
-Rectangulo APixeles(const Rectangulo& t, const FactoresMesa& f)
-{
-    // Both edges are mapped, so neighbouring pictures meet without gaps.
-    const int izquierda = Redondea(t.izquierda * f.x / kTwipsPorPixel);
-    const int arriba = Redondea(t.arriba * f.y / kTwipsPorPixel);
-    const int derecha = Redondea(t.Derecha() * f.x / kTwipsPorPixel);
-    const int abajo = Redondea(t.Abajo() * f.y / kTwipsPorPixel);
-    return {izquierda, arriba, derecha - izquierda, abajo - arriba};
-}
-
-Rectangulo ControlAPixeles(const Rectangulo& t, const FactoresMesa& f)
-{
-    const bool pequeno = (t.alto > 100 && t.alto < 400) || (t.alto < 500 && t.ancho == t.alto);
-    const double fy = pequeno ? f.x : f.y;
-    return {Redondea(t.izquierda * f.x / kTwipsPorPixel), Redondea(t.arriba * f.y / kTwipsPorPixel),
-            Redondea(t.ancho * f.x / kTwipsPorPixel), Redondea(t.alto * fy / kTwipsPorPixel)};
-}
-
-int PixelesFuente(double puntos, const FactoresMesa& f)
-{
-    return std::max(1, Redondea(puntos * 20 * f.fuente / kTwipsPorPixel));
-}
-
 CartaColocada ColocaCarta(int asiento, int hueco, const CartaEnMesa& carta, int personaje,
                           int diseno)
 {
@@ -218,7 +185,7 @@ Rectangulo LugarInfoJugador(int asiento, int personaje)
     return {izquierda, g.cabeza.arriba, ancho, 700};
 }
 
-ControlMesa HitMesa(const MesaDibujada& mesa, const FactoresMesa& f, int x, int y)
+ControlMesa HitMesa(const MesaDibujada& mesa, const FactoresEscala& f, int x, int y)
 {
     if (mesa.panelSenas) {
         for (int i = 0; i < 8; ++i)
@@ -244,7 +211,7 @@ ControlMesa HitMesa(const MesaDibujada& mesa, const FactoresMesa& f, int x, int 
 }
 
 std::string ConsejoMesa(const MesaDibujada& mesa, const std::array<int, 4>& personajes,
-                        const FactoresMesa& f, int x, int y)
+                        const FactoresEscala& f, int x, int y)
 {
     if (mesa.pausaVisible && Dentro(ControlAPixeles(LugarCajaPausa(), f), x, y))
         return "Pulse aquí para continuar el juego";

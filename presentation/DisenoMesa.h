@@ -7,30 +7,13 @@
 #include <array>
 #include <string>
 
+#include "presentation/Escala.h"
 #include "presentation/GeometriaPersonajes.h"
 #include "presentation/MesaDibujada.h"
 
 inline constexpr int kAnchoMesa = 9612;
 inline constexpr int kAltoMesa = 6012;
 inline constexpr unsigned kColorFondoMesa = 0x400040;  // RGB(64, 0, 64)
-
-// Twips of the design to twips of the window (x, y) and the fonts' factor.
-struct FactoresMesa {
-    double x = 1;
-    double y = 1;
-    double fuente = 1;
-};
-// From the window's client area in pixels: the design of 9600 x 6000 fills
-// it, the width at most 10/9 of the height's factor.
-FactoresMesa FactoresDeVentana(int anchoPixeles, int altoPixeles);
-
-// A rectangle of the design in window pixels. Pictures of the scene (the
-// background, faces, cards, bubbles) stretch with (x, y); a control (icon,
-// label) small or square keeps its shape and takes x on both sides.
-Rectangulo APixeles(const Rectangulo& twips, const FactoresMesa& f);
-Rectangulo ControlAPixeles(const Rectangulo& twips, const FactoresMesa& f);
-// A font of `puntos` points, in pixels: points × 20 twips × the font factor.
-int PixelesFuente(double puntos, const FactoresMesa& f);
 
 // One card as the table draws it: its place and its picture (empty: hidden).
 struct CartaColocada {
@@ -76,12 +59,12 @@ struct ControlMesa {
     bool operator==(const ControlMesa&) const = default;
 };
 // The topmost clickable control shown at window pixel (x, y).
-ControlMesa HitMesa(const MesaDibujada& mesa, const FactoresMesa& f, int x, int y);
+ControlMesa HitMesa(const MesaDibujada& mesa, const FactoresEscala& f, int x, int y);
 
 // The tooltip of what lies at window pixel (x, y); empty for none.
 // personajes: the characters of seats 1..3, whose mouths and pictures talk.
 std::string ConsejoMesa(const MesaDibujada& mesa, const std::array<int, 4>& personajes,
-                        const FactoresMesa& f, int x, int y);
+                        const FactoresEscala& f, int x, int y);
 
 // The keyboard of the table: what a key does with the record as it is. foco:
 // the option the arrows stand on.

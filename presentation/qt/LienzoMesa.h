@@ -41,7 +41,7 @@ class LienzoMesa {
     const DatosPartidaMesa& Datos() const { return datos_; }
     // The size painted on; a new size drops every scaled picture.
     void PonTamano(QSize tamano);
-    const FactoresMesa& Factores() const { return factores_; }
+    const FactoresEscala& Factores() const { return factores_; }
 
     void Pinta(QPainter& p, const MesaDibujada& mesa, const InteraccionMesa& interaccion);
 
@@ -64,7 +64,7 @@ class LienzoMesa {
     std::string carpeta_;
     DatosPartidaMesa datos_;
     QSize tamano_;
-    FactoresMesa factores_;
+    FactoresEscala factores_;
     QString familia_;
     QImage fondoOriginal_;
     QPixmap fondo_;

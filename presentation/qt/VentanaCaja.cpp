@@ -104,33 +104,33 @@ void VentanaCaja::Muestra(TipoMensaje tipo, const std::string& texto, const std:
 {
     const AspectoCaja a = AspectoDeCaja(clase_, tipo);
     const QSize pantalla = TamanoPantalla();
-    const FactoresCaja f = FactoresDePantalla(pantalla.width(), pantalla.height());
-    const QRect ventana = ARect(EscalaParteCaja(a.ventana, f));
+    const FactoresEscala f = FactoresDeVentana(pantalla.width(), pantalla.height());
+    const QRect ventana = ARect(ControlAPixeles(a.ventana, f));
     setWindowTitle(QString::fromStdString(a.titulo));
     setFixedSize(ventana.size());
     move((pantalla.width() - ventana.width()) / 2, (pantalla.height() - ventana.height()) / 2);
     if (const auto degradado = DegradadoDeCodigo(a.degradado))
         fondo_ = PintaDegradado(*degradado, ventana.size(), pantalla.height());
 
-    icono_->setGeometry(ARect(EscalaParteCaja(a.lugarIcono, f)));
+    icono_->setGeometry(ARect(ControlAPixeles(a.lugarIcono, f)));
     icono_->setPixmap(Imagen(a.icono, icono_->size()));
-    texto_->setGeometry(ARect(EscalaParteCaja(a.lugarTexto, f)));
+    texto_->setGeometry(ARect(ControlAPixeles(a.lugarTexto, f)));
     QString limpio = QString::fromStdString(texto);
     limpio.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    AjustaTexto(texto_, limpio, PixelesFuenteCaja(kPuntosTextoCaja, f));
+    AjustaTexto(texto_, limpio, PixelesFuente(kPuntosTextoCaja, f));
     pie_->setVisible(!pie.empty());
-    pie_->setGeometry(ARect(EscalaParteCaja(a.lugarPie, f)));
-    AjustaTexto(pie_, QString::fromStdString(pie), PixelesFuenteCaja(kPuntosPieCaja, f));
+    pie_->setGeometry(ARect(ControlAPixeles(a.lugarPie, f)));
+    AjustaTexto(pie_, QString::fromStdString(pie), PixelesFuente(kPuntosPieCaja, f));
     for (std::size_t i = 0; i < botones_.size(); ++i) {
         const BotonCaja& b = a.botones[i];
         QPushButton* boton = botones_[i];
-        boton->setGeometry(ARect(EscalaParteCaja(b.lugar, f)));
-        boton->setFont(Fuente(PixelesFuenteCaja(kPuntosTextoCaja, f)));
+        boton->setGeometry(ARect(ControlAPixeles(b.lugar, f)));
+        boton->setFont(Fuente(PixelesFuente(kPuntosTextoCaja, f)));
         const int lado = boton->height() * 3 / 4;
         boton->setIconSize(QSize(lado, lado));
         boton->setIcon(QIcon(Imagen(b.imagen, QSize(lado, lado))));
     }
-    barra_ = ARect(EscalaParteCaja(a.lugarBarra, f));
+    barra_ = ARect(ControlAPixeles(a.lugarBarra, f));
     if (!barra_.isEmpty()) {
         fondoBarra_ = Imagen(ImagenFondoBarra(), barra_.size());
         rellenoBarra_ = Imagen(ImagenBarraProgreso(BarraAzul), barra_.size());

@@ -60,7 +60,7 @@ TEST(VentanaMesa, ClicsYTeclasLleganPorSuPropioTrazado)
     VentanaMesa& v = mesa.Ventana();
     v.resize(1024, 768);
     v.Lienzo().PonTamano(v.size());
-    const FactoresMesa f = v.Lienzo().Factores();
+    const FactoresEscala f = v.Lienzo().Factores();
 
     mesa.MuestraPanelOpciones({"  Mus  ", "  No hay mus  ", "  Meto 10  "}, 6, false);
     Clic(v, ControlAPixeles(LugarOpcion(mesa.Dibujo().panel, 2), f));
@@ -137,7 +137,7 @@ TEST(VentanaMesa, ElRatonResaltaUnaVezCadaControlQuePisa)
     int sonidos = 0;
     v.alResaltar = [&] { ++sonidos; };
     mesa.MuestraPanelOpciones({"  Quiero  ", "  No quiero  "}, 7, false);
-    const FactoresMesa f = v.Lienzo().Factores();
+    const FactoresEscala f = v.Lienzo().Factores();
     auto mueve = [&](const Rectangulo& r, int dx) {
         const QPointF p(r.izquierda + r.ancho / 2.0 + dx, r.arriba + r.alto / 2.0);
         QMouseEvent e(QEvent::MouseMove, p, v.mapToGlobal(p), Qt::NoButton, Qt::NoButton,

@@ -130,17 +130,17 @@ TEST(AspectoCajas, TituloDibujoFondoYBotonesDeCadaCaja)
 
 TEST(AspectoCajas, EnUnaPantallaDe1024x768)
 {
-    const FactoresCaja f = FactoresDePantalla(1024, 768);
+    const FactoresEscala f = FactoresDeVentana(1024, 768);
     EXPECT_DOUBLE_EQ(f.x, 1.6);
     EXPECT_DOUBLE_EQ(f.y, 1.92);
     EXPECT_DOUBLE_EQ(f.fuente, 1.6);
-    EXPECT_EQ(PixelesFuenteCaja(10, f), 21);  // 200 twips × 1.6 / 15
+    EXPECT_EQ(PixelesFuente(10, f), 21);  // 200 twips × 1.6 / 15
     // A wide part takes each factor on its side; a small or square one keeps its shape.
-    EXPECT_EQ(EscalaParteCaja({960, 180, 4800, 1380}, f), (Rectangulo{102, 23, 512, 177}));
-    EXPECT_EQ(EscalaParteCaja({240, 300, 480, 480}, f), (Rectangulo{26, 38, 51, 51}));
-    EXPECT_EQ(EscalaParteCaja({240, 1620, 5520, 240}, f), (Rectangulo{26, 207, 589, 26}));
+    EXPECT_EQ(ControlAPixeles({960, 180, 4800, 1380}, f), (Rectangulo{102, 23, 512, 177}));
+    EXPECT_EQ(ControlAPixeles({240, 300, 480, 480}, f), (Rectangulo{26, 38, 51, 51}));
+    EXPECT_EQ(ControlAPixeles({240, 1620, 5520, 240}, f), (Rectangulo{26, 207, 589, 26}));
     // A wide screen: the width's factor is held to 10/9 of the height's.
-    EXPECT_DOUBLE_EQ(FactoresDePantalla(1920, 1000).x, 10.0 / 9.0 * 2.5);
+    EXPECT_DOUBLE_EQ(FactoresDeVentana(1920, 1000).x, 10.0 / 9.0 * 2.5);
 }
 
 TEST(Degradados, CadaCodigoSuEstiloYSuColor)

@@ -26,7 +26,7 @@ MesaDibujada MesaConPanel(std::vector<std::string> rotulos, int bajada)
 
 TEST(DisenoMesa, FactoresDeUnaPantallaDe1024x768)
 {
-    const FactoresMesa f = FactoresDeVentana(1024, 768);
+    const FactoresEscala f = FactoresDeVentana(1024, 768);
     EXPECT_DOUBLE_EQ(f.x, 1.6);
     EXPECT_DOUBLE_EQ(f.y, 1.92);
     EXPECT_DOUBLE_EQ(f.fuente, 1.6);
@@ -34,13 +34,13 @@ TEST(DisenoMesa, FactoresDeUnaPantallaDe1024x768)
     EXPECT_EQ(APixeles({0, 0, 9600, 6000}, f), (Rectangulo{0, 0, 1024, 768}));
     EXPECT_EQ(PixelesFuente(10, f), 21);
     // A wide window keeps the width at most 10/9 of the height's factor.
-    const FactoresMesa ancha = FactoresDeVentana(2560, 1080);
+    const FactoresEscala ancha = FactoresDeVentana(2560, 1080);
     EXPECT_DOUBLE_EQ(ancha.x, 10.0 / 9.0 * ancha.y);
 }
 
 TEST(DisenoMesa, LosControlesPequenosOCuadradosGuardanSuForma)
 {
-    const FactoresMesa f = FactoresDeVentana(1024, 768);
+    const FactoresEscala f = FactoresDeVentana(1024, 768);
     // An option label (174 high): both sides by x.
     EXPECT_EQ(ControlAPixeles({0, 0, 2004, 174}, f), (Rectangulo{0, 0, 214, 19}));
     // A square icon under 500: by x; a tall box: its height by y.
@@ -67,7 +67,7 @@ TEST(DisenoMesa, UnPanelDeDosOpcionesBajaSieteRotulos)
 
 TEST(DisenoMesa, UnClicLlegaAlControlQueSeVe)
 {
-    const FactoresMesa f = FactoresDeVentana(1024, 768);
+    const FactoresEscala f = FactoresDeVentana(1024, 768);
     MesaDibujada m = MesaConPanel({"  Mus  ", "  No hay mus  "}, 7);
     for (int h = 0; h < 4; ++h)
         m.cartas[0][static_cast<std::size_t>(h)] = {h, kCartaBocaArriba};
@@ -177,7 +177,7 @@ TEST(DisenoMesa, ElEstadoDeLaVentana)
 
 TEST(DisenoMesa, LosConsejosDeLoQueHayBajoElRaton)
 {
-    const FactoresMesa f = FactoresDeVentana(1920, 1080);
+    const FactoresEscala f = FactoresDeVentana(1920, 1080);
     const std::array<int, 4> personajes{0, 4, 8, 12};
     MesaDibujada m;
     m.baraja.lugar = 2;

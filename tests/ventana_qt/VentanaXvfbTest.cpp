@@ -110,7 +110,7 @@ TEST(VentanaXvfb, UnClicYUnaTeclaLleganALaEntrada)
     EXPECT_EQ(ventana.height(), 768);
     EXPECT_EQ(mesa.EstadoVentanaMesa(), EstadoVentana::Maximizada);
 
-    const FactoresMesa f = FactoresDeVentana(ventana.width(), ventana.height());
+    const FactoresEscala f = FactoresDeVentana(ventana.width(), ventana.height());
     const Rectangulo boton = ControlAPixeles(LugarOpcion(mesa.Dibujo().panel, 1), f);
     const QPoint enPantalla = ventana.mapToGlobal(
         QPoint(boton.izquierda + boton.ancho / 2, boton.arriba + boton.alto / 2));
