@@ -28,7 +28,8 @@ void EsperaDescarteHumano(Juego& juego)
         Pausa(juego, 50);
         if (avisado || AlgunaMarcada(juego) || juego.mesa.ticks - desde <= kTicksAvisoDescarte)
             continue;
-        for (int vez = 0; vez < 7 && juego.mus.EsperandoDescarte; ++vez) {
+        // A card marked meanwhile ends the blink: the control must be there to confirm.
+        for (int vez = 0; vez < 7 && juego.mus.EsperandoDescarte && !AlgunaMarcada(juego); ++vez) {
             plataforma.mesa.MuestraControlDescarte(false);
             Pausa(juego, 150);
             plataforma.mesa.MuestraControlDescarte(true);

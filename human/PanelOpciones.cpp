@@ -6,13 +6,16 @@
 #include "base/Errores.h"
 #include "base/Juego.h"
 #include "base/Pausa.h"
+#include "players/Senas.h"
 #include "presentation/ComidaBebida.h"
 #include "presentation/DibujoCartas.h"
 #include "presentation/Efectos.h"
 #include "presentation/OpcionVoces.h"
 #include "presentation/ServiciosMesa.h"
+#include "presentation/TemporizadorMesa.h"
 #include "rules/Cartas.h"
 #include "rules/Mus.h"
+#include "rules/Partida.h"
 
 namespace {
 
@@ -154,14 +157,23 @@ void ClicCartaHumano(Juego& juego, int hueco)
     DibujaCarta(juego, 0, hueco);
 }
 
+EntradaMesa EntradaHumano(Juego& juego)
+{
+    EntradaMesa e;
+    e.clicOpcion = [&juego](int i) { Opcion_Click(juego, i); };
+    e.tecla = [&juego](int c) { Form_KeyPress(juego, c); };
+    e.clicCarta = [&juego](int h) { ClicCartaHumano(juego, h); };
+    e.hechoDescarte = [&juego] { CompruebaDescarte(juego); };
+    e.clicComida = [&juego] { CambiaComidaBebida(juego); };
+    e.clicVoces = [&juego] { OpcionVocesEnMesa(juego, true); };
+    e.clicBotonSena = [&juego](int asiento) { SenaVistaPorHumano(juego, asiento); };
+    e.clicOpcionSena = [&juego](int i) { OpSenaClick(juego, i); };
+    e.clicInfoJugador = [&juego](int asiento) { PresentaJugador(juego, asiento); };
+    e.clicPausa = [&juego] { CambiaPausa(juego); };
+    return e;
+}
+
 void ConectaEntradaHumano(Juego& juego)
 {
-    juego.plataforma.mesa.ConectaEntradaMesa({
-        [&juego](int i) { Opcion_Click(juego, i); },
-        [&juego](int c) { Form_KeyPress(juego, c); },
-        [&juego](int h) { ClicCartaHumano(juego, h); },
-        [&juego] { CompruebaDescarte(juego); },
-        [&juego] { CambiaComidaBebida(juego); },
-        [&juego] { OpcionVocesEnMesa(juego, true); },
-    });
+    juego.plataforma.mesa.ConectaEntradaMesa(EntradaHumano(juego));
 }

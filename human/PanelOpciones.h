@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "presentation/VistaMesa.h"
+
 struct Juego;
 
 inline constexpr int kOpcionesPanel = 8;
@@ -37,8 +39,11 @@ void Form_KeyPress(Juego& juego, int codigo);
 // A click on the human's card in `hueco`: toggles its discard mark while the
 // discard is open; ignored otherwise.
 void ClicCartaHumano(Juego& juego, int hueco);
-// Points the table's clicks and keys at the handlers above, at the discard's
-// "Hecho el descarte", at the food and drink and at the voices switch.
+// What the table's clicks and keys reach during a match: the panel, the
+// cards and the discard, the seen-signal buttons, the food, the voices, the
+// players' pictures and the pause. The shell adds the rest.
+EntradaMesa EntradaHumano(Juego& juego);
+// Points the table at EntradaHumano alone (tests of the panel).
 void ConectaEntradaHumano(Juego& juego);
 
 // Shows n impatience icons (0 hides them; outside 0..8 counts as 0), each

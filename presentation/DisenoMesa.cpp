@@ -72,7 +72,8 @@ Rectangulo LugarBurbuja(int asiento)
 
 Rectangulo LugarNombre(int asiento)
 {
-    static constexpr Rectangulo kNombres[5] = {{4188 - 600, 5568, 1200, 200},
+    // The human's name goes below the cards, which reach down to 5819.
+    static constexpr Rectangulo kNombres[5] = {{4188 - 600, 5820, 1200, 190},
                                                {7164 - 600, 828, 1200, 200},
                                                {4104 - 600, 468, 1200, 200},
                                                {1008 - 600, 792, 1200, 200},
@@ -185,27 +186,70 @@ Rectangulo LugarInfoJugador(int asiento, int personaje)
     return {izquierda, g.cabeza.arriba, ancho, 700};
 }
 
-ControlMesa HitMesa(const MesaDibujada& mesa, const FactoresEscala& f, int x, int y)
+Rectangulo LugarComidaBebida(int asiento, int personaje)
 {
+    constexpr int kAncho = 564;
+    constexpr int kAlto = 516;
+    const int a = std::clamp(asiento, 1, 3);
+    const auto hueco = [&](int h) {
+        return personaje > 0 ? PosicionCartaColocada(personaje, h) : PosicionCartaDiseno(a, h);
+    };
+    // Below the fan for the side seats (towards the table's centre), beside it
+    // for the seat across.
+    if (a == 1) return {hueco(0).x + 200, hueco(0).y + kAltoReverso + 80, kAncho, kAlto};
+    if (a == 3)
+        return {hueco(3).x + kAnchoReverso - 200 - kAncho, hueco(3).y + kAltoReverso + 80, kAncho,
+                kAlto};
+    return {hueco(3).x + kAnchoReverso + 100, hueco(3).y + 20, kAncho, kAlto};
+}
+
+ControlMesa HitMesa(const MesaDibujada& mesa, const std::array<int, 4>& personajes,
+                    const FactoresEscala& f, int x, int y)
+{
+    const auto en = [&](const Rectangulo& lugar) {
+        return Dentro(ControlAPixeles(lugar, f), x, y);
+    };
+    if (mesa.pausaVisible && en(LugarCajaPausa())) return {ControlMesa::Pausa, 1};
     if (mesa.panelSenas) {
         for (int i = 0; i < 8; ++i)
-            if (Dentro(ControlAPixeles(LugarOpcionSena(i), f), x, y))
-                return {ControlMesa::OpcionSena, i};
+            if (en(LugarOpcionSena(i))) return {ControlMesa::OpcionSena, i};
     } else if (mesa.panel.visible) {
         const int n = static_cast<int>(std::min<std::size_t>(mesa.panel.rotulos.size(), 8));
         for (int i = 0; i < n; ++i)
-            if (Dentro(ControlAPixeles(LugarOpcion(mesa.panel, i), f), x, y))
-                return {ControlMesa::Opcion, i};
+            if (en(LugarOpcion(mesa.panel, i))) return {ControlMesa::Opcion, i};
     }
-    if (mesa.controlDescarte && Dentro(ControlAPixeles(LugarDescarte(), f), x, y))
-        return {ControlMesa::Descarte, 0};
-    if (Dentro(ControlAPixeles(LugarIconoBarra(1, 2), f), x, y)) return {ControlMesa::Minimizar, 0};
-    if (Dentro(ControlAPixeles(LugarIconoBarra(1, 3), f), x, y)) return {ControlMesa::Cerrar, 0};
+    if (mesa.controlDescarte && en(LugarDescarte())) return {ControlMesa::Descarte, 0};
+    if (mesa.botonesSena)
+        for (int lado = 0; lado < 2; ++lado)
+            if (en(LugarBotonSena(lado))) return {ControlMesa::BotonSena, lado == 0 ? 1 : 3};
+    if (en(LugarIconoBarra(0, 0))) return {ControlMesa::Voces, 0};
+    for (int i = 0; i < 2; ++i)
+        if (en(LugarIconoBarra(0, 1 + i))) return {ControlMesa::Ayuda, i};
+    if (en(LugarIconoBarra(0, 3))) return {ControlMesa::Estadisticas, 0};
+    if (en(LugarIconoBarra(0, 4))) return {ControlMesa::Ayuda, 2};
+    if (mesa.botonSalvar && en(LugarIconoBarra(1, 0))) return {ControlMesa::Salvar, 0};
+    if (en(LugarIconoBarra(1, 1))) return {ControlMesa::Pausa, 0};
+    if (en(LugarIconoBarra(1, 2))) return {ControlMesa::Minimizar, 0};
+    if (en(LugarIconoBarra(1, 3))) return {ControlMesa::Cerrar, 0};
     // Seat 0's cards overlap; the later slot lies on top.
     for (int h = 3; h >= 0; --h) {
         const CartaColocada c =
             ColocaCarta(0, h, mesa.cartas[0][static_cast<std::size_t>(h)], 0, 0);
         if (!c.imagen.empty() && Dentro(APixeles(c.lugar, f), x, y)) return {ControlMesa::Carta, h};
+    }
+    if (en(LugarEstado()) || en(LugarMarcador())) return {ControlMesa::Estadisticas, 0};
+    for (int asiento = 1; asiento <= 3; ++asiento) {
+        const int personaje = personajes[static_cast<std::size_t>(asiento)];
+        if (!mesa.comidaBebida[static_cast<std::size_t>(asiento)].empty() &&
+            Dentro(APixeles(LugarComidaBebida(asiento, personaje), f), x, y))
+            return {ControlMesa::Comida, asiento};
+    }
+    for (int asiento = 1; asiento <= 3; ++asiento) {
+        const int personaje = personajes[static_cast<std::size_t>(asiento)];
+        if (personaje <= 0) continue;
+        const GeometriaPersonaje g = GeometriaDePersonaje(personaje);
+        if (Dentro(APixeles(g.cara[ParteBoca], f), x, y)) return {ControlMesa::Voces, asiento};
+        if (Dentro(APixeles(g.cabeza, f), x, y)) return {ControlMesa::InfoJugador, asiento};
     }
     return {};
 }
@@ -225,6 +269,17 @@ std::string ConsejoMesa(const MesaDibujada& mesa, const std::array<int, 4>& pers
         return "Click para activar y desactivar las voces y el sonido";
     if (Dentro(ControlAPixeles(LugarIconoBarra(0, 5), f), x, y))
         return "Control ejecución del juego";
+    if (Dentro(ControlAPixeles(LugarMarcador(), f), x, y))
+        return "Click para ver estadísticas del tanteo";
+    static constexpr const char* kComidas[4] = {"", "No está mal", "Pagan los que pierdan",
+                                                "¡Que bueno!"};
+    for (int asiento = 1; asiento <= 3; ++asiento)
+        if (!mesa.comidaBebida[static_cast<std::size_t>(asiento)].empty() &&
+            Dentro(
+                APixeles(LugarComidaBebida(asiento, personajes[static_cast<std::size_t>(asiento)]),
+                         f),
+                x, y))
+            return kComidas[asiento];
     static constexpr const char* kImpaciencia[4] = {"Nos van a dar la uvas", "¡Vamos!",
                                                     "Tardas mucho", "Date prisa, crecen hongos"};
     for (std::size_t i = 0; i < mesa.iconosImpaciencia.size() && i < 8; ++i)
@@ -251,9 +306,9 @@ AccionTecla AccionTeclaMesa(const MesaDibujada& mesa, int foco, TeclaMesa tecla,
         case TeclaMesa::Arriba:
         case TeclaMesa::Abajo:
             if (opciones == 0) return {};
-            // The first arrow lands on the yellow option or the last one.
-            if (foco < 0 || foco >= opciones)
-                return {AccionTecla::MueveFoco, tecla == TeclaMesa::Abajo ? 0 : opciones - 1};
+            // With no focus yet the yellow option counts as chosen: the first
+            // arrow goes to the one below it, or round to the last.
+            if (foco < 0 || foco >= opciones) foco = 0;
             return {AccionTecla::MueveFoco,
                     (foco + (tecla == TeclaMesa::Abajo ? 1 : opciones - 1)) % opciones};
         case TeclaMesa::Intro:

@@ -47,19 +47,41 @@ Rectangulo LugarBarraIzquierda();
 Rectangulo LugarBarraDerecha();
 Rectangulo LugarIconoBarra(int barra, int posicion);  // barra 0 left, 1 right
 Rectangulo LugarInfoJugador(int asiento, int personaje);
+// The food and drink before seat 1..3, beside the character's cards.
+Rectangulo LugarComidaBebida(int asiento, int personaje);
 
 inline constexpr const char* kTextosOpcionSena[8] = {
     "31",      "Duples", "Solomillo", "Ciego", "Medias de Reyes", "Medias de Pitos",
     "2 Reyes", "2 Pitos"};
 
-// What lies under a point of the window.
+// What lies under a point of the window. indice: the option, card slot or
+// signal label; the seat for BotonSena, InfoJugador; the icon for Ayuda (0
+// this screen, 1 the program, 2 the web page).
 struct ControlMesa {
-    enum Tipo { Ninguno, Opcion, Carta, Descarte, OpcionSena, Minimizar, Cerrar } tipo = Ninguno;
+    enum Tipo {
+        Ninguno,
+        Opcion,
+        Carta,
+        Descarte,
+        OpcionSena,
+        BotonSena,
+        Voces,
+        InfoJugador,
+        Comida,
+        Estadisticas,
+        Ayuda,
+        Salvar,
+        Pausa,
+        Minimizar,
+        Cerrar,
+    } tipo = Ninguno;
     int indice = 0;
     bool operator==(const ControlMesa&) const = default;
 };
-// The topmost clickable control shown at window pixel (x, y).
-ControlMesa HitMesa(const MesaDibujada& mesa, const FactoresEscala& f, int x, int y);
+// The topmost clickable control shown at window pixel (x, y). personajes:
+// the characters of seats 1..3, whose mouths and pictures take clicks.
+ControlMesa HitMesa(const MesaDibujada& mesa, const std::array<int, 4>& personajes,
+                    const FactoresEscala& f, int x, int y);
 
 // The tooltip of what lies at window pixel (x, y); empty for none.
 // personajes: the characters of seats 1..3, whose mouths and pictures talk.

@@ -6,6 +6,7 @@
 #include "base/Juego.h"
 #include "base/Pausa.h"
 #include "presentation/Caras.h"
+#include "presentation/Efectos.h"
 #include "presentation/Miradas.h"
 #include "presentation/ServiciosMesa.h"
 
@@ -126,6 +127,12 @@ void TickMesa(Juego& juego)
         return;
     }
     m.enTick = false;
+}
+
+void CambiaPausa(Juego& juego)
+{
+    EfectoSonido(juego, Efecto::Pulsacion);
+    juego.mesa.PartidaEnPausa = !juego.mesa.PartidaEnPausa;
 }
 
 void ActualizaHora(Juego& juego)

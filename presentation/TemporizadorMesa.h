@@ -42,6 +42,10 @@ void ArrancaTemporizadorMesa(Juego& juego);
 // One tick of the timer.
 void TickMesa(Juego& juego);
 
+// The pause button and the pause box: effect 10, then the pause request
+// toggles; the timer's 1 s step acts on it.
+void CambiaPausa(Juego& juego);
+
 // The two clocks: the time of day and the match time, "hh:mm" each.
 void ActualizaHora(Juego& juego);
 void ActualizaDuracion(Juego& juego);

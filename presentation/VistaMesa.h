@@ -58,12 +58,20 @@ struct CaraDibujada {
 // Where the table's clicks and keys go: the platform calls these from
 // ProcesaEventos, as a window calls its handlers.
 struct EntradaMesa {
-    std::function<void(int)> clicOpcion;  // an option label of the choice panel, 0..7
-    std::function<void(int)> tecla;       // a key, by character code
-    std::function<void(int)> clicCarta;   // one of the human's four cards, slot 0..3
-    std::function<void()> hechoDescarte;  // the "Hecho el descarte" control
-    std::function<void()> clicComida;     // any of the food and drink pictures
-    std::function<void()> clicVoces;      // the speaker icon or a computer player's mouth
+    std::function<void(int)> clicOpcion;       // an option label of the choice panel, 0..7
+    std::function<void(int)> tecla;            // a key, by character code
+    std::function<void(int)> clicCarta;        // one of the human's four cards, slot 0..3
+    std::function<void()> hechoDescarte;       // the "Hecho el descarte" control
+    std::function<void()> clicComida;          // any of the food and drink pictures
+    std::function<void()> clicVoces;           // the speaker icon or a computer player's mouth
+    std::function<void(int)> clicBotonSena;    // "He visto seña" beside seat 1 or 3
+    std::function<void(int)> clicOpcionSena;   // a label of the seen-signal panel, 0..7
+    std::function<void(int)> clicInfoJugador;  // the picture of seat 1..3
+    std::function<void()> clicPausa;           // the pause button, or the pause box
+    std::function<void()> clicSalvar;          // the save-match button
+    std::function<void()> clicCerrar;          // the close button of the toolbar
+    std::function<void()> clicEstadisticas;    // score board, status caption, statistics icon
+    std::function<void(int)> clicAyuda;        // 0 this screen, 1 the program, 2 the web page
 };
 
 class VistaMesa {

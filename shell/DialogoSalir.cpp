@@ -19,17 +19,22 @@ constexpr int kMsEsperaMaxima = 15000;
 
 void DialogoSalir(Juego& juego, VistaDialogoSalir& vista, EstadoDialogoSalir& estado)
 {
+    if (estado.abierto) return;
     try {
         estado.respondido = false;
+        estado.abierto = true;
         vista.Muestra(juego.partida.SalvarAlTerminar ? kYaEligioSalvar : kSalvarYSalir);
         EfectoSonido(juego, Efecto::NuevaPartida);
         for (int esperado = 0; !estado.respondido && esperado < kMsEsperaMaxima;
              esperado += kMsSondeo)
             Pausa(juego, kMsSondeo);
+        estado.abierto = false;
         vista.Cierra();
     } catch (const ProgramaTerminado&) {
+        estado.abierto = false;
         throw;
     } catch (const std::exception& e) {
+        estado.abierto = false;
         juego.error = ErrorPendiente{true, "", "", e.what()};
         ErrorCritico(juego, "SDM");
     }

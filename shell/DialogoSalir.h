@@ -22,9 +22,11 @@ class VistaDialogoSalir {
     virtual void Cierra() = 0;
 };
 
-// The dialog's answer flag: set by any choice, read by the wait.
+// The dialog's answer flag: set by any choice, read by the wait. While it is
+// open a second request does nothing.
 struct EstadoDialogoSalir {
     bool respondido = false;
+    bool abierto = false;
 };
 
 // Shows the dialog (effect 13) and waits, polling every 250 ms, for a choice;

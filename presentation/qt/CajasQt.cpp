@@ -6,6 +6,13 @@ CajasQt::CajasQt(std::string carpetaImagenes) : carpetaImagenes_(std::move(carpe
 
 CajasQt::~CajasQt() = default;
 
+void CajasQt::PonCarpetaImagenes(std::string carpeta)
+{
+    carpetaImagenes_ = std::move(carpeta);
+    for (auto& ventana : ventanas_)
+        if (ventana) ventana->PonCarpetaImagenes(carpetaImagenes_);
+}
+
 VentanaCaja& CajasQt::Ventana(ClaseCaja clase)
 {
     auto& ventana = ventanas_[static_cast<int>(clase)];

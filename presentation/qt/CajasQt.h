@@ -27,6 +27,8 @@ class CajasQt : public CajasMensaje {
     void OcultaMensaje() override;
     void MensajeCritico(const std::string& texto) override;
 
+    // Where the boxes' pictures are, once the installation is known.
+    void PonCarpetaImagenes(std::string carpeta);
     // The window of a box, made if it was not; for tests and screenshots.
     VentanaCaja& Ventana(ClaseCaja clase);
 

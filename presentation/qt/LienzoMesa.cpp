@@ -82,10 +82,18 @@ const QPixmap* LienzoMesa::Imagen(const std::string& nombre, const Rectangulo& p
     auto hecha = escaladas_.find(clave);
     if (hecha == escaladas_.end()) {
         auto original = originales_.find(nombre);
-        if (original == originales_.end())
+        if (original == originales_.end()) {
             original =
                 originales_.emplace(nombre, QImage(Texto(carpeta_ + kCarpetaImagenes + nombre)))
                     .first;
+            if (original->second.isNull() && alFaltarImagen) {
+                try {
+                    alFaltarImagen(nombre);
+                } catch (...) {
+                    // A log that cannot be written must not stop the painting.
+                }
+            }
+        }
         QPixmap escalada;
         if (!original->second.isNull())
             escalada = QPixmap::fromImage(original->second.scaled(
@@ -139,6 +147,11 @@ void LienzoMesa::Pinta(QPainter& p, const MesaDibujada& mesa, const InteraccionM
             escena.ancho, escena.alto, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     if (!fondo_.isNull()) p.drawPixmap(0, 0, fondo_);
     PintaCaras(p, mesa);
+    for (int asiento = 1; asiento <= 3; ++asiento)
+        PintaImagen(p, mesa.comidaBebida[static_cast<std::size_t>(asiento)],
+                    APixeles(LugarComidaBebida(
+                                 asiento, datos_.personajes[static_cast<std::size_t>(asiento)]),
+                             factores_));
     PintaCartas(p, mesa);
     if (mesa.baraja.Visible())
         PintaImagen(p, mesa.baraja.imagen, APixeles(LugarBaraja(mesa.baraja.lugar), factores_));

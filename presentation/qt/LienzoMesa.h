@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QSize>
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -44,6 +45,10 @@ class LienzoMesa {
     const FactoresEscala& Factores() const { return factores_; }
 
     void Pinta(QPainter& p, const MesaDibujada& mesa, const InteraccionMesa& interaccion);
+
+    // Told once per picture that is missing or cannot be decoded; its place
+    // stays empty.
+    std::function<void(const std::string& nombre)> alFaltarImagen;
 
   private:
     const QPixmap* Imagen(const std::string& nombre, const Rectangulo& pixeles);

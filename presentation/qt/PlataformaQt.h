@@ -11,6 +11,7 @@
 
 // The roles, built before the Plataforma that refers to them.
 struct PiezasQt {
+    explicit PiezasQt(double rapidez) : reloj_(rapidez) {}
     RelojQt reloj_;
     CajasQt cajas_;
     MesaQt mesa_;
@@ -20,7 +21,12 @@ struct PiezasQt {
 
 class PlataformaQt : private PiezasQt, public Plataforma {
   public:
-    PlataformaQt() : Plataforma(reloj_, cajas_, mesa_, sonido_, pintor_) {}
+    // rapidez: see RelojQt; the desktop program plays in real time.
+    explicit PlataformaQt(double rapidez = 1.0)
+        : PiezasQt(rapidez), Plataforma(reloj_, cajas_, mesa_, sonido_, pintor_)
+    {
+    }
     // The table with its window, for the desktop program to show and feed.
     MesaQt& MesaEscritorio() { return mesa_; }
+    CajasQt& CajasEscritorio() { return cajas_; }
 };

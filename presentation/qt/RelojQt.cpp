@@ -5,9 +5,21 @@
 #include <QEventLoop>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 
 #include "storage/CarpetasSistema.h"
+
+RelojQt::RelojQt(double rapidez)
+    : rapidez_(rapidez > 0 ? rapidez : 1.0), inicio_(QDateTime::currentDateTime())
+{
+    transcurrido_.start();
+}
+
+int RelojQt::ARealMs(int ms) const
+{
+    return rapidez_ == 1.0 ? ms : std::max(1, static_cast<int>(ms / rapidez_));
+}
 
 RelojQt::~RelojQt()
 {
@@ -17,7 +29,9 @@ RelojQt::~RelojQt()
 
 MomentoLocal RelojQt::Ahora() const
 {
-    const QDateTime ahora = QDateTime::currentDateTime();
+    const QDateTime ahora =
+        rapidez_ == 1.0 ? QDateTime::currentDateTime()
+                        : inicio_.addMSecs(static_cast<qint64>(transcurrido_.elapsed() * rapidez_));
     const QDate d = ahora.date();
     const QTime t = ahora.time();
     return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec()};
@@ -33,7 +47,7 @@ void RelojQt::Duerme(int ms)
     if (ms <= 0) return;
     // A nested loop rather than a sleep keeps the windows alive during the wait.
     QEventLoop bucle;
-    QTimer::singleShot(ms, &bucle, &QEventLoop::quit);
+    QTimer::singleShot(ARealMs(ms), &bucle, &QEventLoop::quit);
     bucle.exec();
 }
 
@@ -42,7 +56,7 @@ int RelojQt::CreaTemporizador(int periodoMs, std::function<void()> alVencer)
     const int id = siguienteId_++;
     auto* temporizador = new QTimer(&contexto_);
     QObject::connect(temporizador, &QTimer::timeout, &contexto_, std::move(alVencer));
-    temporizador->start(periodoMs);
+    temporizador->start(ARealMs(periodoMs));
     temporizadores_[id] = temporizador;
     return id;
 }

@@ -2,6 +2,8 @@
 // override cursor, the XDG folders and the primary screen.
 #pragma once
 
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QObject>
 #include <map>
 
@@ -11,7 +13,9 @@ class QTimer;
 
 class RelojQt : public RelojYSistema {
   public:
-    RelojQt() = default;
+    // rapidez: how many times faster than real time the game's clock, waits
+    // and timers run (tests that play through the real window); 1 is real.
+    explicit RelojQt(double rapidez = 1.0);
     ~RelojQt() override;
 
     MomentoLocal Ahora() const override;
@@ -25,6 +29,11 @@ class RelojQt : public RelojYSistema {
     [[noreturn]] void TerminaPrograma(int codigo) override;
 
   private:
+    int ARealMs(int ms) const;
+
+    double rapidez_;
+    QDateTime inicio_;
+    QElapsedTimer transcurrido_;
     QObject contexto_;
     std::map<int, QTimer*> temporizadores_;
     int siguienteId_ = 1;

@@ -24,6 +24,8 @@ class VentanaCaja : public QWidget {
     void Muestra(TipoMensaje tipo, const std::string& texto, const std::string& pie = {});
     void Oculta();
     void Progreso(int porcentaje);
+    // Read at the next Muestra.
+    void PonCarpetaImagenes(std::string carpeta) { carpetaImagenes_ = std::move(carpeta); }
 
     std::function<void(bool aceptar)> alResponder;
 

@@ -86,26 +86,56 @@ void VentanaMesa::mousePressEvent(QMouseEvent* evento)
 {
     if (evento->button() != Qt::LeftButton) return;
     const QPoint punto = evento->position().toPoint();
-    const ControlMesa control = HitMesa(mesa_, lienzo_.Factores(), punto.x(), punto.y());
+    const ControlMesa control =
+        HitMesa(mesa_, lienzo_.Datos().personajes, lienzo_.Factores(), punto.x(), punto.y());
     const EntradaMesa& e = entrada_();
+    const auto con = [&](const std::function<void(int)>& manejador, int valor) {
+        if (manejador) Entrega([&] { manejador(valor); });
+    };
     switch (control.tipo) {
         case ControlMesa::Opcion:
             interaccion_.foco = -1;
-            if (e.clicOpcion) Entrega([&] { e.clicOpcion(control.indice); });
+            con(e.clicOpcion, control.indice);
             break;
         case ControlMesa::Carta:
-            if (e.clicCarta) Entrega([&] { e.clicCarta(control.indice); });
+            con(e.clicCarta, control.indice);
+            break;
+        case ControlMesa::OpcionSena:
+            con(e.clicOpcionSena, control.indice);
+            break;
+        case ControlMesa::BotonSena:
+            con(e.clicBotonSena, control.indice);
+            break;
+        case ControlMesa::InfoJugador:
+            con(e.clicInfoJugador, control.indice);
+            break;
+        case ControlMesa::Ayuda:
+            con(e.clicAyuda, control.indice);
             break;
         case ControlMesa::Descarte:
             Entrega(e.hechoDescarte);
+            break;
+        case ControlMesa::Voces:
+            Entrega(e.clicVoces);
+            break;
+        case ControlMesa::Comida:
+            Entrega(e.clicComida);
+            break;
+        case ControlMesa::Estadisticas:
+            Entrega(e.clicEstadisticas);
+            break;
+        case ControlMesa::Salvar:
+            Entrega(e.clicSalvar);
+            break;
+        case ControlMesa::Pausa:
+            Entrega(e.clicPausa);
             break;
         case ControlMesa::Minimizar:
             showMinimized();
             break;
         case ControlMesa::Cerrar:
-            Entrega(alCerrar);
+            Entrega(e.clicCerrar);
             break;
-        case ControlMesa::OpcionSena:  // its wait reads no entry of the table yet
         case ControlMesa::Ninguno:
             break;
     }
@@ -115,12 +145,17 @@ void VentanaMesa::mousePressEvent(QMouseEvent* evento)
 void VentanaMesa::mouseMoveEvent(QMouseEvent* evento)
 {
     const QPoint punto = evento->position().toPoint();
-    const ControlMesa control = HitMesa(mesa_, lienzo_.Factores(), punto.x(), punto.y());
+    const ControlMesa control =
+        HitMesa(mesa_, lienzo_.Datos().personajes, lienzo_.Factores(), punto.x(), punto.y());
     if (control == interaccion_.resaltado) return;
     interaccion_.resaltado = control;
     setCursor(control.tipo == ControlMesa::Ninguno ? Qt::ArrowCursor : Qt::PointingHandCursor);
     update();
-    if (control.tipo != ControlMesa::Ninguno) Entrega(alResaltar);
+    // Only the labels light up with a sound; pictures and icons just take the hand.
+    const bool rotulo =
+        control.tipo == ControlMesa::Opcion || control.tipo == ControlMesa::OpcionSena ||
+        control.tipo == ControlMesa::BotonSena || control.tipo == ControlMesa::Descarte;
+    if (rotulo) Entrega(alResaltar);
 }
 
 void VentanaMesa::keyPressEvent(QKeyEvent* evento)

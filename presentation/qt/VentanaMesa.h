@@ -20,9 +20,10 @@ class VentanaMesa : public QWidget {
     EstadoVentana Estado() const { return seguimiento_.Estado(); }
     // Maximised over the screen's free area, even with no window manager.
     void MuestraMaximizada();
-    // Closing the window in a match; nothing set, the window does not close.
+    // The window's own close box (the toolbar's close button goes to the
+    // table's entry); nothing set, the window does not close.
     std::function<void()> alCerrar;
-    // The mouse came onto a clickable control (its highlight's sound).
+    // The mouse came onto a clickable label (its highlight's sound).
     std::function<void()> alResaltar;
 
   protected:

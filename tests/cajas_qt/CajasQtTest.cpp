@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "ComunPruebas.h"
-#include "Servidores.h"
+#include "comun_qt/Servidores.h"
 #include "base/Formato.h"
 #include "presentation/ServiciosMesa.h"
 #include "presentation/VistaMesaDibujada.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "ComunPruebas.h"
-#include "Servidores.h"
+#include "comun_qt/Servidores.h"
 #include "presentation/qt/SonidoQt.h"
 
 namespace {

@@ -64,8 +64,7 @@ TEST(VentanaMesa, ClicsYTeclasLleganPorSuPropioTrazado)
 
     mesa.MuestraPanelOpciones({"  Mus  ", "  No hay mus  ", "  Meto 10  "}, 6, false);
     Clic(v, ControlAPixeles(LugarOpcion(mesa.Dibujo().panel, 2), f));
-    Tecla(v, Qt::Key_Down);
-    Tecla(v, Qt::Key_Down);
+    Tecla(v, Qt::Key_Down);  // from the yellow option to the next
     Tecla(v, Qt::Key_Return);
     Tecla(v, Qt::Key_Space, " ");
     Tecla(v, Qt::Key_N, QStringLiteral("n"));
@@ -150,7 +149,9 @@ TEST(VentanaMesa, ElRatonResaltaUnaVezCadaControlQuePisa)
     EXPECT_EQ(v.cursor().shape(), Qt::PointingHandCursor);
     mueve(ControlAPixeles(LugarOpcion(mesa.Dibujo().panel, 1), f), 0);
     EXPECT_EQ(sonidos, 2);
-    mueve(ControlAPixeles(LugarEstado(), f), 0);
+    mueve(ControlAPixeles(LugarEstado(), f), 0);  // it opens the statistics: no sound, a hand
     EXPECT_EQ(sonidos, 2);
+    EXPECT_EQ(v.cursor().shape(), Qt::PointingHandCursor);
+    mueve(ControlAPixeles(LugarReloj(0), f), 0);
     EXPECT_EQ(v.cursor().shape(), Qt::ArrowCursor);
 }

@@ -65,6 +65,8 @@ TEST(DisenoMesa, UnPanelDeDosOpcionesBajaSieteRotulos)
     EXPECT_LE(LugarBarraSenas(mus).Abajo(), kAltoMesa);
 }
 
+constexpr std::array<int, 4> kSinPersonajes{};
+
 TEST(DisenoMesa, UnClicLlegaAlControlQueSeVe)
 {
     const FactoresEscala f = FactoresDeVentana(1024, 768);
@@ -73,39 +75,88 @@ TEST(DisenoMesa, UnClicLlegaAlControlQueSeVe)
         m.cartas[0][static_cast<std::size_t>(h)] = {h, kCartaBocaArriba};
 
     auto [ox, oy] = Centro(ControlAPixeles(LugarOpcion(m.panel, 1), f));
-    EXPECT_EQ(HitMesa(m, f, ox, oy), (ControlMesa{ControlMesa::Opcion, 1}));
+    EXPECT_EQ(HitMesa(m, kSinPersonajes, f, ox, oy), (ControlMesa{ControlMesa::Opcion, 1}));
     // Where an eighth option would be, a two-option panel has nothing.
     auto [vx, vy] = Centro(ControlAPixeles(LugarOpcion(m.panel, -3), f));
-    EXPECT_EQ(HitMesa(m, f, vx, vy).tipo, ControlMesa::Ninguno);
+    EXPECT_EQ(HitMesa(m, kSinPersonajes, f, vx, vy).tipo, ControlMesa::Ninguno);
 
     // Overlapping cards: the later slot is on top; the earlier one shows at its left edge.
     const Rectangulo c1 = APixeles(ColocaCarta(0, 1, m.cartas[0][1], 0, 0).lugar, f);
     const Rectangulo c2 = APixeles(ColocaCarta(0, 2, m.cartas[0][2], 0, 0).lugar, f);
-    EXPECT_EQ(HitMesa(m, f, c1.izquierda + 2, c1.arriba + 5), (ControlMesa{ControlMesa::Carta, 1}));
-    EXPECT_EQ(HitMesa(m, f, c2.izquierda + 2, c2.arriba + 5), (ControlMesa{ControlMesa::Carta, 2}));
+    EXPECT_EQ(HitMesa(m, kSinPersonajes, f, c1.izquierda + 2, c1.arriba + 5),
+              (ControlMesa{ControlMesa::Carta, 1}));
+    EXPECT_EQ(HitMesa(m, kSinPersonajes, f, c2.izquierda + 2, c2.arriba + 5),
+              (ControlMesa{ControlMesa::Carta, 2}));
     m.cartas[0][2].estado = kCartaOculta;
-    EXPECT_EQ(HitMesa(m, f, c2.izquierda + c2.ancho - 2, c2.arriba + 5).tipo,
+    EXPECT_EQ(HitMesa(m, kSinPersonajes, f, c2.izquierda + c2.ancho - 2, c2.arriba + 5).tipo,
               ControlMesa::Carta);  // slot 3 or nothing, never the hidden card
-    EXPECT_NE(HitMesa(m, f, c2.izquierda + 2, c2.arriba + 5), (ControlMesa{ControlMesa::Carta, 2}));
+    EXPECT_NE(HitMesa(m, kSinPersonajes, f, c2.izquierda + 2, c2.arriba + 5),
+              (ControlMesa{ControlMesa::Carta, 2}));
 
     auto [dx, dy] = Centro(ControlAPixeles(LugarDescarte(), f));
-    EXPECT_EQ(HitMesa(m, f, dx, dy).tipo, ControlMesa::Ninguno);
+    EXPECT_EQ(HitMesa(m, kSinPersonajes, f, dx, dy).tipo, ControlMesa::Ninguno);
     m.controlDescarte = true;
-    EXPECT_EQ(HitMesa(m, f, dx, dy).tipo, ControlMesa::Descarte);
+    EXPECT_EQ(HitMesa(m, kSinPersonajes, f, dx, dy).tipo, ControlMesa::Descarte);
 
     // The right toolbar's minimise and close icons.
     auto [mx, my] = Centro(ControlAPixeles(LugarIconoBarra(1, 2), f));
-    EXPECT_EQ(HitMesa(m, f, mx, my).tipo, ControlMesa::Minimizar);
+    EXPECT_EQ(HitMesa(m, kSinPersonajes, f, mx, my).tipo, ControlMesa::Minimizar);
     auto [cx, cy] = Centro(ControlAPixeles(LugarIconoBarra(1, 3), f));
-    EXPECT_EQ(HitMesa(m, f, cx, cy).tipo, ControlMesa::Cerrar);
+    EXPECT_EQ(HitMesa(m, kSinPersonajes, f, cx, cy).tipo, ControlMesa::Cerrar);
 
     // The seen-signal panel stands where the choice panel was.
     m.panelSenas = true;
     auto [sx, sy] = Centro(ControlAPixeles(LugarOpcionSena(3), f));
-    EXPECT_EQ(HitMesa(m, f, sx, sy), (ControlMesa{ControlMesa::OpcionSena, 3}));
+    EXPECT_EQ(HitMesa(m, kSinPersonajes, f, sx, sy), (ControlMesa{ControlMesa::OpcionSena, 3}));
     m.panelSenas = false;
     m.panel.visible = false;
-    EXPECT_EQ(HitMesa(m, f, ox, oy).tipo, ControlMesa::Ninguno);
+    EXPECT_EQ(HitMesa(m, kSinPersonajes, f, ox, oy).tipo, ControlMesa::Ninguno);
+}
+
+TEST(DisenoMesa, LosClicsDeLaBarraLasCarasYLaPausa)
+{
+    const FactoresEscala f = FactoresDeVentana(1920, 1080);
+    const std::array<int, 4> personajes{0, 4, 8, 12};
+    MesaDibujada m = MesaConPanel({"  Mus  ", "  No hay mus  "}, 7);
+    const auto en = [&](const Rectangulo& control) {
+        auto [x, y] = Centro(ControlAPixeles(control, f));
+        return HitMesa(m, personajes, f, x, y);
+    };
+    const auto enDibujo = [&](const Rectangulo& dibujo) {
+        auto [x, y] = Centro(APixeles(dibujo, f));
+        return HitMesa(m, personajes, f, x, y);
+    };
+    EXPECT_EQ(en(LugarIconoBarra(0, 0)).tipo, ControlMesa::Voces);
+    EXPECT_EQ(en(LugarIconoBarra(0, 1)), (ControlMesa{ControlMesa::Ayuda, 0}));
+    EXPECT_EQ(en(LugarIconoBarra(0, 4)), (ControlMesa{ControlMesa::Ayuda, 2}));
+    EXPECT_EQ(en(LugarIconoBarra(0, 3)).tipo, ControlMesa::Estadisticas);
+    EXPECT_EQ(en(LugarMarcador()).tipo, ControlMesa::Estadisticas);
+    EXPECT_EQ(en(LugarIconoBarra(0, 5)).tipo, ControlMesa::Ninguno);  // the activity light
+    // The save button takes clicks only while it shows.
+    EXPECT_EQ(en(LugarIconoBarra(1, 0)).tipo, ControlMesa::Ninguno);
+    m.botonSalvar = true;
+    EXPECT_EQ(en(LugarIconoBarra(1, 0)).tipo, ControlMesa::Salvar);
+    EXPECT_EQ(en(LugarIconoBarra(1, 1)).tipo, ControlMesa::Pausa);
+
+    // The seen-signal buttons name the seat they point at.
+    EXPECT_EQ(en(LugarBotonSena(0)).tipo, ControlMesa::Ninguno);
+    m.botonesSena = true;
+    EXPECT_EQ(en(LugarBotonSena(0)), (ControlMesa{ControlMesa::BotonSena, 1}));
+    EXPECT_EQ(en(LugarBotonSena(1)), (ControlMesa{ControlMesa::BotonSena, 3}));
+
+    // A mouth switches the voices; the rest of the head tells who plays there.
+    const GeometriaPersonaje g = GeometriaDePersonaje(8);
+    EXPECT_EQ(enDibujo(g.cara[ParteBoca]), (ControlMesa{ControlMesa::Voces, 2}));
+    const Rectangulo frente{g.cabeza.izquierda, g.cabeza.arriba, g.cabeza.ancho, 60};
+    EXPECT_EQ(enDibujo(frente), (ControlMesa{ControlMesa::InfoJugador, 2}));
+    // Food takes clicks only where a picture lies.
+    EXPECT_NE(enDibujo(LugarComidaBebida(1, 4)).tipo, ControlMesa::Comida);
+    m.comidaBebida[1] = "Comida.png";
+    EXPECT_EQ(enDibujo(LugarComidaBebida(1, 4)), (ControlMesa{ControlMesa::Comida, 1}));
+
+    // The pause box lies over everything while it shows.
+    m.pausaVisible = true;
+    EXPECT_EQ(en(LugarCajaPausa()).tipo, ControlMesa::Pausa);
 }
 
 TEST(DisenoMesa, LasCartasDeLaMesa)
@@ -129,7 +180,7 @@ TEST(DisenoMesa, ElTeclado)
 {
     MesaDibujada m = MesaConPanel({"  Mus  ", "  No hay mus  ", "  Meto 10  "}, 6);
     using A = AccionTecla;
-    EXPECT_EQ(AccionTeclaMesa(m, -1, TeclaMesa::Abajo, 0), (A{A::MueveFoco, 0}));
+    EXPECT_EQ(AccionTeclaMesa(m, -1, TeclaMesa::Abajo, 0), (A{A::MueveFoco, 1}));
     EXPECT_EQ(AccionTeclaMesa(m, -1, TeclaMesa::Arriba, 0), (A{A::MueveFoco, 2}));
     EXPECT_EQ(AccionTeclaMesa(m, 2, TeclaMesa::Abajo, 0), (A{A::MueveFoco, 0}));
     EXPECT_EQ(AccionTeclaMesa(m, 0, TeclaMesa::Arriba, 0), (A{A::MueveFoco, 2}));

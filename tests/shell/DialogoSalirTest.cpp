@@ -59,6 +59,22 @@ TEST(DialogoSalir, SeguirJugandoCierraEnLaSiguienteMirada)
     EXPECT_EQ(d.vista.llamadas.back(), "Cierra");
 }
 
+// A second click on the table's close button while the dialog waits opens
+// nothing: the wait in course answers it.
+TEST(DialogoSalir, UnaSegundaPeticionNoAbreOtro)
+{
+    DialogoConClic d;
+    d.ClicA(1000, [&d](Juego& juego, EstadoDialogoSalir& estado) {
+        DialogoSalir(juego, d.vista, estado);
+        EligeSeguirJugando(juego, estado);
+    });
+    DialogoSalir(d.mesa.juego, d.vista, d.estado);
+    EXPECT_EQ(d.vista.llamadas,
+              (std::vector<std::string>{std::string("Muestra") + kSalvarYSalir, "Cierra"}));
+    EXPECT_TRUE(d.estado.respondido);
+    EXPECT_FALSE(d.estado.abierto);
+}
+
 // With a save already arranged the choice says so, informs, and the dialog
 // keeps waiting.
 TEST(DialogoSalir, ElSalvadoYaElegidoNoSePideDosVeces)

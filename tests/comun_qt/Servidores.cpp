@@ -1,4 +1,4 @@
-#include "Servidores.h"
+#include "comun_qt/Servidores.h"
 
 #include <fcntl.h>
 #include <poll.h>

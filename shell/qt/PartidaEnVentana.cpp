@@ -1,0 +1,75 @@
+#include "shell/qt/PartidaEnVentana.h"
+
+#include <array>
+#include <cstdlib>
+
+#include "base/Errores.h"
+#include "base/Formato.h"
+#include "base/Juego.h"
+#include "presentation/Efectos.h"
+#include "presentation/NombresImagenes.h"
+#include "presentation/qt/PlataformaQt.h"
+#include "rules/Asientos.h"
+#include "rules/Partida.h"
+#include "shell/Salida.h"
+
+namespace {
+
+// The table's background and labels for the match about to start: the scene
+// of the options composed with the furniture that goes with it.
+void PreparaVentana(Juego& juego, PlataformaQt& plataforma)
+{
+    std::array<int, 3> personajes{};
+    DatosPartidaMesa datos;
+    for (int asiento = 1; asiento <= 3; ++asiento) {
+        const int personaje = juego.opciones.JugadorGlobalQueJuega[asiento];
+        personajes[asiento - 1] = personaje;
+        datos.personajes[asiento] = personaje;
+    }
+    for (int asiento = 0; asiento < 4; ++asiento)
+        datos.nombres[asiento] = NombreAsiento(juego, asiento);
+    datos.version = TextoVersion(juego);
+    datos.fondo = juego.carpetas.datos + "Escenario_temp.bmp";
+    const int escena = juego.opciones.LugarDeLaPartida;
+    if (!plataforma.escena.ComponeEscena(juego.carpetas.instalacion + kCarpetaImagenes, escena,
+                                         personajes, escena % 3, datos.fondo))
+        datos.fondo.clear();
+    MesaQt& mesa = plataforma.MesaEscritorio();
+    mesa.Ventana().Lienzo().PonDatos(datos);
+    mesa.PonEstadoVentanaMesa(EstadoVentana::Maximizada);
+}
+
+}  // namespace
+
+PartidaEnVentana::PartidaEnVentana(Juego& juego, PlataformaQt& plataforma)
+    : juego_(juego), mesa_(juego), dialogo_(juego.carpetas.instalacion + kCarpetaImagenes)
+{
+    plataforma.MesaEscritorio().PonCarpetaInstalacion(juego.carpetas.instalacion);
+    VentanaMesa& ventana = plataforma.MesaEscritorio().Ventana();
+    ventana.alCerrar = [&juego] { SalirPrograma(juego); };
+    ventana.alResaltar = [&juego] { EfectoSonido(juego, Efecto::Opcion); };
+    ventana.Lienzo().alFaltarImagen = [&juego](const std::string& nombre) {
+        juego.error = ErrorPendiente{true, "53", nombre, "No se puede cargar la imagen"};
+        ErrorNoCritico(juego, "CIM");
+    };
+    juego.servicios.PreparaVentanaMesa = [&plataforma](Juego& j) { PreparaVentana(j, plataforma); };
+    dialogo_.alElegir = [this, &juego](VentanaDialogoSalir::Eleccion eleccion) {
+        EstadoDialogoSalir& estado = mesa_.EstadoDialogo();
+        if (eleccion == VentanaDialogoSalir::SalirSinSalvar) EligeSalirSinSalvar(juego, estado);
+        if (eleccion == VentanaDialogoSalir::SeguirJugando) EligeSeguirJugando(juego, estado);
+        if (eleccion == VentanaDialogoSalir::SalvarYSalir) EligeSalvarYSalir(juego, estado);
+    };
+    mesa_.PonDialogoSalir(dialogo_);
+}
+
+void PartidaEnVentana::JuegaHastaSalir()
+{
+    while (!juego_.partida.SalirDelPrograma) {
+        ReiniciaPartida(juego_);
+        BucleDePartida(juego_);
+    }
+    SalirPrograma(juego_);
+    // The exit routine ends the process; should a platform return from it,
+    // leave all the same.
+    std::exit(0);
+}

@@ -1,0 +1,141 @@
+#include "shell/qt/VentanaDialogoSalir.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <cstdio>
+#include <exception>
+
+#include "presentation/Degradados.h"
+#include "presentation/Escala.h"
+#include "presentation/NombresImagenes.h"
+#include "presentation/qt/PintorDegradado.h"
+
+namespace {
+
+// The dialog's design in twips: the window, the heading and three choices.
+constexpr Rectangulo kVentana{0, 0, 6000, 2700};
+constexpr Rectangulo kCabecera{240, 120, 5520, 420};
+constexpr int kArribaEleccion = 720;
+constexpr int kAltoEleccion = 520;
+constexpr int kPasoEleccion = 620;
+constexpr int kDegradadoDialogo = 0;  // the blue of the message windows
+constexpr int kEncimaDelCentro = 40;
+
+QRect ARect(const Rectangulo& r)
+{
+    return {r.izquierda, r.arriba, r.ancho, r.alto};
+}
+
+}  // namespace
+
+VentanaDialogoSalir::VentanaDialogoSalir(std::string carpetaImagenes)
+    : QWidget(nullptr,
+              Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      carpetaImagenes_(std::move(carpetaImagenes)),
+      cabecera_(new QLabel(QString::fromUtf8(kCabeceraDialogoSalir), this))
+{
+    setWindowTitle(QString::fromUtf8(kTituloDialogoSalir));
+    cabecera_->setAlignment(Qt::AlignCenter);
+    cabecera_->setStyleSheet(QStringLiteral("color: yellow; background: transparent"));
+    static constexpr const char* kTextos[3] = {kSalirSinSalvar, kSeguirJugando, kSalvarYSalir};
+    for (int i = 0; i < 3; ++i) {
+        auto* boton = new QPushButton(QString::fromUtf8(kTextos[i]), this);
+        boton->setCursor(Qt::PointingHandCursor);
+        boton->setAutoDefault(true);
+        boton->setStyleSheet(QStringLiteral(
+            "QPushButton { color: white; background: rgba(0,0,64,120); border: 1px solid "
+            "rgba(255,255,255,80); text-align: left; padding-left: 6px }"
+            "QPushButton:hover, QPushButton:focus { color: yellow; background: rgba(0,0,0,150) }"));
+        const auto eleccion = static_cast<Eleccion>(i);
+        connect(boton, &QPushButton::clicked, this, [this, eleccion] { Elige(eleccion); });
+        botones_[static_cast<std::size_t>(i)] = boton;
+    }
+    setTabOrder(botones_[0], botones_[1]);
+    setTabOrder(botones_[1], botones_[2]);
+}
+
+void VentanaDialogoSalir::Muestra(const std::string& rotuloSalvar)
+{
+    const QScreen* pantalla = QGuiApplication::primaryScreen();
+    const QSize tamano = pantalla ? pantalla->size() : QSize(1024, 768);
+    const FactoresEscala f = FactoresDeVentana(tamano.width(), tamano.height());
+    const QRect ventana = ARect(ControlAPixeles(kVentana, f));
+    setFixedSize(ventana.size());
+    move((tamano.width() - ventana.width()) / 2,
+         (tamano.height() - ventana.height()) / 2 -
+             ControlAPixeles({0, 0, 0, kEncimaDelCentro}, f).alto);
+    if (const auto degradado = DegradadoDeCodigo(kDegradadoDialogo))
+        fondo_ = PintaDegradado(*degradado, ventana.size(), tamano.height());
+    cabecera_->setGeometry(ARect(ControlAPixeles(kCabecera, f)));
+    QFont grande = font();
+    grande.setBold(true);
+    grande.setPixelSize(PixelesFuente(12, f));
+    cabecera_->setFont(grande);
+    botones_[2]->setText(QString::fromUtf8(rotuloSalvar.c_str()));
+    static constexpr int kIconos[3] = {IconoCerrar, IconoContinuar, IconoSalvar};
+    QFont letra = font();
+    letra.setBold(true);
+    letra.setPixelSize(PixelesFuente(9, f));
+    for (int i = 0; i < 3; ++i) {
+        QPushButton* boton = botones_[static_cast<std::size_t>(i)];
+        boton->setGeometry(
+            ARect(ControlAPixeles({kCabecera.izquierda, kArribaEleccion + i * kPasoEleccion,
+                                   kCabecera.ancho, kAltoEleccion},
+                                  f)));
+        boton->setFont(letra);
+        boton->setAccessibleName(boton->text().trimmed());
+        const int lado = boton->height() * 3 / 4;
+        boton->setIconSize(QSize(lado, lado));
+        boton->setIcon(QIcon(
+            QPixmap(QString::fromStdString(carpetaImagenes_ + ImagenIconoBarra(kIconos[i])))));
+    }
+    show();
+    raise();
+    activateWindow();
+    botones_[1]->setFocus();
+}
+
+void VentanaDialogoSalir::Cierra()
+{
+    hide();
+}
+
+void VentanaDialogoSalir::paintEvent(QPaintEvent*)
+{
+    QPainter pintor(this);
+    if (fondo_.isNull())
+        pintor.fillRect(rect(), QColor(0, 0, 160));
+    else
+        pintor.drawImage(0, 0, fondo_);
+}
+
+void VentanaDialogoSalir::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_Escape) {
+        Elige(SeguirJugando);
+        return;
+    }
+    QWidget::keyPressEvent(evento);
+}
+
+void VentanaDialogoSalir::closeEvent(QCloseEvent* evento)
+{
+    evento->ignore();
+}
+
+void VentanaDialogoSalir::Elige(Eleccion eleccion)
+{
+    if (!isVisible() || !alElegir) return;
+    try {
+        alElegir(eleccion);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "borinda: %s\n", e.what());
+    } catch (...) {
+        std::fputs("borinda: error desconocido en el diálogo de salida\n", stderr);
+    }
+}

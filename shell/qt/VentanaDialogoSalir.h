@@ -1,0 +1,41 @@
+// The exit dialog on the desktop: a top-level window made once and hidden
+// between uses. Each choice is one button (its icon and label together); the
+// window hands the click to the core's choice and decides nothing. Escape is
+// "Quiero seguir jugando"; the close box does nothing, as the dialog ignores it.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "shell/DialogoSalir.h"
+
+class QLabel;
+class QPushButton;
+
+class VentanaDialogoSalir : public QWidget, public VistaDialogoSalir {
+  public:
+    explicit VentanaDialogoSalir(std::string carpetaImagenes);
+
+    void Muestra(const std::string& rotuloSalvar) override;
+    void Cierra() override;
+
+    // The three choices, in the order the dialog shows them.
+    enum Eleccion { SalirSinSalvar, SeguirJugando, SalvarYSalir };
+    std::function<void(Eleccion)> alElegir;
+
+  protected:
+    void paintEvent(QPaintEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+
+  private:
+    void Elige(Eleccion eleccion);
+
+    std::string carpetaImagenes_;
+    QLabel* cabecera_;
+    std::array<QPushButton*, 3> botones_{};
+    QImage fondo_;
+};

@@ -1,0 +1,534 @@
+// Whole matches through the real table window on an X server of this test's
+// own. A driver inside the program reads what the table shows and, like a
+// person, posts mouse clicks and keys to the windows, whose own hit-testing
+// decides what they reach. The match runs in a child process, because
+// leaving the program ends the process; the child writes what it saw to a
+// report, and the parent reads it with the history and the event log.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "base/Juego.h"
+#include "base/Registro.h"
+#include "comun_qt/Servidores.h"
+#include "presentation/DisenoMesa.h"
+#include "presentation/ServiciosMesa.h"
+#include "presentation/qt/PlataformaQt.h"
+#include "shell/Arranque.h"
+#include "shell/qt/PartidaEnVentana.h"
+#include "storage/Carpetas.h"
+#include "storage/FicheroAnsi.h"
+#include "storage/Instalacion.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Game time runs this many times faster than real time.
+constexpr double kRapidez = 8.0;
+
+// A person at the table: one look and at most one action every tick.
+class Conductor {
+  public:
+    Conductor(Juego& juego, PlataformaQt& plataforma, PartidaEnVentana& partida,
+              const std::string& informe, bool nivelCero)
+        : juego_(juego),
+          plataforma_(plataforma),
+          partida_(partida),
+          informe_(informe),
+          nivelCero_(nivelCero)
+    {
+        // Every hand opens with this line, when the last count is over.
+        juego.registro.espiaHistorial = [this](std::string_view linea) {
+            if (linea == "((  Nueva baza  ))")
+                CompruebaMarcador(plataforma_.MesaEscritorio().Dibujo());
+        };
+    }
+
+    void Paso()
+    {
+        const MesaDibujada& m = plataforma_.MesaEscritorio().Dibujo();
+        Capturas(m);
+        if (esperaTicks_ > 0) {
+            --esperaTicks_;
+            return;
+        }
+        if (Cajas()) return;
+        if (nivelCero_) {
+            if (informacionCerrada_) SalePorElDialogo();
+            return;
+        }
+        if (pendiente_) {
+            auto accion = std::move(pendiente_);
+            pendiente_ = nullptr;
+            accion(m);
+            return;
+        }
+        if (m.pausaVisible) return;  // the step that pressed pause also continues
+        if (!salvarProbado_ && m.botonSalvar && !m.panel.visible) {
+            salvarProbado_ = true;
+            Anota("salvar");
+            ClicControl(LugarIconoBarra(1, 0));
+            esperaTicks_ = 3;
+            return;
+        }
+        if (m.panelSenas) {
+            ClicControl(LugarOpcionSena(1));
+            Anota("seña vista");
+            esperaTicks_ = 3;
+            return;
+        }
+        if (m.controlDescarte) {
+            Descarta(m);
+            return;
+        }
+        if (m.panel.visible && !m.panel.rotulos.empty()) Elige(m);
+    }
+
+  private:
+    VentanaMesa& Ventana() { return plataforma_.MesaEscritorio().Ventana(); }
+
+    void Anota(const std::string& linea)
+    {
+        std::ofstream(informe_, std::ios::app) << linea << '\n';
+    }
+
+    // With BORINDA_CAPTURAS set, the screen at moments worth showing, once
+    // each, as PNGs 800 pixels wide in that folder.
+    void Capturas(const MesaDibujada& m)
+    {
+        const char* carpeta = std::getenv("BORINDA_CAPTURAS");
+        if (carpeta == nullptr) return;
+        const auto captura = [&](const std::string& nombre, bool momento) {
+            if (!momento || !capturadas_.insert(nombre).second) return;
+            const QPixmap pantalla = QGuiApplication::primaryScreen()->grabWindow(0);
+            pantalla.scaledToWidth(800, Qt::SmoothTransformation)
+                .save(QString::fromStdString(std::string(carpeta) + "/" + nombre + ".png"));
+        };
+        bool habla = false;
+        bool sena = false;
+        for (int j = 1; j <= 3; ++j) {
+            habla = habla || m.burbujaVisible[static_cast<std::size_t>(j)];
+            const CaraDibujada& c = m.caras[static_cast<std::size_t>(j)];
+            sena = sena || c.boca >= 7 || c.cejas == 1 || c.ojoIzquierdo != c.ojoDerecho;
+        }
+        captura("mesa_hablando", habla);
+        captura("mesa_sena", sena);
+        captura("mesa_pausa", m.pausaVisible);
+        const bool amarilla = m.marcador.pareja[0].colorBarra == ColorMarcador::Amarillo ||
+                              m.marcador.pareja[1].colorBarra == ColorMarcador::Amarillo;
+        captura("mesa_recuento_barra_amarilla",
+                amarilla && m.estado == "RECUENTO" && m.cartas[1][0].BocaArriba());
+        captura("dialogo_salir", partida_.Dialogo().isVisible());
+    }
+
+    void CompruebaMarcador(const MesaDibujada& m)
+    {
+        const Tanteo& t = juego_.tanteo;
+        bool igual = true;
+        for (int p = 0; p < 2; ++p) {
+            const MarcadorPareja& mp = m.marcador.pareja[p];
+            igual = igual && mp.numero == t.Piedras[static_cast<std::size_t>(p)] &&
+                    mp.juegos == t.Juegos[static_cast<std::size_t>(p)] &&
+                    mp.vacas == t.Vacas[static_cast<std::size_t>(p)];
+        }
+        std::ostringstream linea;
+        linea << "marcador " << (igual ? "bien" : "mal") << ' ' << t.Piedras[0] << '-'
+              << t.Piedras[1] << " visto " << m.marcador.pareja[0].numero << '-'
+              << m.marcador.pareja[1].numero;
+        Anota(linea.str());
+    }
+
+    // The boxes first: a question is answered CANCELAR with Escape, an alert
+    // read with Enter; the information box closes by itself, or by a click
+    // on it in the level-0 run.
+    bool Cajas()
+    {
+        CajasQt& cajas = plataforma_.CajasEscritorio();
+        VentanaCaja& pregunta = cajas.Ventana(ClaseCaja::Pregunta);
+        if (pregunta.isVisible()) {
+            Anota("pregunta cancelada");
+            Tecla(pregunta, Qt::Key_Escape);
+            esperaTicks_ = 3;
+            return true;
+        }
+        VentanaCaja& aviso = cajas.Ventana(ClaseCaja::Aviso);
+        if (aviso.isVisible()) {
+            Tecla(aviso, Qt::Key_Return);
+            esperaTicks_ = 3;
+            return true;
+        }
+        VentanaCaja& informacion = cajas.Ventana(ClaseCaja::Informacion);
+        const QString texto = TextoDe(informacion);
+        const double ahora = juego_.plataforma.sistema.Ahora().SegundosDesdeMedianoche();
+        if (!textoClicado_.isEmpty() && (!informacion.isVisible() || texto != textoClicado_)) {
+            // Closed, or the next box came up in its place.
+            const double limite = LimiteInformacion(textoClicado_.toStdString());
+            std::ostringstream linea;
+            linea << "informacion cerrada por clic en " << ahora - clicEn_ << " s de "
+                  << std::ceil(limite / 10) * 0.5;
+            Anota(linea.str());
+            textoClicado_.clear();
+        }
+        if (!informacion.isVisible()) return false;
+        if (nivelCero_ && !informacionCerrada_) {
+            // On its text, as a person would.
+            for (QLabel* etiqueta : informacion.findChildren<QLabel*>())
+                if (etiqueta->wordWrap() && !etiqueta->text().isEmpty())
+                    Clic(informacion, etiqueta->geometry().center());
+            informacionCerrada_ = true;
+            textoClicado_ = texto;
+            clicEn_ = ahora;
+        }
+        return true;
+    }
+
+    static QString TextoDe(QWidget& caja)
+    {
+        for (QLabel* etiqueta : caja.findChildren<QLabel*>())
+            if (etiqueta->wordWrap()) return etiqueta->text();
+        return {};
+    }
+
+    // A discard of two cards by clicks, one by the key 3 and Enter, then one
+    // card by click and Enter.
+    void Descarta(const MesaDibujada& m)
+    {
+        const int vez = descartes_++;
+        if (vez == 0) {
+            ClicCarta(m, 0);
+            pendiente_ = [this](const MesaDibujada& d) {
+                ClicCarta(d, 2);
+                pendiente_ = [this](const MesaDibujada& e) {
+                    Anota(std::string("descarte por clics, marcadas ") +
+                          (e.cartas[0][0].Marcada() && e.cartas[0][2].Marcada() ? "2" : "mal"));
+                    ClicControl(LugarDescarte());
+                };
+            };
+        } else if (vez == 1) {
+            Tecla(Ventana(), Qt::Key_3, "3");
+            pendiente_ = [this](const MesaDibujada& d) {
+                Anota(std::string("descarte por teclas, marcada ") +
+                      (d.cartas[0][2].Marcada() ? "1" : "mal"));
+                Tecla(Ventana(), Qt::Key_Return);
+            };
+        } else {
+            ClicCarta(m, 1);
+            pendiente_ = [this](const MesaDibujada&) { Tecla(Ventana(), Qt::Key_Return); };
+        }
+        esperaTicks_ = 2;
+    }
+
+    // The mus prompts take "Mus" (the yellow option) by a click or the space
+    // bar, so that discards come, and pass the first signal offered; the
+    // betting prompts go round arrows and Enter, a first letter, a click and
+    // the space bar. The first betting prompt is paused and continued first.
+    void Elige(const MesaDibujada& m)
+    {
+        if (m.panel.rotulos == ultimoPanel_ && ++mismoPanel_ < 40) return;
+        ultimoPanel_ = m.panel.rotulos;
+        mismoPanel_ = 0;
+        const int n = static_cast<int>(m.panel.rotulos.size());
+        const std::string primera = Limpio(m.panel.rotulos[0]);
+        if (primera == "Mus" || primera == "Prefiero MUS") {
+            for (int i = 0; i < n; ++i)
+                if (!senaPasada_ && m.panel.rotulos[static_cast<std::size_t>(i)].find(
+                                        "Pasar seña") != std::string::npos) {
+                    senaPasada_ = true;
+                    Anota("seña pasada");
+                    ClicOpcion(m, i);
+                    esperaTicks_ = 2;
+                    return;
+                }
+            if (muses_++ % 2 == 0) {
+                Anota("clic en mus");
+                ClicOpcion(m, 0);
+            } else {
+                Anota("espacio en mus");
+                Tecla(Ventana(), Qt::Key_Space, " ");
+            }
+            esperaTicks_ = 2;
+            return;
+        }
+        if (!pausaProbada_) {
+            pausaProbada_ = true;
+            Anota("pausa");
+            ClicControl(LugarIconoBarra(1, 1));
+            // The pause shows at the timer's next second.
+            pendiente_ = [this](const MesaDibujada& d) {
+                Anota(d.pausaVisible ? "en pausa" : "sin pausa");
+                ClicControl(LugarCajaPausa());
+            };
+            esperaTicks_ = 25;
+            ultimoPanel_.clear();
+            return;
+        }
+        switch (apuestas_++ % 4) {
+            case 0:
+                Anota("flechas e intro");
+                Tecla(Ventana(), Qt::Key_Down);
+                Tecla(Ventana(), Qt::Key_Return);
+                break;
+            case 1: {
+                const std::string texto = Limpio(m.panel.rotulos[n > 1 ? 1 : 0]);
+                Anota("letra " + texto.substr(0, 1));
+                Tecla(Ventana(), Qt::Key_unknown,
+                      QString::fromStdString(texto.substr(0, 1)).toLower());
+                break;
+            }
+            case 2:
+                Anota("clic");
+                ClicOpcion(m, n - 1 > 1 ? 1 : 0);
+                break;
+            default:
+                Anota("espacio");
+                Tecla(Ventana(), Qt::Key_Space, " ");
+        }
+        esperaTicks_ = 2;
+    }
+
+    void SalePorElDialogo()
+    {
+        VentanaDialogoSalir& dialogo = partida_.Dialogo();
+        if (!dialogo.isVisible()) {
+            if (!cerrarPulsado_) {
+                cerrarPulsado_ = true;
+                Anota("cerrar");
+                ClicControl(LugarIconoBarra(1, 3));
+                esperaTicks_ = 5;
+            }
+            return;
+        }
+        Anota("dialogo visto");
+        for (QObject* hijo : dialogo.children())
+            if (auto* boton = qobject_cast<QWidget*>(hijo);
+                boton && boton->accessibleName().startsWith(QStringLiteral("Salir del MUS"))) {
+                Clic(*boton, QPoint(boton->width() / 2, boton->height() / 2));
+                Anota("salir sin salvar");
+            }
+        esperaTicks_ = 1000;
+    }
+
+    static std::string Limpio(const std::string& s)
+    {
+        const auto a = s.find_first_not_of(' ');
+        const auto b = s.find_last_not_of(' ');
+        return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+    }
+
+    void ClicControl(const Rectangulo& control)
+    {
+        const Rectangulo px = ControlAPixeles(control, Ventana().Lienzo().Factores());
+        Clic(Ventana(), QPoint(px.izquierda + px.ancho / 2, px.arriba + px.alto / 2));
+    }
+    void ClicOpcion(const MesaDibujada& m, int i) { ClicControl(LugarOpcion(m.panel, i)); }
+    void ClicCarta(const MesaDibujada& m, int hueco)
+    {
+        const Rectangulo px = APixeles(
+            ColocaCarta(0, hueco, m.cartas[0][static_cast<std::size_t>(hueco)], 0, 0).lugar,
+            Ventana().Lienzo().Factores());
+        // Slots overlap to the right: the left edge shows.
+        Clic(Ventana(), QPoint(px.izquierda + px.ancho / 8, px.arriba + px.alto / 2));
+    }
+
+    static void Clic(QWidget& w, QPoint p)
+    {
+        for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(
+                &w,
+                new QMouseEvent(tipo, QPointF(p), QPointF(w.mapToGlobal(p)), Qt::LeftButton,
+                                tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                Qt::NoModifier));
+    }
+    static void Tecla(QWidget& w, int tecla, const QString& texto = {})
+    {
+        QCoreApplication::postEvent(&w,
+                                    new QKeyEvent(QEvent::KeyPress, tecla, Qt::NoModifier, texto));
+    }
+
+    Juego& juego_;
+    PlataformaQt& plataforma_;
+    PartidaEnVentana& partida_;
+    std::string informe_;
+    bool nivelCero_;
+    int esperaTicks_ = 0;
+    std::function<void(const MesaDibujada&)> pendiente_;
+    std::vector<std::string> ultimoPanel_;
+    int mismoPanel_ = 0;
+    int muses_ = 0;
+    int apuestas_ = 0;
+    int descartes_ = 0;
+    bool senaPasada_ = false;
+    bool pausaProbada_ = false;
+    bool salvarProbado_ = false;
+    bool informacionCerrada_ = false;
+    double clicEn_ = 0;
+    bool cerrarPulsado_ = false;
+    QString textoClicado_;
+    std::set<std::string> capturadas_;
+};
+
+// The child: the desktop program's startup and one match, driven. It only
+// ends through the program's own exit.
+[[noreturn]] void JuegaEnLaVentana(int nivel, const std::string& informe)
+{
+    int argc = 1;
+    char nombre[] = "borinda";
+    char* argv[] = {nombre, nullptr};
+    QApplication aplicacion(argc, argv);
+    PlataformaQt plataforma(kRapidez);
+    Juego juego(plataforma, 20261213);
+    juego.carpetas.instalacionElegida = BuscaCarpetaInstalacion("/proc/self/exe");
+    MarcaInicioPrograma(juego);
+    IniciaVariables(juego);
+    plataforma.CajasEscritorio().PonCarpetaImagenes(juego.carpetas.instalacion + "Imagenes/");
+    CompruebaInstalacion(juego);
+    CargaDatosDeArranque(juego);
+    juego.opciones.NivelJuego = static_cast<std::int16_t>(nivel);
+    juego.opciones.VacasPorPartida = 0;  // one game
+    juego.opciones.PiedrasPorJuego = 30;
+    PartidaEnVentana partida(juego, plataforma);
+    Conductor conductor(juego, plataforma, partida, informe, nivel == 0);
+    QTimer reloj;
+    QObject::connect(&reloj, &QTimer::timeout, [&conductor] { conductor.Paso(); });
+    reloj.start(25);
+    partida.JuegaHastaSalir();
+}
+
+std::string Lee(const fs::path& ruta)
+{
+    std::ifstream f(ruta, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+std::size_t Cuenta(const std::string& texto, const std::string& buscado)
+{
+    std::size_t n = 0;
+    for (auto i = texto.find(buscado); i != std::string::npos; i = texto.find(buscado, i + 1))
+        ++n;
+    return n;
+}
+
+// A home of its own for the run, and the display.
+class Entorno : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        if (!fs::is_directory(BORINDA_RECURSOS_CONSTRUIDOS "/Imagenes"))
+            GTEST_SKIP() << "sin recursos generados";
+        casa_ = fs::temp_directory_path() / ("borinda-partida-" + std::to_string(getpid()));
+        fs::remove_all(casa_);
+        fs::create_directories(casa_);
+        setenv("HOME", casa_.c_str(), 1);
+        unsetenv("XDG_DATA_HOME");
+        unsetenv("XDG_CONFIG_HOME");
+        fs::create_directories(casa_ / "run");
+        fs::permissions(casa_ / "run", fs::perms::owner_all);
+        setenv("XDG_RUNTIME_DIR", (casa_ / "run").c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        // No sound server: the match must play on without one.
+        setenv("PULSE_SERVER", "unix:/nonexistent", 1);
+        servidor_ = std::make_unique<ServidorX>(1024, 768);
+        if (!servidor_->Arrancado()) GTEST_SKIP() << "sin Xvfb";
+        setenv("DISPLAY", servidor_->Display().c_str(), 1);
+        informe_ = (casa_ / "informe.txt").string();
+    }
+    void TearDown() override
+    {
+        servidor_.reset();
+        if (!casa_.empty() && !HasFailure()) fs::remove_all(casa_);
+    }
+
+    std::string Informe() const { return Lee(informe_); }
+    // A log of the data folder, wherever the program settled it.
+    std::string Registro(const std::string& nombre) const
+    {
+        for (const auto& e : fs::recursive_directory_iterator(casa_))
+            if (e.path().filename() == nombre) return Cp1252AUtf8(Lee(e.path()));
+        return {};
+    }
+
+    fs::path casa_;
+    std::unique_ptr<ServidorX> servidor_;
+    std::string informe_;
+};
+
+}  // namespace
+
+TEST_F(Entorno, UnJuegoEnteroANivel3ConRatonYTeclado)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(JuegaEnLaVentana(3, informe_), ::testing::ExitedWithCode(0), "");
+    const std::string informe = Informe();
+    const std::string historial = Registro(kFicheroHistorial);
+    const std::string eventos = Registro(kFicheroEventos);
+    SCOPED_TRACE(informe);
+
+    // Every hand began with the score board as the score stood.
+    const std::size_t manos = Cuenta(historial, "((  Nueva baza  ))");
+    EXPECT_GE(manos, 2u);
+    EXPECT_EQ(Cuenta(informe, "marcador bien"), manos);
+    EXPECT_EQ(Cuenta(informe, "marcador mal"), 0u);
+    // The lances, the counts and the game's end are in the history.
+    EXPECT_GE(Cuenta(historial, "<<< Grande >>>"), 1u);
+    EXPECT_GE(Cuenta(historial, "---Recuento ---"), 1u);
+    EXPECT_NE(historial.find("se anota 1 JUEGO"), std::string::npos);
+    EXPECT_NE(historial.find("Finaliza Programa a las"), std::string::npos);
+
+    // What the driver did reached the game through the window. The cards
+    // decide how many discards and signals a match brings: the first discard
+    // is by clicks, a second one by keys; the first signal offered is passed.
+    const std::size_t descartes = Cuenta(historial, "Jug0: Descarta ");
+    EXPECT_GE(descartes, 1u);
+    EXPECT_NE(informe.find("descarte por clics, marcadas 2"), std::string::npos);
+    EXPECT_NE(historial.find("Jug0: Descarta 2 cartas"), std::string::npos);
+    if (descartes >= 2) {
+        EXPECT_NE(informe.find("descarte por teclas, marcada 1"), std::string::npos);
+        EXPECT_NE(historial.find("Jug0: Descarta 1 cartas"), std::string::npos);
+    }
+    // Whether the partner was looking decides which line the signal leaves.
+    if (informe.find("seña pasada") != std::string::npos)
+        EXPECT_TRUE(historial.find("Jug0: pasada seña de") != std::string::npos ||
+                    historial.find("Jug0: El compañero no vió la seña") != std::string::npos);
+    EXPECT_NE(informe.find("pausa\nen pausa"), std::string::npos);
+    EXPECT_NE(informe.find("flechas e intro"), std::string::npos);
+    EXPECT_NE(informe.find("letra "), std::string::npos);
+    EXPECT_NE(informe.find("salvar\npregunta cancelada"), std::string::npos);
+    EXPECT_EQ(eventos.find("*** ERROR"), std::string::npos);
+}
+
+TEST_F(Entorno, ANivel0UnClicCierraLaInformacionYElDialogoSale)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(JuegaEnLaVentana(0, informe_), ::testing::ExitedWithCode(0), "");
+    const std::string informe = Informe();
+    SCOPED_TRACE(informe);
+    // Closed well before its own time would have run out.
+    double tardo = 99;
+    double propio = 0;
+    const auto en = informe.find("informacion cerrada por clic en ");
+    ASSERT_NE(en, std::string::npos);
+    std::istringstream(informe.substr(en + 32)) >> tardo;
+    std::istringstream(informe.substr(informe.find(" s de ", en) + 6)) >> propio;
+    EXPECT_LT(tardo, 1.5);
+    EXPECT_GT(propio, 3.0);
+    EXPECT_NE(informe.find("dialogo visto\nsalir sin salvar"), std::string::npos);
+    EXPECT_NE(Registro(kFicheroHistorial).find("Finaliza Programa a las"), std::string::npos);
+}
