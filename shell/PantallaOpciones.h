@@ -4,17 +4,13 @@
 // holds no state of its own: the values live in juego.opciones.
 #pragma once
 
+#include "shell/VistaOpciones.h"
+
 struct Juego;
 
-// The controls of the screen; a label and its icon run the same command.
+// The controls of the screen other than the options; a label and its icon run
+// the same command.
 enum class OrdenOpciones : int {
-    Piedras,
-    Duracion,
-    Reyes,
-    Nivel,
-    TreintaYUna,
-    Voces,
-    Taberna,
     Escenario,             // the scene's thumbnail
     RotuloNombre,          // "Su Nombre ->"
     ExperienciaCompanero,  // the partner's experience bar: the scene's description
@@ -41,7 +37,9 @@ inline constexpr const char* kGuardarYCerrar = " Guardar y cerrar";
 // Opens the screen: the options in their order, the characters, the name
 // box, the version, then the scene; clears the startup flag. Tag "CFOP".
 void AbrePantallaOpciones(Juego& juego);
-// Runs a control. An option's label or icon changes it and plays effect 10.
+// An option's label or icon: changes the option and plays effect 10.
+void ClicOpcion(Juego& juego, OpcionPantalla opcion);
+// Runs a control.
 void OrdenDeOpciones(Juego& juego, OrdenOpciones orden);
 // A portrait of seat 1..3: the next character of the seat.
 void ClicJugadorOpciones(Juego& juego, int asiento);
