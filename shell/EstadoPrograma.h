@@ -3,6 +3,8 @@
 // headless, unless a test does).
 #pragma once
 
+#include <string>
+
 #include "presentation/RelojYSistema.h"
 #include "shell/ServiciosVentanas.h"
 
@@ -19,5 +21,7 @@ struct EstadoPrograma {
     VistaOpciones* opciones = nullptr;
     CierreVentanas* ventanas = nullptr;
     ServiciosVentanas servicios;
-    int segundosMenu = 0;  // the main menu's 1 s timer
+    int segundosMenu = 0;              // the main menu's 1 s timer
+    int temporizadorMenu = 0;          // its platform timer, 0 before it starts
+    std::string descripcionEscenario;  // what the options screen shows of the scene
 };
