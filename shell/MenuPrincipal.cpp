@@ -41,8 +41,19 @@ bool CallaAlArrancar(OrdenMenu orden)
     }
 }
 
-// The match runs inside the click that started it; the menu comes back when
-// it is over, unless the human chose to leave.
+// A match, new or loaded, runs inside the click that started it, with the
+// table seated around it; when it is over the menu comes back, unless the
+// human chose to leave.
+void TrasLaPartida(Juego& juego)
+{
+    if (juego.partida.SalirDelPrograma) {
+        SalirPrograma(juego);
+        return;
+    }
+    RefrescaMenu(juego);
+    if (juego.programa.menu) juego.programa.menu->Muestra();
+}
+
 void JuegaPartida(Juego& juego)
 {
     EfectoSonido(juego, Efecto::Pulsacion);
@@ -52,12 +63,20 @@ void JuegaPartida(Juego& juego)
         ReiniciaPartida(juego);
         BucleDePartida(juego);
     }
-    if (juego.partida.SalirDelPrograma) {
-        SalirPrograma(juego);
-        return;
+    TrasLaPartida(juego);
+}
+
+// The load window may play a match or only close; between matches no match is
+// over, so a finished one shows that it was played.
+void CargaPartida(Juego& juego)
+{
+    juego.partida.PartidaTerminada = false;
+    juego.partida.SalirDelPrograma = false;
+    {
+        MesaDeJuego mesa(juego);
+        Llama(juego, juego.programa.servicios.AbreVentanaCarga);
     }
-    RefrescaMenu(juego);
-    if (juego.programa.menu) juego.programa.menu->Muestra();
+    if (juego.partida.PartidaTerminada) TrasLaPartida(juego);
 }
 
 void ComienzaPartida(Juego& juego)
@@ -83,7 +102,7 @@ void Ejecuta(Juego& juego, OrdenMenu orden)
             JuegaPartida(juego);
             break;
         case OrdenMenu::CargarPartida:
-            Llama(juego, s.AbreVentanaCarga);
+            CargaPartida(juego);
             break;
         case OrdenMenu::OpcionesAvanzadas:
             EfectoSonido(juego, Efecto::Pulsacion);
@@ -156,7 +175,8 @@ void OrdenDelMenu(Juego& juego, OrdenMenu orden)
     if (juego.programa.arrancando && CallaAlArrancar(orden)) return;
     // A match already running below this click keeps its table.
     if (juego.partida.PartidaEnMarcha &&
-        (orden == OrdenMenu::ComenzarPartida || orden == OrdenMenu::ComenzarPartidaIcono))
+        (orden == OrdenMenu::ComenzarPartida || orden == OrdenMenu::ComenzarPartidaIcono ||
+         orden == OrdenMenu::CargarPartida))
         return;
     Protegido(juego, "MENU", [&] { Ejecuta(juego, orden); });
 }

@@ -6,7 +6,7 @@
 #include "shell/Arranque.h"
 
 MesaDeJuego::MesaDeJuego(Juego& juego, DecisionesAsientos* otros)
-    : juego_(juego), otros_(otros ? *otros : maquina_), mesa_(otros_)
+    : juego_(juego), otros_(otros ? *otros : maquina_), mesa_(otros_), anteriores_(juego.decisiones)
 {
     ConectaFicheros(juego);
     CargaPersonajes(juego);
@@ -16,5 +16,5 @@ MesaDeJuego::MesaDeJuego(Juego& juego, DecisionesAsientos* otros)
 
 MesaDeJuego::~MesaDeJuego()
 {
-    juego_.decisiones = nullptr;
+    juego_.decisiones = anteriores_;
 }

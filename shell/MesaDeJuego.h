@@ -30,4 +30,5 @@ class MesaDeJuego {
     AsientosMaquina maquina_;
     DecisionesAsientos& otros_;
     AsientosDeLaMesa mesa_;
+    DecisionesAsientos* anteriores_;  // given back when this table goes
 };

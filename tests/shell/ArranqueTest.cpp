@@ -122,7 +122,7 @@ TEST(Arranque, UnPasoQueFallaNoImpideElMenu)
     a.juego.servicios.TocaIntro = [](Juego&) { throw std::runtime_error("sin música"); };
     fs::remove(a.usuario.Ruta() + "Borinda_v2025/Datos/" + kFicheroOpciones);
     Arranque(a.juego);
-    EXPECT_EQ(a.menu.llamadas.back(), "Muestra");
+    EXPECT_EQ(a.menu.llamadas, (std::vector<std::string>{"MuestraCargarPartida", "Muestra"}));
     EXPECT_FALSE(a.juego.programa.arrancando);
 }
 

@@ -8,6 +8,7 @@
 #include "VistasGrabadas.h"
 #include "headless/PoliticasHumano.h"
 #include "presentation/NombresImagenes.h"
+#include "rules/Partida.h"
 #include "shell/CajaNombre.h"
 #include "shell/MenuPrincipal.h"
 
@@ -181,7 +182,7 @@ TEST(MenuPrincipal, LaPartidaVuelveAlMenuRefrescado)
     EXPECT_EQ(m.Lineas("*** 1 Juego terminado ***"), 1);
     EXPECT_EQ(m.juego.opciones.VecesJugadoAlMus, 1);
     EXPECT_FALSE(m.salio);
-    EXPECT_EQ(m.menu.llamadas.back(), "Muestra");
+    EXPECT_EQ(m.menu.llamadas, (std::vector<std::string>{"Muestra"}));
     EXPECT_EQ(m.menu.retratos.size(), 3u);
     EXPECT_EQ(m.menu.cajaNombre, m.juego.opciones.NombreJugador);
 }
@@ -202,11 +203,35 @@ TEST(MenuPrincipal, ElIconoEmpiezaSinPreguntarYCancelarAlFinalSale)
                 m.menu.llamadas.end());
 }
 
+// The load window plays its match inside the command: the table is seated
+// for it and the menu comes back after it; closed without a match, the menu
+// is left as it was.
+TEST(MenuPrincipal, LaVentanaDeCargaJuegaEnLaMesaYVuelveAlMenu)
+{
+    PartidaDesdeMenu m;
+    m.plataforma.Cajas().RespondePreguntas({true});
+    m.juego.programa.servicios.AbreVentanaCarga = [](Juego& j) {
+        ReiniciaPartida(j);
+        BucleDePartida(j);
+    };
+    m.Orden(OrdenMenu::CargarPartida);
+    EXPECT_EQ(m.Lineas("*** 1 Juego terminado ***"), 1);
+    EXPECT_EQ(m.menu.llamadas, (std::vector<std::string>{"Muestra"}));
+    EXPECT_EQ(m.juego.decisiones, nullptr);
+
+    MenuDePrueba sinPartida;
+    sinPartida.Orden(OrdenMenu::CargarPartida);
+    EXPECT_EQ(sinPartida.abiertas, (std::vector<std::string>{"carga"}));
+    EXPECT_TRUE(sinPartida.menu.llamadas.empty());
+    EXPECT_EQ(sinPartida.tocaIntro, 0);
+}
+
 TEST(MenuPrincipal, UnaPartidaEnMarchaNoEmpiezaOtra)
 {
     MenuDePrueba m;
     m.juego.partida.PartidaEnMarcha = true;
     m.Orden(OrdenMenu::ComenzarPartidaIcono);
+    m.Orden(OrdenMenu::CargarPartida);
     EXPECT_EQ(m.Rastro(), 0u);
 }
 
