@@ -54,6 +54,8 @@ struct ServiciosPartida {
     std::function<void(Juego&)> SalvaPartida;
     std::function<void(Juego&)> BorraPartidaCargada;
     std::function<void(Juego&)> CierraOtrasVentanas;
+    std::function<void(Juego&)> TocaIntro;  // the introduction music, when voices are on
+    std::function<void(Juego&)> ParaIntro;
     std::function<void(Juego&)> AlTerminarMano;  // an observer after every hand (simulator)
 };
 

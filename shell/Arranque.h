@@ -3,6 +3,11 @@
 
 struct Juego;
 
+// The whole startup, each step trapping its own failure, from the floating
+// message "Iniciando el Borinda, espere un momento..." to the main menu shown
+// with the introduction music. Folder and installation failures are critical.
+void Arranque(Juego& juego);
+
 // Takes the start time the event log counts from (a millisecond early, so the
 // first line never shows a negative time).
 void MarcaInicioPrograma(Juego& juego);

@@ -4,10 +4,11 @@
 #include "human/PanelOpciones.h"
 #include "players/Personajes.h"
 #include "shell/Arranque.h"
+#include "shell/DialogoSalir.h"
 #include "storage/SalvarYCargar.h"
 
 MesaDeJuego::MesaDeJuego(Juego& juego, DecisionesAsientos* otros)
-    : juego_(juego), otros_(otros ? *otros : maquina_), mesa_(otros_)
+    : juego_(juego), otros_(otros ? *otros : maquina_), mesa_(otros_), anteriores_(juego.decisiones)
 {
     ConectaFicheros(juego);
     CargaPersonajes(juego);
@@ -15,21 +16,20 @@ MesaDeJuego::MesaDeJuego(Juego& juego, DecisionesAsientos* otros)
     ConectaEntrada();
 }
 
-void MesaDeJuego::PonDialogoSalir(VistaDialogoSalir& vista)
-{
-    dialogo_ = &vista;
-    ConectaEntrada();
-}
-
 void MesaDeJuego::ConectaEntrada()
 {
     EntradaMesa e = EntradaHumano(juego_);
-    e.clicSalvar = [this] { PideSalvarAlTerminar(juego_); };
-    if (dialogo_) e.clicCerrar = [this] { DialogoSalir(juego_, *dialogo_, estadoDialogo_); };
+    // The entry may outlive this table: it holds only the game.
+    Juego& juego = juego_;
+    e.clicSalvar = [&juego] { PideSalvarAlTerminar(juego); };
+    e.clicCerrar = [&juego] {
+        EstadoPrograma& p = juego.programa;
+        if (p.dialogoSalir) DialogoSalir(juego, *p.dialogoSalir, p.estadoDialogoSalir);
+    };
     juego_.plataforma.mesa.ConectaEntradaMesa(std::move(e));
 }
 
 MesaDeJuego::~MesaDeJuego()
 {
-    juego_.decisiones = nullptr;
+    juego_.decisiones = anteriores_;
 }

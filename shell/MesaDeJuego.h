@@ -1,14 +1,14 @@
 // Who sits at a match's table and how the match loop reaches them: seat 0
 // answers on the human's panel, seats 1..3 are the computer characters (or
 // whoever is given in their place), the table's clicks and keys go to the
-// panel and the toolbar, the loop calls the file routines, and the characters of the options
-// are seated. The desktop program, the simulator, the benchmarks and the
+// panel and the toolbar (its close button to the exit dialog the program
+// registered), the loop calls the file routines, and the characters of the
+// options are seated. The desktop program, the simulator, the benchmarks and the
 // tests all set a table through here.
 #pragma once
 
 #include "human/AsientosDeLaMesa.h"
 #include "players/AsientosMaquina.h"
-#include "shell/DialogoSalir.h"
 
 struct Juego;
 
@@ -25,11 +25,6 @@ class MesaDeJuego {
     DecisionesAsientos& Asientos() { return mesa_; }
     // Seats 1..3 alone.
     DecisionesAsientos& Otros() { return otros_; }
-    // The window that shows the exit dialog; without one the table's close
-    // button does nothing.
-    void PonDialogoSalir(VistaDialogoSalir& vista);
-    EstadoDialogoSalir& EstadoDialogo() { return estadoDialogo_; }
-
   private:
     void ConectaEntrada();
 
@@ -37,6 +32,5 @@ class MesaDeJuego {
     AsientosMaquina maquina_;
     DecisionesAsientos& otros_;
     AsientosDeLaMesa mesa_;
-    VistaDialogoSalir* dialogo_ = nullptr;
-    EstadoDialogoSalir estadoDialogo_;
+    DecisionesAsientos* anteriores_;  // given back when this table goes
 };

@@ -7,20 +7,12 @@
 #include "base/Juego.h"
 #include "base/Pausa.h"
 #include "base/Registro.h"
+#include "presentation/CierraVentanas.h"
 #include "presentation/ServiciosMesa.h"
+#include "shell/IgnoraFallo.h"
 #include "storage/FicheroOpciones.h"
 
 namespace {
-
-void IgnoraFallo(Juego& juego, void (*paso)(Juego&))
-{
-    try {
-        paso(juego);
-    } catch (const ProgramaTerminado&) {
-        throw;
-    } catch (...) {
-    }
-}
 
 // Half a second with the events running, measured on the clock.
 void EsperaMedioSegundo(Juego& juego)
@@ -41,27 +33,30 @@ void SalirPrograma(Juego& juego)
 {
     if (juego.programa.saliendo) return;
     juego.programa.saliendo = true;
-    IgnoraFallo(juego, [](Juego& j) {
-        OcultaMensaje(j);
-        MuestraMensaje(j, "Saliendo del Borinda...\r\nHasta pronto.");
+    IgnoraFallo([&] {
+        OcultaMensaje(juego);
+        MuestraMensaje(juego, "Saliendo del Borinda...\r\nHasta pronto.");
     });
-    IgnoraFallo(juego, GuardaOpciones);
-    IgnoraFallo(juego, [](Juego& j) { PunteroRaton(j, PunteroFlecha); });
-    IgnoraFallo(juego, EsperaMedioSegundo);
-    IgnoraFallo(juego, [](Juego& j) {
-        if (j.servicios.CierraOtrasVentanas) j.servicios.CierraOtrasVentanas(j);
+    IgnoraFallo([&] { GuardaOpciones(juego); });
+    IgnoraFallo([&] { PunteroRaton(juego, PunteroFlecha); });
+    IgnoraFallo([&] { EsperaMedioSegundo(juego); });
+    IgnoraFallo([&] {
+        if (juego.programa.ventanas)
+            CierraVentanas(juego, *juego.programa.ventanas, "todos");
+        else if (juego.servicios.CierraOtrasVentanas)
+            juego.servicios.CierraOtrasVentanas(juego);
     });
-    IgnoraFallo(juego, [](Juego& j) {
+    IgnoraFallo([&] {
         std::error_code ec;
-        if (!j.carpetas.datos.empty())
-            std::filesystem::remove(j.carpetas.datos + "Escenario_temp.bmp", ec);
+        if (!juego.carpetas.datos.empty())
+            std::filesystem::remove(juego.carpetas.datos + "Escenario_temp.bmp", ec);
     });
-    IgnoraFallo(juego, [](Juego& j) {
-        const MomentoLocal ahora = j.plataforma.sistema.Ahora();
+    IgnoraFallo([&] {
+        const MomentoLocal ahora = juego.plataforma.sistema.Ahora();
         char hora[16];
         std::snprintf(hora, sizeof hora, "%02d:%02d:%02d", ahora.hora, ahora.minuto, ahora.segundo);
-        Historial(j, std::string(kEvento) + "Finaliza Programa a las " + hora);
-        Historial(j, std::string(55, '='));
+        Historial(juego, std::string(kEvento) + "Finaliza Programa a las " + hora);
+        Historial(juego, std::string(55, '='));
     });
     OcultaMensaje(juego);
     juego.plataforma.sistema.TerminaPrograma(0);

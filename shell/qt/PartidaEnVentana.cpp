@@ -53,13 +53,13 @@ PartidaEnVentana::PartidaEnVentana(Juego& juego, PlataformaQt& plataforma)
         ErrorNoCritico(juego, "CIM");
     };
     juego.servicios.PreparaVentanaMesa = [&plataforma](Juego& j) { PreparaVentana(j, plataforma); };
-    dialogo_.alElegir = [this, &juego](VentanaDialogoSalir::Eleccion eleccion) {
-        EstadoDialogoSalir& estado = mesa_.EstadoDialogo();
+    dialogo_.alElegir = [&juego](VentanaDialogoSalir::Eleccion eleccion) {
+        EstadoDialogoSalir& estado = juego.programa.estadoDialogoSalir;
         if (eleccion == VentanaDialogoSalir::SalirSinSalvar) EligeSalirSinSalvar(juego, estado);
         if (eleccion == VentanaDialogoSalir::SeguirJugando) EligeSeguirJugando(juego, estado);
         if (eleccion == VentanaDialogoSalir::SalvarYSalir) EligeSalvarYSalir(juego, estado);
     };
-    mesa_.PonDialogoSalir(dialogo_);
+    juego.programa.dialogoSalir = &dialogo_;
 }
 
 void PartidaEnVentana::JuegaHastaSalir()

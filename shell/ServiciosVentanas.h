@@ -1,0 +1,18 @@
+// The windows the main menu and the options screen open but do not own: the
+// desktop program connects each one; an empty one does nothing, as headless.
+#pragma once
+
+#include <functional>
+
+struct Juego;
+
+struct ServiciosVentanas {
+    std::function<void(Juego&)> AbreVentanaCarga;    // waits until the window is done
+    std::function<void(Juego&)> AbreAyuda;           // the main help page, guarded
+    std::function<void(Juego&)> MuestraAcercaDe;     // the about window
+    std::function<void(Juego&)> MuestraMejores;      // the records window
+    std::function<void(Juego&)> MuestraInfoSistema;  // the system information window
+    std::function<void(Juego&)> AbreMezclador;       // the audio mixer, guarded
+    std::function<void(Juego&)> OcultaYPara;         // minimise and open the file explorer, guarded
+    std::function<void(Juego&)> AbreWeb;             // the banner's page
+};
