@@ -54,6 +54,7 @@ struct ServiciosPartida {
     std::function<void(Juego&)> SalvaPartida;
     std::function<void(Juego&)> BorraPartidaCargada;
     std::function<void(Juego&)> CierraOtrasVentanas;
+    std::function<void(Juego&)> AyudaDescarte;   // the help page on discarding
     std::function<void(Juego&)> AlTerminarMano;  // an observer after every hand (simulator)
 };
 
