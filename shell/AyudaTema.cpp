@@ -86,7 +86,7 @@ void Descarte(Juego& juego)
           "Pulsa sobre una carta para tirarla, pulsa otra vez para recuperarla. Pulsa el botón "
           "HECHO EL DESCARTE para terminar.");
     VistaMesa& mesa = juego.plataforma.mesa;
-    bool visible = false;
+    bool visible = juego.mus.EsperandoDescarte;
     for (int vez = 0; vez < 20; ++vez) {
         visible = !visible;
         mesa.MuestraControlDescarte(visible);

@@ -42,7 +42,9 @@ inline constexpr const char* kOrdenesConsola =
 // Asks for the phrase, then for a command, and runs it; a wrong phrase or a
 // cancelled box ends it without a word. Never raises.
 void ConsolaTrucos(Juego& juego, VistaConsolaTrucos& vista, EstadoConsolaTrucos& estado);
-// An input box's answer (none: Cancelar) or the message box's Aceptar.
+// An input box's answer (none: Cancelar) or the message box's Aceptar. Every
+// box the view shows must answer once, its close box as Cancelar: the console
+// waits for it.
 void RespondeConsola(EstadoConsolaTrucos& estado, std::optional<std::string> texto);
 // Runs one command exactly as written; an unknown one says "Nada de nada".
 void OrdenConsola(Juego& juego, VistaConsolaTrucos& vista, EstadoConsolaTrucos& estado,

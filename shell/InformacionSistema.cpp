@@ -58,9 +58,11 @@ void InformacionSistema(Juego& juego, VistaInformacionSistema& vista,
     bool& ocupada = juego.mesa.guardaInfoSistema;
     if (estado.abierta || ocupada) return;
     estado.abierta = ocupada = true;
+    bool mostrada = false;
     Protegido(juego, "IS", [&] {
         const auto lineas = LineasInformacionSistema(juego);
         vista.Muestra(lineas);
+        mostrada = true;
         const LineaInformacion& pantalla = lineas.back();
         const InfoSistema& s = juego.sistema;
         const std::string aviso = std::string("!!! AVISO !!! ") +
@@ -78,6 +80,7 @@ void InformacionSistema(Juego& juego, VistaInformacionSistema& vista,
         PausaSiHayMesa(juego);
     });
     ocupada = false;
+    if (!mostrada) estado.abierta = false;  // nothing to close: it may open again
 }
 
 void CopiaDiagnosisAlEscritorio(Juego& juego)

@@ -10,9 +10,9 @@ void MenuAyuda(Juego& juego, VistaMenuAyuda& vista, EstadoMenuAyuda& estado)
 {
     if (estado.abierto) return;
     Protegido(juego, "APFP", [&] {
-        estado.abierto = true;
         EfectoSonido(juego, Efecto::Pulsacion);
         vista.Muestra(TextoVersion(juego));
+        estado.abierto = true;
         juego.mesa.PartidaEnPausa = true;
     });
 }

@@ -9,8 +9,9 @@
 
 void MuestraEstadisticas(Juego& juego, VistaEstadisticas& vista, EstadoEstadisticas& estado)
 {
+    if (estado.abierta) return;
+    bool mostrada = false;
     Protegido(juego, "ME", [&] {
-        if (estado.abierta) return;
         estado.abierta = true;
         EfectoSonido(juego, Efecto::Pulsacion);
         juego.mesa.PartidaEnPausa = true;
@@ -30,8 +31,14 @@ void MuestraEstadisticas(Juego& juego, VistaEstadisticas& vista, EstadoEstadisti
             c.opciones = LineasConfiguracion(juego);
         });
         vista.Muestra(c);
+        mostrada = true;
         Pausa(juego, 100);
     });
+    // A window that never came up has no close command to give the match back.
+    if (!mostrada) {
+        estado.abierta = false;
+        juego.mesa.PartidaEnPausa = false;
+    }
 }
 
 void CierraEstadisticas(Juego& juego, VistaEstadisticas& vista, EstadoEstadisticas& estado)
