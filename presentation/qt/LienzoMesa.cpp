@@ -147,6 +147,8 @@ void LienzoMesa::Pinta(QPainter& p, const MesaDibujada& mesa, const InteraccionM
     PintaCartas(p, mesa);
     if (mesa.baraja.Visible())
         PintaImagen(p, mesa.baraja.imagen, APixeles(LugarBaraja(mesa.baraja.lugar), factores_));
+    for (int i = 0; i < kPlantas && Visible(mesa, PiezaMesa::Plantas); ++i)
+        PintaImagen(p, ImagenPlanta(i), ControlAPixeles(LugarPlanta(i), factores_));
     for (std::size_t i = 0; i < mesa.iconosImpaciencia.size() && i < 8; ++i)
         PintaImagen(p, ImagenImpaciencia(mesa.iconosImpaciencia[i]),
                     ControlAPixeles(LugarIconoImpaciencia(static_cast<int>(i)), factores_));
