@@ -4,6 +4,7 @@
 #include "base/Errores.h"
 #include "base/Juego.h"
 #include "presentation/Efectos.h"
+#include "presentation/NombresImagenes.h"
 #include "presentation/ServiciosMesa.h"
 
 const std::array<ExplicacionAcercaDe, 4> kExplicacionesAcercaDe{{
@@ -48,7 +49,26 @@ void ExplicaAcercaDe(Juego& juego, int orden)
     });
 }
 
-int ImagenAcercaDe(Juego& juego)
+void AcercaDe(Juego& juego, VistaAcercaDe& vista, EstadoAcercaDe& estado)
 {
-    return Aleatorio(juego, 2);
+    if (estado.abierta) return;
+    Protegido(juego, "CFAD", [&] {
+        vista.Muestra(TextosAcercaDe());
+        estado.abierta = true;
+        const auto cambia = [&juego, &vista] {
+            vista.PonImagen(ImagenAcercaDe(Aleatorio(juego, 2)));
+        };
+        cambia();
+        estado.temporizador = juego.plataforma.sistema.CreaTemporizador(
+            kMsImagenAcercaDe, [cambia, &juego] { Protegido(juego, "CFAD", cambia); });
+    });
+}
+
+void CierraAcercaDe(Juego& juego, VistaAcercaDe& vista, EstadoAcercaDe& estado)
+{
+    EfectoSonido(juego, Efecto::Pulsacion);
+    if (estado.temporizador != 0) juego.plataforma.sistema.ParaTemporizador(estado.temporizador);
+    estado.temporizador = 0;
+    vista.Cierra();
+    estado.abierta = false;
 }
