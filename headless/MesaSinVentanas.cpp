@@ -132,6 +132,13 @@ void MesaSinVentanas::MuestraControlDescarte(bool visible)
     if (traza_.Grabando()) traza_.Graba(std::string("ControlDescarte ") + (visible ? "1" : "0"));
 }
 
+void MesaSinVentanas::MuestraPieza(PiezaMesa pieza, bool visible)
+{
+    VistaMesaDibujada::MuestraPieza(pieza, visible);
+    if (traza_.Grabando())
+        traza_.Graba("Pieza " + std::to_string(static_cast<int>(pieza)) + (visible ? " 1" : " 0"));
+}
+
 void MesaSinVentanas::PreguntaALaPolitica()
 {
     enPolitica_ = true;

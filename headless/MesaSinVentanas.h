@@ -56,6 +56,7 @@ class MesaSinVentanas : public VistaMesaDibujada {
                               bool tiempoSenas) override;
     void OcultaPanelOpciones() override;
     void MuestraControlDescarte(bool visible) override;
+    void MuestraPieza(PiezaMesa pieza, bool visible) override;
 
     // Seat 0's player; none: nobody answers the panel.
     void PonPoliticaHumano(PoliticaHumano* politica);

@@ -35,7 +35,8 @@ void EsperaDescarteHumano(Juego& juego)
             plataforma.mesa.MuestraControlDescarte(true);
             Pausa(juego, 150);
         }
-        // The help page on discarding belongs to the help screens, not built yet.
+        if (juego.mus.EsperandoDescarte && !AlgunaMarcada(juego) && juego.servicios.AyudaDescarte)
+            juego.servicios.AyudaDescarte(juego);
         if (juego.mus.EsperandoDescarte) MuestraImpaciencia(juego, 1);
         avisado = true;
     }

@@ -157,6 +157,15 @@ Rectangulo LugarIconoImpaciencia(int indice)
     return {p.x, p.y, 276, 276};
 }
 
+Rectangulo LugarPlanta(int indice)
+{
+    // On the wall between the heads, in the corners and on the table between the hands.
+    static constexpr Punto kLugares[8] = {{3100, 300},  {5900, 300},  {60, 1500},   {9000, 1000},
+                                          {3600, 3300}, {5500, 3300}, {7300, 4200}, {1200, 4000}};
+    const Punto p = kLugares[std::clamp(indice, 0, 7)];
+    return {p.x, p.y, 560, 700};
+}
+
 Rectangulo LugarCajaPausa()
 {
     return {3606, 2100, 2400, 1200};

@@ -42,6 +42,7 @@ Rectangulo LugarEstado();
 Rectangulo LugarReloj(int reloj);  // 0 the time, 1 the match's duration: caption and digits
 Rectangulo LugarMarcador();
 Rectangulo LugarIconoImpaciencia(int indice);
+Rectangulo LugarPlanta(int indice);  // 0..7, about the table's edges
 Rectangulo LugarCajaPausa();
 Rectangulo LugarBarraIzquierda();
 Rectangulo LugarBarraDerecha();

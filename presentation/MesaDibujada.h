@@ -64,6 +64,8 @@ struct MesaDibujada {
     bool panelSenas = false;
     bool botonSalvar = false;
     bool controlDescarte = false;
+    std::array<bool, kPiezasMesa> piezas{true, true, true, true,
+                                         true, true, true, false};  // PiezaMesa
     std::vector<int> iconosImpaciencia;  // the picture of each icon shown
     std::string relojHora;
     std::string relojDuracion;

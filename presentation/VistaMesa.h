@@ -55,6 +55,23 @@ struct CaraDibujada {
     bool operator==(const CaraDibujada&) const = default;
 };
 
+// Pieces of the table shown and hidden on their own: the help demonstrations
+// blink them and the trick console puts out the plants. All but the plants
+// show until told otherwise. The toolbar groups: sound, music, mixer, help and
+// statistics on the left; save, pause, hide and close on the right, whose
+// hide icon also goes on its own.
+enum class PiezaMesa : int {
+    IconosSonidoYAyuda = 0,
+    IconosPartida,
+    RelojPartida,
+    IconoOcultar,
+    ContadoresPiedras,
+    DibujosJuegos,  // the three game pictures of each pair
+    DibujosVacas,   // the three cow pictures of each pair
+    Plantas,        // eight plant pictures about the table
+};
+inline constexpr int kPiezasMesa = 8;
+
 // Where the table's clicks and keys go: the platform calls these from
 // ProcesaEventos, as a window calls its handlers.
 struct EntradaMesa {
@@ -122,6 +139,7 @@ class VistaMesa {
     virtual void OcultaPanelOpciones() = 0;
     // The "Hecho el descarte" control and its icon.
     virtual void MuestraControlDescarte(bool visible) = 0;
+    virtual void MuestraPieza(PiezaMesa pieza, bool visible) = 0;
     // The impatience icons: icon i shows picture dibujos[i]; empty hides all.
     virtual void MuestraIconosImpaciencia(const std::vector<int>& dibujos) = 0;
     virtual void ConectaEntradaMesa(EntradaMesa entrada) = 0;

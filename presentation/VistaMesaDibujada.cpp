@@ -175,6 +175,14 @@ void VistaMesaDibujada::MuestraControlDescarte(bool visible)
     Cambia();
 }
 
+void VistaMesaDibujada::MuestraPieza(PiezaMesa pieza, bool visible)
+{
+    const auto i = static_cast<std::size_t>(pieza);
+    if (i >= dibujo_.piezas.size()) return;
+    dibujo_.piezas[i] = visible;
+    Cambia();
+}
+
 void VistaMesaDibujada::MuestraIconosImpaciencia(const std::vector<int>& dibujos)
 {
     dibujo_.iconosImpaciencia = dibujos;

@@ -35,6 +35,7 @@ class VistaMesaDibujada : public VistaMesa {
     void PonBarraSenas(double fraccion) override;
     void OcultaPanelOpciones() override;
     void MuestraControlDescarte(bool visible) override;
+    void MuestraPieza(PiezaMesa pieza, bool visible) override;
     void MuestraIconosImpaciencia(const std::vector<int>& dibujos) override;
     void ConectaEntradaMesa(EntradaMesa entrada) override { entrada_ = std::move(entrada); }
 

@@ -243,15 +243,24 @@ void AvanzaGraficas(Juego& juego)
                                       &g.PunteroGraficaVacas, &g.PunteroGraficaPuntos}) {
             if (++*puntero >= 256) *puntero = 1;
         }
+        AnotaGrafica(juego);
+    });
+}
+
+void AnotaGrafica(Juego& juego)
+{
+    Protegido(juego, "CGR", [&] {
+        GraficasPartida& g = juego.graficas;
         juego.plataforma.sistema.ProcesaEventos();
         const Tanteo& t = juego.tanteo;
-        for (int p = 0; p < 2; ++p) {
-            g.GraficaPiedras[g.PunteroGraficaPiedras][p] = t.Piedras[p];
-            g.GraficaJuegos[g.PunteroGraficaJuegos][p] = t.Juegos[p];
-            g.GraficaVacas[g.PunteroGraficaVacas][p] = t.Vacas[p];
+        const auto en = [](std::int16_t puntero) { return static_cast<std::size_t>(puntero); };
+        for (std::size_t p = 0; p < 2; ++p) {
+            g.GraficaPiedras.at(en(g.PunteroGraficaPiedras))[p] = t.Piedras[p];
+            g.GraficaJuegos.at(en(g.PunteroGraficaJuegos))[p] = t.Juegos[p];
+            g.GraficaVacas.at(en(g.PunteroGraficaVacas))[p] = t.Vacas[p];
         }
         if (juego.servicios.CalculaPuntos)
-            g.GraficaPuntos[g.PunteroGraficaPuntos] = juego.servicios.CalculaPuntos(juego);
+            g.GraficaPuntos.at(en(g.PunteroGraficaPuntos)) = juego.servicios.CalculaPuntos(juego);
     });
 }
 

@@ -56,6 +56,7 @@ struct ServiciosPartida {
     std::function<void(Juego&)> CierraOtrasVentanas;
     std::function<void(Juego&)> TocaIntro;  // the introduction music, when voices are on
     std::function<void(Juego&)> ParaIntro;
+    std::function<void(Juego&)> AyudaDescarte;   // the help page on discarding
     std::function<void(Juego&)> AlTerminarMano;  // an observer after every hand (simulator)
 };
 
@@ -73,6 +74,10 @@ void JuegaMano(Juego& juego);
 void PreparaMesa(Juego& juego);
 void PresentaJugador(Juego& juego, int jugador);
 void EstadisticasMano(Juego& juego);
+// Moves the four graph pointers on one hand (1..255 in a ring), then AnotaGrafica.
 void AvanzaGraficas(Juego& juego);
+// Records the current stones, games and cows of both pairs and the human's
+// points at the graph pointers. Tag "CGR".
+void AnotaGrafica(Juego& juego);
 // The table's save button.
 void PideSalvarYSalir(Juego& juego);

@@ -91,12 +91,20 @@ void ReuneInfoSistema(Juego& juego, const FuentesSistema& fuentes)
     }
 }
 
+std::string TextoDisco(Juego& juego)
+{
+    const InfoSistema& s = juego.sistema;
+    // A disk whose size is unknown shows 0 % free instead of dividing by zero.
+    const double porcentaje = s.tamanoDiscoMB > 0 ? s.espacioLibreMB * 100 / s.tamanoDiscoMB : 0;
+    return FormatoNumero(juego, s.tamanoDiscoMB / 1024, 1) + " Gbytes. Libres " +
+           FormatoNumero(juego, s.espacioLibreMB / 1024, 1) + " Gbytes. " +
+           FormatoNumero(juego, porcentaje, 0) + "%";
+}
+
 std::vector<std::string> LineasDatosSistema(Juego& juego)
 {
     const InfoSistema& s = juego.sistema;
     const std::string guiones(35, '-');
-    // A disk whose size is unknown shows 0 % free instead of dividing by zero.
-    const double porcentaje = s.tamanoDiscoMB > 0 ? s.espacioLibreMB * 100 / s.tamanoDiscoMB : 0;
     return {
         guiones,
         "Datos del sistema:",
@@ -107,9 +115,7 @@ std::vector<std::string> LineasDatosSistema(Juego& juego)
         "    Descripción del Procesador: " + s.descripcionProcesador,
         "    Fabricante del Procesador: " + s.fabricanteProcesador,
         "    Velocidad del procesador: " + std::to_string(s.velocidadProcesadorMHz) + " MHz",
-        "Tamaño disco C: " + FormatoNumero(juego, s.tamanoDiscoMB / 1024, 1) + " Gbytes. Libres " +
-            FormatoNumero(juego, s.espacioLibreMB / 1024, 1) + " Gbytes. " +
-            FormatoNumero(juego, porcentaje, 0) + "%",
+        "Tamaño disco C: " + TextoDisco(juego),
         guiones,
     };
 }

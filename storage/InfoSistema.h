@@ -43,6 +43,8 @@ struct FuentesSistema {
 // "Sin información" (texts) or 0 (numbers). Never fails.
 void ReuneInfoSistema(Juego& juego, const FuentesSistema& fuentes = {});
 
+// "465,8 Gbytes. Libres 120,3 Gbytes. 26%": the disk of the user's folder.
+std::string TextoDisco(Juego& juego);
 // The description of the machine as the logs show it at startup.
 std::vector<std::string> LineasDatosSistema(Juego& juego);
 // Writes those lines to the history and then to the event log.

@@ -29,6 +29,11 @@ QString Texto(const std::string& s)
     return QString::fromStdString(s);
 }
 
+bool Visible(const MesaDibujada& mesa, PiezaMesa pieza)
+{
+    return mesa.piezas[static_cast<std::size_t>(pieza)];
+}
+
 constexpr unsigned kBlanco = 0xFFFFFF;
 constexpr unsigned kAmarillo = 0xFFFF00;
 constexpr unsigned kAzulBarra = 0x000050;
@@ -155,10 +160,12 @@ void LienzoMesa::Pinta(QPainter& p, const MesaDibujada& mesa, const InteraccionM
     PintaCartas(p, mesa);
     if (mesa.baraja.Visible())
         PintaImagen(p, mesa.baraja.imagen, APixeles(LugarBaraja(mesa.baraja.lugar), factores_));
+    for (int i = 0; i < kPlantas && Visible(mesa, PiezaMesa::Plantas); ++i)
+        PintaImagen(p, ImagenPlanta(i), ControlAPixeles(LugarPlanta(i), factores_));
     for (std::size_t i = 0; i < mesa.iconosImpaciencia.size() && i < 8; ++i)
         PintaImagen(p, ImagenImpaciencia(mesa.iconosImpaciencia[i]),
                     ControlAPixeles(LugarIconoImpaciencia(static_cast<int>(i)), factores_));
-    PintaMarcador(p, mesa.marcador);
+    PintaMarcador(p, mesa);
     PintaRotulos(p, mesa);
     PintaBarras(p, mesa);
     PintaBurbujas(p, mesa);
@@ -250,8 +257,9 @@ void LienzoMesa::PintaBurbujas(QPainter& p, const MesaDibujada& mesa)
     }
 }
 
-void LienzoMesa::PintaMarcador(QPainter& p, const MarcadorTanteo& m)
+void LienzoMesa::PintaMarcador(QPainter& p, const MesaDibujada& mesa)
 {
+    const MarcadorTanteo& m = mesa.marcador;
     const Rectangulo zona = LugarMarcador();
     for (int pareja = 0; pareja < 2; ++pareja) {
         const MarcadorPareja& mp = m.pareja[pareja];
@@ -262,9 +270,10 @@ void LienzoMesa::PintaMarcador(QPainter& p, const MarcadorTanteo& m)
                    pareja == 0 ? 0x00FF00 : 0x00FFFF, Qt::AlignLeft | Qt::AlignVCenter);
         PintaImagen(p, ImagenTanteoPieza(pareja == 0 ? TanteoPiedrasNosotros : TanteoPiedrasEllos),
                     ControlAPixeles({x + 780, y, 240, 240}, factores_));
-        PintaTexto(p, std::to_string(mp.numero),
-                   ControlAPixeles({x + 1040, y, 300, 240}, factores_), 9, true, kBlanco,
-                   Qt::AlignCenter);
+        if (Visible(mesa, PiezaMesa::ContadoresPiedras))
+            PintaTexto(p, std::to_string(mp.numero),
+                       ControlAPixeles({x + 1040, y, 300, 240}, factores_), 9, true, kBlanco,
+                       Qt::AlignCenter);
         const int pieza = mp.colorBarra == ColorMarcador::Amarillo ? TanteoBarraAmarilla
                           : mp.colorBarra == ColorMarcador::Alerta ? TanteoBarraAviso
                           : pareja == 0                            ? TanteoBarraNosotros
@@ -277,12 +286,14 @@ void LienzoMesa::PintaMarcador(QPainter& p, const MarcadorTanteo& m)
                         ControlAPixeles({x + 1380, y + 40, ancho, 160}, factores_));
         int columna = x;
         for (int i = 0; i < m.huecosJuego; ++i, columna += 300)
-            PintaImagen(p, ImagenTanteoPieza(i < mp.juegos ? TanteoJuegoGanado : TanteoVacio),
-                        ControlAPixeles({columna, y + 270, 276, 276}, factores_));
+            if (Visible(mesa, PiezaMesa::DibujosJuegos))
+                PintaImagen(p, ImagenTanteoPieza(i < mp.juegos ? TanteoJuegoGanado : TanteoVacio),
+                            ControlAPixeles({columna, y + 270, 276, 276}, factores_));
         columna += 120;
         for (int i = 0; i < m.huecosVaca; ++i, columna += 300)
-            PintaImagen(p, ImagenTanteoPieza(i < mp.vacas ? TanteoVacaGanada : TanteoVacio),
-                        ControlAPixeles({columna, y + 270, 276, 276}, factores_));
+            if (Visible(mesa, PiezaMesa::DibujosVacas))
+                PintaImagen(p, ImagenTanteoPieza(i < mp.vacas ? TanteoVacaGanada : TanteoVacio),
+                            ControlAPixeles({columna, y + 270, 276, 276}, factores_));
     }
 }
 
@@ -304,6 +315,7 @@ void LienzoMesa::PintaRotulos(QPainter& p, const MesaDibujada& mesa)
         const Rectangulo cifras{zona.izquierda, zona.arriba + 165, zona.ancho, 200};
         PintaTexto(p, kTitulos[r], ControlAPixeles(titulo, factores_), 6.6, false, kBlanco,
                    Qt::AlignCenter);
+        if (r == 1 && !Visible(mesa, PiezaMesa::RelojPartida)) continue;
         PintaTexto(p, r == 0 ? mesa.relojHora : mesa.relojDuracion,
                    ControlAPixeles(cifras, factores_), 7.8, true, r == 0 ? kBlanco : 0x80FF80,
                    Qt::AlignCenter);
@@ -329,18 +341,20 @@ void LienzoMesa::PintaBarras(QPainter& p, const MesaDibujada& mesa)
     PintaFondoPanel(p, ARect(derecha), QColor(0, 0, 160));
     static constexpr int kIzquierda[5] = {IconoAltavoz, IconoAyudaPantalla, IconoAyudaPrograma,
                                           IconoEstadisticas, IconoWeb};
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5 && Visible(mesa, PiezaMesa::IconosSonidoYAyuda); ++i)
         PintaImagen(p, ImagenIconoBarra(kIzquierda[i]),
                     ControlAPixeles(LugarIconoBarra(0, i), factores_));
     PintaImagen(p, ImagenLuzActividad(mesa.luzActividad ? 1 : 0),
                 ControlAPixeles(LugarIconoBarra(0, 5), factores_));
+    if (!Visible(mesa, PiezaMesa::IconosPartida)) return;
     if (mesa.botonSalvar)
         PintaImagen(p, ImagenIconoBarra(IconoSalvar),
                     ControlAPixeles(LugarIconoBarra(1, 0), factores_));
     PintaImagen(p, ImagenIconoBarra(mesa.pausaContinuar ? IconoContinuar : IconoPausa),
                 ControlAPixeles(LugarIconoBarra(1, 1), factores_));
-    PintaImagen(p, ImagenIconoBarra(IconoMinimizar),
-                ControlAPixeles(LugarIconoBarra(1, 2), factores_));
+    if (Visible(mesa, PiezaMesa::IconoOcultar))
+        PintaImagen(p, ImagenIconoBarra(IconoMinimizar),
+                    ControlAPixeles(LugarIconoBarra(1, 2), factores_));
     PintaImagen(p, ImagenIconoBarra(IconoCerrar),
                 ControlAPixeles(LugarIconoBarra(1, 3), factores_));
 }

@@ -59,7 +59,7 @@ class LienzoMesa {
     void PintaCartas(QPainter& p, const MesaDibujada& mesa);
     void PintaCaras(QPainter& p, const MesaDibujada& mesa);
     void PintaBurbujas(QPainter& p, const MesaDibujada& mesa);
-    void PintaMarcador(QPainter& p, const MarcadorTanteo& m);
+    void PintaMarcador(QPainter& p, const MesaDibujada& mesa);
     void PintaRotulos(QPainter& p, const MesaDibujada& mesa);
     void PintaBarras(QPainter& p, const MesaDibujada& mesa);
     void PintaPanel(QPainter& p, const MesaDibujada& mesa, const InteraccionMesa& interaccion);

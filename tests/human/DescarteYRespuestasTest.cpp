@@ -70,13 +70,16 @@ class ConfirmaSinMarcar : public PoliticaHumano {
 };
 
 // Confirming with nothing marked is refused and the wait goes on; after 10 s
-// with no mark the control blinks 7 times and the impatience icon shows.
+// with no mark the control blinks 7 times, the help page on discarding opens
+// and the impatience icon shows.
 TEST(DescarteHumano, SinMarcarSeRechazaYSeAvisa)
 {
     MesaDeDescarte m({});
     ConfirmaSinMarcar politica(m.plataforma);
     m.plataforma.Mesa().PonPoliticaHumano(&politica);
     m.juego.opciones.NombreJugador = "Ana Pérez";
+    int ayudas = 0;
+    m.juego.servicios.AyudaDescarte = [&](Juego&) { ++ayudas; };
     int iconosVistos = 0;
     m.plataforma.sistema.CreaTemporizador(100, [&] {
         iconosVistos = std::max(iconosVistos, m.plataforma.Mesa().IconosImpaciencia());
@@ -90,6 +93,7 @@ TEST(DescarteHumano, SinMarcarSeRechazaYSeAvisa)
     EXPECT_EQ(iconosVistos, 1);
     EXPECT_EQ(m.plataforma.Mesa().IconosImpaciencia(), 0);
     EXPECT_EQ(m.Llamadas("ControlDescarte 0"), 8);  // 7 blinks and the end
+    EXPECT_EQ(ayudas, 1);
 }
 
 // In the human's pair the first answerer's word is spoken as advice; a human

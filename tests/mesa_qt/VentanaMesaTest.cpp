@@ -155,3 +155,28 @@ TEST(VentanaMesa, ElRatonResaltaUnaVezCadaControlQuePisa)
     mueve(ControlAPixeles(LugarReloj(0), f), 0);
     EXPECT_EQ(v.cursor().shape(), Qt::ArrowCursor);
 }
+
+// Each piece the help blinks, and the console's plants, shows or goes from
+// the painted window as its flag says.
+TEST(VentanaMesa, CadaPiezaSePintaSegunSuBandera)
+{
+    Aplicacion();
+    LienzoMesa lienzo(std::string(BORINDA_RECURSOS_CONSTRUIDOS) + "/");
+    lienzo.PonTamano(QSize(1024, 768));
+    const auto pinta = [&](const MesaDibujada& dibujo) {
+        QImage imagen(1024, 768, QImage::Format_RGB32);
+        imagen.fill(Qt::black);
+        QPainter p(&imagen);
+        lienzo.Pinta(p, dibujo, {});
+        return imagen;
+    };
+    MesaDibujada comun;
+    comun.relojDuracion = " 00:42";
+    const QImage antes = pinta(comun);
+    for (int pieza = 0; pieza < kPiezasMesa; ++pieza) {
+        MesaDibujada cambiada = comun;
+        auto& visible = cambiada.piezas[static_cast<std::size_t>(pieza)];
+        visible = !visible;
+        EXPECT_NE(pinta(cambiada), antes) << pieza;
+    }
+}
