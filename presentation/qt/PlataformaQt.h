@@ -23,4 +23,5 @@ class PlataformaQt : private PiezasQt, public Plataforma {
     PlataformaQt() : Plataforma(reloj_, cajas_, mesa_, sonido_, pintor_) {}
     // The table with its window, for the desktop program to show and feed.
     MesaQt& MesaEscritorio() { return mesa_; }
+    SonidoQt& SonidoEscritorio() { return sonido_; }
 };

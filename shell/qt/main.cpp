@@ -53,6 +53,7 @@ int main(int argc, char* argv[])
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Borinda"));
     PlataformaQt plataforma;
+    plataforma.SonidoEscritorio().PreparaMusica();
     Juego juego(plataforma);
     plataforma.sonido.ConectaSinSalida([&juego] {
         RegistroEventos(juego, std::string(kEvento) + "No hay salida de sonido: no se oirá nada");
