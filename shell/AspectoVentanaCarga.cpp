@@ -10,7 +10,7 @@ std::string ImagenComandoCarga(OrdenCarga orden)
         case OrdenCarga::Nueva:
             return ImagenIconoMenu(MenuPartidaNueva);
         case OrdenCarga::Borrar:
-            return ImagenIconoMensaje(MensajeCruz);
+            return ImagenIconoMensaje(MensajeAtencion);
         case OrdenCarga::Cancelar:
             return ImagenIconoMenu(MenuCerrarVentana);
     }

@@ -26,32 +26,33 @@ struct ComandoCarga {
     Rectangulo lugarRotulo;
 };
 
-inline constexpr Rectangulo kVentanaCarga{0, 0, 7200, 5000};
-inline constexpr Rectangulo kLugarRotuloLista{300, 150, 6600, 300};
-inline constexpr Rectangulo kLugarExplicacion{300, 500, 6600, 900};
-inline constexpr Rectangulo kLugarCarpeta{300, 1500, 6600, 250};
-inline constexpr Rectangulo kLugarLista{300, 1800, 3500, 2600};
-inline constexpr Rectangulo kLugarVersion{300, 4550, 6600, 250};
+inline constexpr Rectangulo kVentanaCarga{0, 0, 8400, 5000};
+inline constexpr Rectangulo kLugarRotuloLista{300, 150, 7800, 300};
+inline constexpr Rectangulo kLugarExplicacion{300, 500, 7800, 900};
+inline constexpr Rectangulo kLugarCarpeta{300, 1500, 7800, 250};
+inline constexpr Rectangulo kLugarLista{300, 1800, 3300, 2600};
+inline constexpr Rectangulo kLugarVersion{300, 4550, 7800, 250};
 inline constexpr double kPuntosTextoCarga = 10;
 inline constexpr double kPuntosPequenosCarga = 7;
+inline constexpr double kPuntosComandoCarga = 8;
 
 inline constexpr std::array<ComandoCarga, 4> kComandosCarga = {{
     {OrdenCarga::Cargar,
      " Cargar partida seleccionada ",
-     {4000, 1800, 400, 400},
-     {4500, 1800, 2400, 400}},
+     {3900, 1800, 400, 400},
+     {4400, 1800, 3800, 400}},
     {OrdenCarga::Nueva,
      " Comenzar una partida nueva",
-     {4000, 2500, 400, 400},
-     {4500, 2500, 2400, 400}},
+     {3900, 2500, 400, 400},
+     {4400, 2500, 3800, 400}},
     {OrdenCarga::Borrar,
      " Borrar todas las partidas salvadas",
-     {4000, 3200, 400, 400},
-     {4500, 3200, 2400, 400}},
+     {3900, 3200, 400, 400},
+     {4400, 3200, 3800, 400}},
     {OrdenCarga::Cancelar,
      " Cancelar y Cerrar esta ventana",
-     {4000, 3900, 400, 400},
-     {4500, 3900, 2400, 400}},
+     {3900, 3900, 400, 400},
+     {4400, 3900, 3800, 400}},
 }};
 
 // The picture beside a command, and the window's own.
