@@ -1,6 +1,7 @@
 // The desktop program: Qt platform, the startup sequence, then matches in the
 // table window one after another until the player leaves.
 #include <QApplication>
+#include <QIcon>
 #include <array>
 
 #include "base/Formato.h"
@@ -59,6 +60,9 @@ int main(int argc, char* argv[])
         RegistroEventos(juego, std::string(kEvento) + "No hay salida de sonido: no se oirá nada");
     });
     juego.carpetas.instalacionElegida = BuscaCarpetaInstalacion("/proc/self/exe");
+    QApplication::setDesktopFileName(QStringLiteral("borinda"));
+    QApplication::setWindowIcon(QIcon(QString::fromStdString(
+        juego.carpetas.instalacionElegida + kCarpetaImagenes + ImagenIconoPrograma())));
     MarcaInicioPrograma(juego);
     IniciaVariables(juego);
     CompruebaInstalacion(juego);
