@@ -90,7 +90,7 @@ void MusicaQt::TerminaPreparacion()
     preparando_ = false;
     limitePreparacion_->stop();
     reproductor_->stop();
-    reproductor_->setSource(rutaPendiente_ ? UrlDeRuta(*rutaPendiente_) : QUrl());
+    if (rutaPendiente_) reproductor_->setSource(UrlDeRuta(*rutaPendiente_));
     if (rutaPendiente_ && tocaPendiente_) reproductor_->play();
     rutaPendiente_.reset();
     tocaPendiente_ = false;
@@ -117,7 +117,6 @@ void MusicaQt::Ejecuta(const OrdenMCI& orden)
             tocaPendiente_ = false;
             if (preparando_) return;
             reproductor_->stop();
-            reproductor_->setSource(QUrl());
             break;
         case VerboMCI::Toca:
             if (!reproductor_ || orden.alias != alias_) return;

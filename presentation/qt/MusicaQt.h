@@ -1,6 +1,8 @@
 // The music player of the desktop: one QMediaPlayer with its output, carrying
 // out the media-control commands the core writes. One piece is open at a
-// time, under its alias; a command for another alias does nothing.
+// time, under its alias; a command for another alias does nothing. Close
+// only stops: emptying the player's source tears its output down, and the
+// next piece would lose its start again.
 #pragma once
 
 #include <QBuffer>

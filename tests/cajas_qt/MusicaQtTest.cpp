@@ -79,14 +79,13 @@ QCoreApplication* Aplicacion()
     return new QCoreApplication(argc, argv);
 }
 
-}  // namespace
-
 // Qt 6.4's player cuts up to a second and a half of the first piece it plays
-// unless the output was started before (SonidoQt::PreparaMusica); the piece
-// here is asked for at once, as the intro is at startup.
-TEST(MusicaQt, LaPrimeraPiezaSuenaEnteraYSeCierraPorSuAlias)
+// unless the output was started before (SonidoQt::PreparaMusica), and of
+// every piece after its source was emptied. The first piece is asked for
+// while the output's silence plays, or after it, as the intro may be at
+// startup; the second comes after a Close.
+void DosPiezasEnteras(bool trasElSilencio)
 {
-    if (!HayPrograma("parec")) GTEST_SKIP() << "sin parec no se puede grabar lo que suena";
     ServidorSonido servidor;
     if (!servidor.Arrancado()) GTEST_SKIP() << "sin PulseAudio no hay servidor de sonido";
     CarpetaTemporal carpeta;
@@ -102,6 +101,7 @@ TEST(MusicaQt, LaPrimeraPiezaSuenaEnteraYSeCierraPorSuAlias)
     QTest::qWait(300);  // the recording is running before the piece starts
     SonidoQt sonido;
     sonido.PreparaMusica();
+    if (trasElSilencio) QTest::qWait(1500);
     sonido.EnviaMCI(OrdenCierraMCI("Tono"));
     sonido.EnviaMCI(OrdenAbreMCI(tono, "Tono"));
     sonido.EnviaMCI(OrdenTocaMCI("Tono", false));
@@ -121,6 +121,35 @@ TEST(MusicaQt, LaPrimeraPiezaSuenaEnteraYSeCierraPorSuAlias)
     EXPECT_TRUE(sonido.SonandoMCI("Tono"));
     sonido.EnviaMCI(OrdenCierraMCI("Tono"));
     EXPECT_FALSE(sonido.SonandoMCI("Tono"));
+
+    // A piece after a Close, an mp3 as the intro is, is whole too.
+    if (!HayPrograma("lame")) return;
+    const std::string mp3 = carpeta.Ruta() + "tono.mp3";
+    ::waitpid(Lanza({"lame", "--quiet", tono, mp3}), nullptr, 0);
+    const std::string segunda = carpeta.Ruta() + "segunda.raw";
+    const pid_t parecSegunda = servidor.Graba(segunda);
+    QTest::qWait(300);
+    sonido.EnviaMCI(OrdenAbreMCI(mp3, "Tono"));
+    sonido.EnviaMCI(OrdenTocaMCI("Tono", false));
+    for (int ms = 0; ms < 6000 && sonido.SonandoMCI("Tono"); ms += 100)
+        QTest::qWait(100);
+    QTest::qWait(500);
+    Termina(parecSegunda);
+    EXPECT_GT(SegundosSonando(segunda), kSegundosTono - 0.15);
+}
+
+}  // namespace
+
+TEST(MusicaQt, LaPiezaPedidaAlArrancarSuenaEntera)
+{
+    if (!HayPrograma("parec")) GTEST_SKIP() << "sin parec no se puede grabar lo que suena";
+    DosPiezasEnteras(false);
+}
+
+TEST(MusicaQt, LaPiezaPedidaTrasElSilencioSuenaEntera)
+{
+    if (!HayPrograma("parec")) GTEST_SKIP() << "sin parec no se puede grabar lo que suena";
+    DosPiezasEnteras(true);
 }
 
 TEST(MusicaQt, SinServidorNadaSuenaNiSeEspera)
