@@ -63,12 +63,17 @@ env -i PATH="$PATH" HOME="$temporal/casa" XDG_RUNTIME_DIR="$temporal/ejecucion" 
     PULSE_SERVER="unix:$temporal/no-hay-servidor" DISPLAY=":$n" QT_QPA_PLATFORM=xcb \
     "$raiz/usr/bin/borinda" >"$temporal/salida.txt" 2>&1 &
 juego=$!
+# Its first window covers the screen; a failed installation check would show
+# only the small critical box.
 for _ in $(seq 300); do
     kill -0 "$juego" 2>/dev/null || { cat "$temporal/salida.txt" >&2; falla "el juego terminó"; }
-    if DISPLAY=":$n" xdotool search --onlyvisible --pid "$juego" >/dev/null 2>&1; then
-        echo "PruebaPaquete: el juego instalado muestra su ventana"
-        exit 0
-    fi
+    for ventana in $(DISPLAY=":$n" xdotool search --onlyvisible --pid "$juego" 2>/dev/null); do
+        ancho=$(DISPLAY=":$n" xdotool getwindowgeometry --shell "$ventana" | sed -n 's/^WIDTH=//p')
+        if [ "${ancho:-0}" -ge 1000 ]; then
+            echo "PruebaPaquete: el juego instalado muestra su ventana"
+            exit 0
+        fi
+    done
     sleep 0.1
 done
-falla "en 30 s no se vio ninguna ventana del juego"
+falla "en 30 s no se vio la ventana del juego"
