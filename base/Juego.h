@@ -17,6 +17,7 @@
 #include "presentation/Efectos.h"
 #include "presentation/Habla.h"
 #include "presentation/Plataforma.h"
+#include "presentation/ServiciosEscritorio.h"
 #include "presentation/ServiciosMesa.h"
 #include "presentation/TemporizadorMesa.h"
 #include "rules/Asientos.h"
@@ -85,6 +86,7 @@ struct Juego {
     EstadoMesa mesa;
     EstadoDibujoCartas dibujoCartas;
     EstadoVentanas ventanas;
+    EstadoEscritorio escritorio;
 
     // The human's choice panel.
     PanelOpciones panel;

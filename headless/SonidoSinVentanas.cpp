@@ -18,3 +18,15 @@ void SonidoSinVentanas::EfectoNumerado(int numero)
 {
     if (traza_.Grabando()) traza_.Graba("Efecto " + std::to_string(numero));
 }
+
+void SonidoSinVentanas::EnviaMCI(const std::string& orden)
+{
+    if (traza_.Grabando()) traza_.Graba("MCI " + orden);
+}
+
+bool SonidoSinVentanas::SonandoMCI(const std::string&)
+{
+    if (consultasSonando_ <= 0) return false;
+    --consultasSonando_;
+    return true;
+}

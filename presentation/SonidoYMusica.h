@@ -1,5 +1,5 @@
-// What sounds: the clips of speech and effects. Which clip, when and for how
-// long is decided above; a platform only starts them.
+// What sounds: the clips of speech and effects, and the music. Which clip or
+// piece, when and for how long is decided above; a platform only starts them.
 #pragma once
 
 #include <functional>
@@ -18,4 +18,12 @@ class SonidoYMusica {
     // Whom to tell, once, that there is no sound output and nothing will be
     // heard; a platform that always has one ignores it.
     virtual void ConectaSinSalida(std::function<void()> avisa) { (void)avisa; }
+
+    // Music goes by media-control command strings (OrdenesMCI.h): Open, Close
+    // and Play of a piece by its alias. Returns at once; the result is not
+    // looked at, and one that cannot be carried out does nothing.
+    virtual void EnviaMCI(const std::string& orden) = 0;
+    // Whether the piece of an alias is playing now; false whenever nothing can
+    // be heard, so a wait on it always ends.
+    virtual bool SonandoMCI(const std::string& alias) = 0;
 };

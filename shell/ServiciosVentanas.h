@@ -15,4 +15,5 @@ struct ServiciosVentanas {
     std::function<void(Juego&)> AbreMezclador;       // the audio mixer, guarded
     std::function<void(Juego&)> OcultaYPara;         // minimise and open the file explorer, guarded
     std::function<void(Juego&)> AbreWeb;             // the banner's page
+    std::function<void(Juego&)> AbreConsola;         // a double click on a window's version label
 };

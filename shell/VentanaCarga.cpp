@@ -5,15 +5,72 @@
 #include <filesystem>
 
 #include "base/Errores.h"
+#include "base/Formato.h"
 #include "base/Juego.h"
+#include "base/Pausa.h"
 #include "base/Registro.h"
 #include "presentation/Efectos.h"
 #include "presentation/ServiciosMesa.h"
 #include "rules/Partida.h"
+#include "shell/AspectoVentanaCarga.h"
 #include "storage/Carpetas.h"
 #include "storage/SalvarYCargar.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMsAlFrente = 250;
+
+}  // namespace
+
+void AbreVentanaCarga(Juego& juego, VistaVentanaCarga& vista)
+{
+    PartidasSalvadas& s = juego.partidasSalvadas;
+    if (s.VentanaCargaAbierta || juego.programa.arrancando) return;
+    s.VentanaCargaAbierta = true;
+    Protegido(juego, "AFCP", [&] {
+        EfectoSonido(juego, Efecto::Pulsacion);
+        s.CierraVentanaCarga = false;
+        const ContenidoVentanaCarga contenido = ContenidoCarga(juego);
+        vista.Muestra(contenido);
+        if (contenido.partidas.empty()) MuestraInformacion(juego, kSinPartidasSalvadas);
+        EfectoSonido(juego, Efecto::NuevaPartida);
+        while (!s.CierraVentanaCarga) {
+            Pausa(juego, kMsAlFrente);
+            vista.AlFrente();
+        }
+        vista.Cierra();
+        if (juego.servicios.CierraOtrasVentanas) juego.servicios.CierraOtrasVentanas(juego);
+    });
+}
+
+void OrdenCargarPartida(Juego& juego, VistaVentanaCarga& vista, const std::string& nombre)
+{
+    vista.Cierra();
+    CargaPartidaSeleccionada(juego, nombre);
+}
+
+void OrdenPartidaNueva(Juego& juego, VistaVentanaCarga& vista)
+{
+    PartidasSalvadas& s = juego.partidasSalvadas;
+    s.CierraVentanaCarga = true;
+    s.VentanaCargaAbierta = false;
+    vista.Cierra();
+    NuevaPartida(juego);
+}
+
+void OrdenCancelarCarga(Juego& juego)
+{
+    EfectoSonido(juego, Efecto::Pulsacion);
+    juego.partidasSalvadas.CierraVentanaCarga = true;
+    juego.partidasSalvadas.VentanaCargaAbierta = false;
+}
+
+ContenidoVentanaCarga ContenidoCarga(Juego& juego)
+{
+    return {ListaPartidas(juego), juego.carpetas.partidas, TextoVersion(juego)};
+}
 
 void CargaPartidaSeleccionada(Juego& juego, const std::string& nombre)
 {

@@ -29,4 +29,5 @@ class PlataformaQt : private PiezasQt, public Plataforma {
     // The table with its window, for the desktop program to show and feed.
     MesaQt& MesaEscritorio() { return mesa_; }
     CajasQt& CajasEscritorio() { return cajas_; }
+    SonidoQt& SonidoEscritorio() { return sonido_; }
 };

@@ -28,3 +28,8 @@ bool SonidoQt::ReproduceClip(const std::string& ruta)
     ultimo_ = clip.get();
     return true;
 }
+
+void SonidoQt::EnviaMCI(const std::string& orden)
+{
+    if (const auto leida = LeeOrdenMCI(orden)) musica_.Ejecuta(*leida);
+}

@@ -1,13 +1,14 @@
 // Sound on the desktop: one QSoundEffect per clip file, kept for the whole
-// run; a new clip stops the one before. The core times every clip from its
-// file size, so the player's state is never read (with no sound server it
-// reports "playing" for ever). Without an output nothing plays.
+// run; a new clip stops the one before. Music goes to one media player. The core times every clip
+// from its file size, so the player's state is never read (with no sound server it reports
+// "playing" for ever). Without an output nothing plays.
 #pragma once
 
 #include <map>
 #include <memory>
 
 #include "presentation/SonidoYMusica.h"
+#include "presentation/qt/MusicaQt.h"
 
 class QSoundEffect;
 
@@ -20,10 +21,15 @@ class SonidoQt : public SonidoYMusica {
     void FraseNumerada(int, int, int) override {}
     void EfectoNumerado(int) override {}
     void ConectaSinSalida(std::function<void()> avisa) override { sinSalida_ = std::move(avisa); }
+    void EnviaMCI(const std::string& orden) override;
+    bool SonandoMCI(const std::string& alias) override { return musica_.Sonando(alias); }
+    // Opens the music's output ahead of the first piece (MusicaQt::Prepara).
+    void PreparaMusica() { musica_.Prepara(); }
 
   private:
     std::map<std::string, std::unique_ptr<QSoundEffect>> clips_;
     QSoundEffect* ultimo_ = nullptr;
     std::function<void()> sinSalida_;
     bool sinSalidaAvisado_ = false;
+    MusicaQt musica_;
 };

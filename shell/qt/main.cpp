@@ -1,6 +1,7 @@
 // The desktop program: Qt platform, the startup sequence, then matches in the
 // table window one after another until the player leaves.
 #include <QApplication>
+#include <QIcon>
 
 #include "base/Juego.h"
 #include "base/Registro.h"
@@ -18,11 +19,15 @@ int main(int argc, char* argv[])
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Borinda"));
     PlataformaQt plataforma;
+    plataforma.SonidoEscritorio().PreparaMusica();
     Juego juego(plataforma);
     plataforma.sonido.ConectaSinSalida([&juego] {
         RegistroEventos(juego, std::string(kEvento) + "No hay salida de sonido: no se oirá nada");
     });
     juego.carpetas.instalacionElegida = BuscaCarpetaInstalacion("/proc/self/exe");
+    QApplication::setDesktopFileName(QStringLiteral("borinda"));
+    QApplication::setWindowIcon(QIcon(QString::fromStdString(
+        juego.carpetas.instalacionElegida + kCarpetaImagenes + ImagenIconoPrograma())));
     MarcaInicioPrograma(juego);
     IniciaVariables(juego);
     plataforma.CajasEscritorio().PonCarpetaImagenes(juego.carpetas.instalacion + kCarpetaImagenes);

@@ -52,10 +52,7 @@ TEST(SonidoQt, UnClipSuenaEnElServidorDeSonido)
     QCoreApplication aplicacion(argc, argv);
 
     const std::string grabacion = servidor.Carpeta() + "grabacion.raw";
-    const pid_t parec = Lanza(
-        {"parec", "--latency-msec=20", "-d", std::string(ServidorSonido::kSumidero) + ".monitor",
-         "--format=s16le", "--rate=22050", "--channels=1"},
-        servidor.Entorno(), grabacion);
+    const pid_t parec = servidor.Graba(grabacion);
     ASSERT_GT(parec, 0);
     QTest::qWait(300);  // the recording is running before the clip starts
     const int antes = Pico(grabacion);

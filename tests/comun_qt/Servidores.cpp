@@ -148,6 +148,13 @@ std::vector<std::string> ServidorSonido::Entorno() const
     return {"XDG_RUNTIME_DIR=" + carpeta_, "HOME=" + carpeta_, "PULSE_SERVER=" + Direccion()};
 }
 
+pid_t ServidorSonido::Graba(const std::string& fichero) const
+{
+    return Lanza({"parec", "--latency-msec=20", "-d", std::string(kSumidero) + ".monitor",
+                  "--format=s16le", "--rate=22050", "--channels=1"},
+                 Entorno(), fichero);
+}
+
 void ApuntaClientesDeSonido(const std::string& carpeta, const std::string& direccion)
 {
     const std::string configuracion = carpeta + "cliente.conf";

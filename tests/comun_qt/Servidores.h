@@ -48,6 +48,9 @@ class ServidorSonido {
     std::string Direccion() const { return "unix:" + carpeta_ + "pulse/native"; }
     // What its clients need in their environment.
     std::vector<std::string> Entorno() const;
+    // Starts parec on the sink's monitor, raw 16-bit mono at 22050 Hz into
+    // `fichero`; its pid, for Termina.
+    pid_t Graba(const std::string& fichero) const;
     static constexpr const char* kSumidero = "borinda_nulo";
 
   private:

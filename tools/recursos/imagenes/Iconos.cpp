@@ -634,19 +634,6 @@ void Abanico(QPainter& p, QPointF c, double escala)
     }
 }
 
-QImage IconoPrograma()
-{
-    return Icono(256, [](QPainter& p) {
-        QRadialGradient tapete(QPointF(40, 35), 80);
-        tapete.setColorAt(0, QColor(60, 170, 90));
-        tapete.setColorAt(1, QColor(15, 80, 40));
-        p.setBrush(tapete);
-        p.setPen(QPen(QColor(120, 70, 30), 5));
-        p.drawRoundedRect(QRectF(3, 3, 94, 94), 18, 18);
-        Abanico(p, QPointF(50, 50), 1.0);
-    });
-}
-
 QImage Banner()
 {
     return IconoRect(468, 60, 468, 60, [](QPainter& p) {
@@ -682,6 +669,19 @@ QImage AcercaDe(int indice)
 }
 
 }  // namespace
+
+QImage IconoPrograma(int lado)
+{
+    return Icono(lado, [](QPainter& p) {
+        QRadialGradient tapete(QPointF(40, 35), 80);
+        tapete.setColorAt(0, QColor(60, 170, 90));
+        tapete.setColorAt(1, QColor(15, 80, 40));
+        p.setBrush(tapete);
+        p.setPen(QPen(QColor(120, 70, 30), 5));
+        p.drawRoundedRect(QRectF(3, 3, 94, 94), 18, 18);
+        Abanico(p, QPointF(50, 50), 1.0);
+    });
+}
 
 void AnadeIconos(ListaTrabajos& lista)
 {
@@ -796,7 +796,7 @@ void AnadeIconos(ListaTrabajos& lista)
     for (int i = 0; i < kImagenesTanteo; ++i)
         lista.push_back({ImagenTanteoPieza(i), v, [i] { return Tanteo(i); }});
     lista.push_back({ImagenCursorMano(), v, [] { return Cursor(); }});
-    lista.push_back({ImagenIconoPrograma(), v, [] { return IconoPrograma(); }});
+    lista.push_back({ImagenIconoPrograma(), v, [] { return IconoPrograma(256); }});
     lista.push_back({ImagenBanner(), v, [] { return Banner(); }});
     for (int i = 0; i < 2; ++i)
         lista.push_back({ImagenAcercaDe(i), v, [i] { return AcercaDe(i); }});

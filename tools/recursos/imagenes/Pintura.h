@@ -31,6 +31,9 @@ void AnadeMuebles(ListaTrabajos& lista);
 void AnadeIconos(ListaTrabajos& lista);
 void AnadeObjetos(ListaTrabajos& lista);
 
+// The program's icon at a size, for the window and the desktop's menus.
+QImage IconoPrograma(int lado);
+
 // A transparent (or opaque) ARGB picture ready to draw on.
 QImage Lienzo(int ancho, int alto, QColor fondo = Qt::transparent);
 void Suave(QPainter& p);

@@ -1,0 +1,27 @@
+#include "presentation/qt/EscritorioQt.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QProcess>
+#include <QUrl>
+#include <QWidget>
+
+bool EscritorioQt::LanzaMezclador()
+{
+    return QProcess::startDetached(mezclador_, {});
+}
+
+bool EscritorioQt::AbreCarpetaPersonal()
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::homePath()));
+}
+
+void EscritorioQt::MinimizaPrograma()
+{
+    // The message boxes are tool windows that follow their owner; only the
+    // program's own windows go to the task bar.
+    for (QWidget* ventana : QApplication::topLevelWidgets()) {
+        if (ventana->isVisible() && ventana->windowType() != Qt::Tool) ventana->showMinimized();
+    }
+}

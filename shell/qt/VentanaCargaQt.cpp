@@ -1,0 +1,189 @@
+#include "shell/qt/VentanaCargaQt.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+#include "presentation/Escala.h"
+#include "presentation/qt/PintorDegradado.h"
+
+namespace {
+
+QRect ARect(const Rectangulo& r)
+{
+    return {r.izquierda, r.arriba, r.ancho, r.alto};
+}
+
+QFont Fuente(int pixeles)
+{
+    QFont fuente(QStringLiteral("DejaVu Sans"));
+    fuente.setPixelSize(std::max(1, pixeles));
+    return fuente;
+}
+
+constexpr const char* kEstiloRotulo =
+    "QPushButton { color: white; background: transparent; border: 1px solid transparent;"
+    " text-align: left; }"
+    "QPushButton:focus { border: 1px dotted white; }"
+    "QPushButton:hover { color: rgb(255, 255, 160); }";
+
+}  // namespace
+
+VentanaCargaQt::VentanaCargaQt(Juego& juego, std::string carpetaImagenes)
+    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      juego_(juego),
+      carpetaImagenes_(std::move(carpetaImagenes)),
+      rotuloLista_(new QLabel(QString::fromUtf8(kRotuloListaCarga), this)),
+      explicacion_(new QLabel(QString::fromUtf8(kExplicacionCarga), this)),
+      carpeta_(new QLabel(this)),
+      version_(new QLabel(this)),
+      lista_(new QListWidget(this))
+{
+    setWindowTitle(QString::fromUtf8(kTituloVentanaCarga));
+    setWindowIcon(QIcon(QString::fromStdString(carpetaImagenes_ + ImagenVentanaCarga())));
+    for (QLabel* etiqueta : {rotuloLista_, explicacion_, carpeta_, version_})
+        etiqueta->setStyleSheet(QStringLiteral("color: white; background: transparent"));
+    explicacion_->setWordWrap(true);
+    lista_->setAccessibleName(QString::fromUtf8(kRotuloListaCarga));
+    connect(lista_, &QListWidget::itemActivated, this, [this] { Ejecuta(OrdenCarga::Cargar); });
+    for (const ComandoCarga& c : kComandosCarga) {
+        const QString texto = QString::fromUtf8(c.rotulo);
+        auto* rotulo = new QPushButton(texto, this);
+        rotulo->setStyleSheet(QString::fromLatin1(kEstiloRotulo));
+        rotulo->setCursor(Qt::PointingHandCursor);
+        rotulo->setAccessibleName(texto.trimmed());
+        auto* icono = new QPushButton(this);
+        icono->setFlat(true);
+        icono->setFocusPolicy(Qt::NoFocus);
+        icono->setCursor(Qt::PointingHandCursor);
+        icono->setAccessibleName(texto.trimmed());
+        icono->setIcon(
+            QIcon(QString::fromStdString(carpetaImagenes_ + ImagenComandoCarga(c.orden))));
+        const OrdenCarga orden = c.orden;
+        for (QPushButton* boton : {rotulo, icono})
+            connect(boton, &QPushButton::clicked, this, [this, orden] { Ejecuta(orden); });
+        rotulos_.push_back(rotulo);
+        iconos_.push_back(icono);
+    }
+    setTabOrder(lista_, rotulos_.front());
+}
+
+QPushButton* VentanaCargaQt::Rotulo(OrdenCarga orden) const
+{
+    return rotulos_[static_cast<std::size_t>(orden)];
+}
+
+QPushButton* VentanaCargaQt::Icono(OrdenCarga orden) const
+{
+    return iconos_[static_cast<std::size_t>(orden)];
+}
+
+void VentanaCargaQt::Muestra(const ContenidoVentanaCarga& contenido)
+{
+    const QScreen* pantalla = QGuiApplication::primaryScreen();
+    const QSize tamano = pantalla != nullptr ? pantalla->size() : QSize(1024, 768);
+    const FactoresEscala f = FactoresDeVentana(tamano.width(), tamano.height());
+    const QRect ventana = ARect(ControlAPixeles(kVentanaCarga, f));
+    setFixedSize(ventana.size());
+    move((tamano.width() - ventana.width()) / 2, (tamano.height() - ventana.height()) / 2);
+    if (const auto degradado = DegradadoDeCodigo(kDegradadoVentanaCarga))
+        fondo_ = PintaDegradado(*degradado, ventana.size(), tamano.height());
+
+    const int texto = PixelesFuente(kPuntosTextoCarga, f);
+    const int pequeno = PixelesFuente(kPuntosPequenosCarga, f);
+    const auto coloca = [&f](QWidget* w, const Rectangulo& lugar, int pixeles) {
+        w->setGeometry(ARect(ControlAPixeles(lugar, f)));
+        w->setFont(Fuente(pixeles));
+    };
+    coloca(rotuloLista_, kLugarRotuloLista, texto);
+    coloca(explicacion_, kLugarExplicacion, pequeno);
+    coloca(carpeta_, kLugarCarpeta, pequeno);
+    coloca(version_, kLugarVersion, pequeno);
+    coloca(lista_, kLugarLista, texto);
+    carpeta_->setText(QString::fromStdString(contenido.carpeta));
+    version_->setText(QString::fromStdString(contenido.version));
+    lista_->clear();
+    for (const std::string& nombre : contenido.partidas)
+        lista_->addItem(QString::fromStdString(nombre));
+    const int comando = PixelesFuente(kPuntosComandoCarga, f);
+    for (std::size_t i = 0; i < kComandosCarga.size(); ++i) {
+        coloca(rotulos_[i], kComandosCarga[i].lugarRotulo, comando);
+        coloca(iconos_[i], kComandosCarga[i].lugarIcono, texto);
+        iconos_[i]->setIconSize(iconos_[i]->size());
+    }
+    show();
+    raise();
+    activateWindow();
+    lista_->setFocus();
+}
+
+void VentanaCargaQt::AlFrente()
+{
+    if (isVisible()) raise();
+}
+
+void VentanaCargaQt::Cierra()
+{
+    hide();
+}
+
+void VentanaCargaQt::Ejecuta(OrdenCarga orden)
+{
+    // Commands run whole matches inside; nothing they throw may reach Qt.
+    try {
+        switch (orden) {
+            case OrdenCarga::Cargar: {
+                const QListWidgetItem* elegida = lista_->currentItem();
+                const bool hay = elegida != nullptr && elegida->isSelected();
+                OrdenCargarPartida(juego_, *this, hay ? elegida->text().toStdString() : "");
+                break;
+            }
+            case OrdenCarga::Nueva:
+                OrdenPartidaNueva(juego_, *this);
+                break;
+            case OrdenCarga::Borrar:
+                BorraTodasLasPartidas(juego_);
+                break;
+            case OrdenCarga::Cancelar:
+                OrdenCancelarCarga(juego_);
+                break;
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "borinda: %s\n", e.what());
+    } catch (...) {
+        std::fputs("borinda: error desconocido en la ventana de carga\n", stderr);
+    }
+}
+
+void VentanaCargaQt::paintEvent(QPaintEvent*)
+{
+    QPainter(this).drawImage(0, 0, fondo_);
+}
+
+void VentanaCargaQt::keyPressEvent(QKeyEvent* evento)
+{
+    const bool intro = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
+    const auto enfocado = std::find(rotulos_.begin(), rotulos_.end(), focusWidget());
+    if (evento->key() == Qt::Key_Escape)
+        Ejecuta(OrdenCarga::Cancelar);
+    else if (intro && enfocado != rotulos_.end())
+        (*enfocado)->click();  // a button takes Space by itself, Enter only in dialogs
+    else
+        QWidget::keyPressEvent(evento);
+}
+
+void VentanaCargaQt::closeEvent(QCloseEvent* evento)
+{
+    // Without this the wait of AbreVentanaCarga would never end.
+    evento->ignore();
+    Ejecuta(OrdenCarga::Cancelar);
+}

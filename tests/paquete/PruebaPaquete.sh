@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The Debian package holds the game alone, with its desktop entry and icons,
+# and unpacked into a temporary folder it starts and shows its first window
+# on an X server of its own. Usage: PruebaPaquete.sh BUILD_DIR
+set -euo pipefail
+construccion=$1
+temporal=$(mktemp -d)
+xvfb=""
+juego=""
+termina() {
+    [ -n "$juego" ] && kill "$juego" 2>/dev/null && wait "$juego" 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null || true
+    rm -rf "$temporal"
+}
+trap termina EXIT
+falla() {
+    echo "PruebaPaquete: $*" >&2
+    exit 1
+}
+
+(cd "$construccion" && cpack -G DEB -B "$temporal/cpack") >"$temporal/cpack.txt" 2>&1 ||
+    { cat "$temporal/cpack.txt" >&2; falla "cpack no hizo el paquete"; }
+deb=$(ls "$temporal"/cpack/borinda_*.deb)
+raiz=$temporal/raiz
+dpkg-deb -x "$deb" "$raiz"
+
+for f in usr/bin/borinda usr/share/applications/borinda.desktop \
+    usr/share/borinda/Borinda_manifiesto.txt usr/share/borinda/Musica/Borinda.mp3; do
+    [ -f "$raiz/$f" ] || falla "falta $f"
+done
+for lado in 16 22 24 32 48 64 128 256; do
+    [ -f "$raiz/usr/share/icons/hicolor/${lado}x${lado}/apps/borinda.png" ] ||
+        falla "falta el icono de $lado"
+done
+for ajeno in borinda-sim borinda-recursos borinda-bench; do
+    [ ! -e "$raiz/usr/bin/$ajeno" ] || falla "el paquete lleva $ajeno"
+done
+[ ! -e "$raiz/usr/share/borinda/Iconos" ] || falla "los iconos del tema van con los recursos"
+desktop-file-validate "$raiz/usr/share/applications/borinda.desktop"
+[ "$(dpkg-deb -f "$deb" Section)" = games ] || falla "la sección no es games"
+depende=$(dpkg-deb -f "$deb" Depends)
+for p in gstreamer1.0-plugins-good libqt6widgets6 libqt6multimedia6; do
+    [[ $depende == *"$p"* ]] || falla "no depende de $p: $depende"
+done
+[ "$(dpkg-deb -f "$deb" Recommends)" = pavucontrol ] || falla "no recomienda pavucontrol"
+
+# A display of its own: a free number of 140..199 taken at random.
+for _ in $(seq 20); do
+    n=$((140 + RANDOM % 60))
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.05; done
+    [ -e "/tmp/.X11-unix/X$n" ] && break
+    kill "$xvfb" 2>/dev/null || true
+    xvfb=""
+done
+[ -n "$xvfb" ] || falla "no arrancó Xvfb"
+
+mkdir -p "$temporal/casa" "$temporal/ejecucion"
+chmod 700 "$temporal/ejecucion"
+env -i PATH="$PATH" HOME="$temporal/casa" XDG_RUNTIME_DIR="$temporal/ejecucion" \
+    PULSE_SERVER="unix:$temporal/no-hay-servidor" DISPLAY=":$n" QT_QPA_PLATFORM=xcb \
+    "$raiz/usr/bin/borinda" >"$temporal/salida.txt" 2>&1 &
+juego=$!
+# Its first window covers the screen; a failed installation check would show
+# only the small critical box.
+for _ in $(seq 300); do
+    kill -0 "$juego" 2>/dev/null || { cat "$temporal/salida.txt" >&2; falla "el juego terminó"; }
+    for ventana in $(DISPLAY=":$n" xdotool search --onlyvisible --pid "$juego" 2>/dev/null); do
+        ancho=$(DISPLAY=":$n" xdotool getwindowgeometry --shell "$ventana" | sed -n 's/^WIDTH=//p')
+        if [ "${ancho:-0}" -ge 1000 ]; then
+            echo "PruebaPaquete: el juego instalado muestra su ventana"
+            exit 0
+        fi
+    done
+    sleep 0.1
+done
+falla "en 30 s no se vio la ventana del juego"

@@ -1,0 +1,143 @@
+// The real load window on an X server of its own: every command is reached
+// with the keyboard and the mouse, the close box and Escape cancel, and each
+// lands on its function of the core (a headless game underneath).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ComunPruebas.h"
+#include "comun_qt/Servidores.h"
+#include "shell/qt/VentanaCargaQt.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Xvfb on a display of its own: a free number of 140..199 taken at random.
+class PantallaPropia {
+  public:
+    PantallaPropia()
+    {
+        if (!HayPrograma("Xvfb")) return;
+        std::mt19937 azar(static_cast<unsigned>(::getpid()));
+        for (int intento = 0; intento < 20 && numero_ < 0; ++intento) {
+            const int n = 140 + static_cast<int>(azar() % 60);
+            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+            if (fs::exists("/tmp/.X" + std::to_string(n) + "-lock") || fs::exists(socket)) continue;
+            pid_ = Lanza({"Xvfb", ":" + std::to_string(n), "-screen", "0", "1024x768x24",
+                          "-nolisten", "tcp"});
+            for (int i = 0; i < 100 && !fs::exists(socket); ++i)
+                ::usleep(50'000);
+            if (fs::exists(socket)) numero_ = n;
+        }
+    }
+    ~PantallaPropia() { Termina(pid_); }
+    bool Lista() const { return numero_ >= 0; }
+    std::string Display() const { return ":" + std::to_string(numero_); }
+
+  private:
+    pid_t pid_ = -1;
+    int numero_ = -1;
+};
+
+QApplication* Aplicacion()
+{
+    static int argc = 1;
+    static char nombre[] = "pruebas";
+    static char* argv[] = {nombre, nullptr};
+    return new QApplication(argc, argv);
+}
+
+}  // namespace
+
+TEST(VentanaCargaQt, CadaOrdenSeAlcanzaConTecladoYRatonYLlegaASuFuncion)
+{
+    PantallaPropia pantalla;
+    if (!pantalla.Lista()) GTEST_SKIP() << "sin Xvfb";
+    ::setenv("DISPLAY", pantalla.Display().c_str(), 1);
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    std::unique_ptr<QApplication> aplicacion(Aplicacion());
+
+    MesaDePrueba mesa;
+    Juego& j = mesa.juego;
+    fs::create_directories(j.carpetas.partidas);
+    for (const char* n : {"Mus-2025-01-05_0.sav", "Mus-2025-01-05_1.sav", "Mus-2025-01-06_0.sav"})
+        std::ofstream(j.carpetas.partidas + n) << "x";
+    j.partida.PartidaEnMarcha = true;  // a load stops before playing
+    std::vector<std::string> historial;
+    j.registro.espiaHistorial = [&](std::string_view l) { historial.emplace_back(l); };
+    const auto cargada = [&](const std::string& nombre) {
+        return std::find(historial.begin(), historial.end(),
+                         "--- Evento ---  Cargada partida = " + nombre) != historial.end();
+    };
+
+    VentanaCargaQt ventana(j, std::string(BORINDA_RECURSOS_CONSTRUIDOS) + "/Imagenes/");
+    ventana.Muestra(ContenidoCarga(j));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    EXPECT_TRUE(ventana.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(ventana.windowTitle(), "Cargar Partida salvada");
+    EXPECT_EQ(ventana.Lista()->count(), 3);
+    if (const char* capturas = std::getenv("BORINDA_CAPTURAS")) {
+        QTest::qWait(200);
+        ventana.grab().save(QString::fromUtf8(capturas) + "/carga.png");
+    }
+
+    // Tab goes from the list through the four commands, Shift+Tab back.
+    const std::vector<OrdenCarga> ordenes = {OrdenCarga::Cargar, OrdenCarga::Nueva,
+                                             OrdenCarga::Borrar, OrdenCarga::Cancelar};
+    EXPECT_EQ(QApplication::focusWidget(), ventana.Lista());
+    for (const OrdenCarga o : ordenes) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QPushButton* rotulo = ventana.Rotulo(o);
+        EXPECT_EQ(QApplication::focusWidget(), rotulo);
+        EXPECT_EQ(rotulo->accessibleName(), rotulo->text().trimmed());
+        EXPECT_EQ(ventana.Icono(o)->accessibleName(), rotulo->accessibleName());
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), ventana.Rotulo(OrdenCarga::Borrar));
+
+    // Cancelling: Space on the label, a click on its icon, Escape, the close box.
+    const std::vector<std::function<void()>> cancelaciones = {
+        [&] {
+            ventana.Rotulo(OrdenCarga::Cancelar)->setFocus();
+            QTest::keyClick(ventana.Rotulo(OrdenCarga::Cancelar), Qt::Key_Space);
+        },
+        [&] { QTest::mouseClick(ventana.Icono(OrdenCarga::Cancelar), Qt::LeftButton); },
+        [&] { QTest::keyClick(ventana.Lista(), Qt::Key_Escape); },
+        [&] { EXPECT_FALSE(ventana.close()); },
+    };
+    for (std::size_t i = 0; i < cancelaciones.size(); ++i) {
+        j.partidasSalvadas.CierraVentanaCarga = false;
+        j.partidasSalvadas.VentanaCargaAbierta = true;
+        cancelaciones[i]();
+        EXPECT_TRUE(j.partidasSalvadas.CierraVentanaCarga) << i;
+        EXPECT_FALSE(j.partidasSalvadas.VentanaCargaAbierta) << i;
+        EXPECT_TRUE(ventana.isVisible()) << i;  // the wait closes it
+    }
+
+    // Enter on " Cargar partida seleccionada " with nothing chosen.
+    ventana.Rotulo(OrdenCarga::Cargar)->setFocus();
+    QTest::keyClick(ventana.Rotulo(OrdenCarga::Cargar), Qt::Key_Return);
+    EXPECT_TRUE(cargada("Ninguna"));
+    EXPECT_FALSE(ventana.isVisible());
+
+    // A double click on an entry loads it.
+    ventana.Muestra(ContenidoCarga(j));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    QListWidget* lista = ventana.Lista();
+    const QRect segunda = lista->visualItemRect(lista->item(1));
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, segunda.center());
+    QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, segunda.center());
+    EXPECT_TRUE(cargada("Mus-2025-01-05_1.sav"));
+    EXPECT_FALSE(ventana.isVisible());
+}
