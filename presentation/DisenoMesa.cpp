@@ -1,7 +1,6 @@
 #include "presentation/DisenoMesa.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "presentation/NombresImagenes.h"
 #include "presentation/Pantalla.h"
@@ -13,16 +12,6 @@ constexpr int kAnchoOpcion = 2004;
 constexpr int kIzquierdaPanel = 7480;
 constexpr int kArribaPanel = 4100;
 constexpr int kAltoBarraSenas = 120;
-constexpr double kEscalaCartaOtros = 0.8;
-// Face-up cards of seats 1..3 at the count: moved by seat, spread by slot.
-constexpr int kDesvioX[4] = {0, 0, -100, -300};
-constexpr int kDesvioY[4] = {0, -800, -800, -800};
-constexpr int kAbanico[4] = {-540, -180, 180, 540};
-
-int Redondea(double v)
-{
-    return static_cast<int>(std::lround(v));
-}
 
 bool Dentro(const Rectangulo& r, int x, int y)
 {
@@ -31,28 +20,6 @@ bool Dentro(const Rectangulo& r, int x, int y)
 }
 
 }  // namespace
-
-CartaColocada ColocaCarta(int asiento, int hueco, const CartaEnMesa& carta, int personaje,
-                          int diseno)
-{
-    if (asiento < 0 || asiento > 3 || hueco < 0 || hueco > 3 || carta.estado == kCartaOculta ||
-        carta.estado == kCartaPorRepartir)
-        return {};
-    const Punto base = asiento > 0 && personaje > 0 ? PosicionCartaColocada(personaje, hueco)
-                                                    : PosicionCartaDiseno(asiento, hueco);
-    const Rectangulo reverso{base.x, base.y, kAnchoReverso, kAltoReverso};
-    if (carta.estado == kCartaBocaAbajo) return {reverso, ImagenReverso(diseno)};
-    if (carta.estado == kCartaMarcada) {
-        if (asiento > 0) return {reverso, ImagenCartaMarcada()};
-        return {{base.x, base.y, kAnchoCarta, kAltoCarta}, ImagenCartaMarcada()};
-    }
-    const std::string cara =
-        ImagenCarta(carta.carta >= 0 && carta.carta < 40 ? carta.carta : kImagenCartaDesconocida);
-    if (asiento == 0) return {{base.x, base.y, kAnchoCarta, kAltoCarta}, cara};
-    return {{base.x + kDesvioX[asiento] + kAbanico[hueco], base.y + kDesvioY[asiento],
-             Redondea(kEscalaCartaOtros * kAnchoCarta), Redondea(kEscalaCartaOtros * kAltoCarta)},
-            cara};
-}
 
 Rectangulo LugarBaraja(int lugar)
 {
@@ -242,9 +209,8 @@ ControlMesa HitMesa(const MesaDibujada& mesa, const std::array<int, 4>& personaj
     if (en(LugarIconoBarra(1, 3))) return {ControlMesa::Cerrar, 0};
     // Seat 0's cards overlap; the later slot lies on top.
     for (int h = 3; h >= 0; --h) {
-        const CartaColocada c =
-            ColocaCarta(0, h, mesa.cartas[0][static_cast<std::size_t>(h)], 0, 0);
-        if (!c.imagen.empty() && Dentro(APixeles(c.lugar, f), x, y)) return {ControlMesa::Carta, h};
+        const CartaEnMesa& c = mesa.cartas[0][static_cast<std::size_t>(h)];
+        if (c.Visible() && Dentro(APixeles(c.lugar, f), x, y)) return {ControlMesa::Carta, h};
     }
     if (en(LugarEstado()) || en(LugarMarcador())) return {ControlMesa::Estadisticas, 0};
     for (int asiento = 1; asiento <= 3; ++asiento) {

@@ -1,7 +1,8 @@
 // Where each piece of the table window lies, in twips of its 9612 x 6012
 // design, and which control a point of the window falls on. The window paints
-// from these places and asks HitMesa about its clicks, so what it shows and
-// what a click reaches are the same rectangles; both are tested without Qt.
+// from these places (the cards and the deck from the places the game put in
+// the record) and asks HitMesa about its clicks, so what it shows and what a
+// click reaches are the same rectangles; both are tested without Qt.
 #pragma once
 
 #include <array>
@@ -14,16 +15,6 @@
 inline constexpr int kAnchoMesa = 9612;
 inline constexpr int kAltoMesa = 6012;
 inline constexpr unsigned kColorFondoMesa = 0x400040;  // RGB(64, 0, 64)
-
-// One card as the table draws it: its place and its picture (empty: hidden).
-struct CartaColocada {
-    Rectangulo lugar;
-    std::string imagen;
-};
-// The card of a seat's slot, from the record. personaje: the character at the
-// seat (seats 1..3 move their cards to its marker); diseno: the back design.
-CartaColocada ColocaCarta(int asiento, int hueco, const CartaEnMesa& carta, int personaje,
-                          int diseno);
 
 // The fixed places of the window.
 Rectangulo LugarBaraja(int lugar);                        // 0..3

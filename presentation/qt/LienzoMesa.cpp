@@ -65,7 +65,6 @@ void LienzoMesa::PonDatos(const DatosPartidaMesa& datos)
     // over the last one's file.
     fondoOriginal_ = datos.fondo.empty() ? QImage() : QImage(Texto(datos.fondo));
     fondo_ = QPixmap();
-    if (datos.disenoReverso != datos_.disenoReverso) escaladas_.clear();
     datos_ = datos;
 }
 
@@ -193,12 +192,9 @@ void LienzoMesa::PintaCartas(QPainter& p, const MesaDibujada& mesa)
         for (int h = 0; h < 4; ++h) {
             const CartaEnMesa& carta =
                 mesa.cartas[static_cast<std::size_t>(asiento)][static_cast<std::size_t>(h)];
-            const CartaColocada c =
-                ColocaCarta(asiento, h, carta, datos_.personajes[static_cast<std::size_t>(asiento)],
-                            datos_.disenoReverso);
-            if (c.imagen.empty()) continue;
-            const Rectangulo px = APixeles(c.lugar, factores_);
-            PintaImagen(p, c.imagen, px);
+            if (!carta.Visible() || carta.imagen.empty()) continue;
+            const Rectangulo px = APixeles(carta.lugar, factores_);
+            PintaImagen(p, carta.imagen, px);
             if (asiento == 0) {
                 p.setPen(QPen(Qt::black, 1));
                 p.drawRect(ARect(px).adjusted(0, 0, -1, -1));
@@ -431,10 +427,8 @@ void LienzoMesa::PintaControles(QPainter& p, const MesaDibujada& mesa, const Int
                     ControlAPixeles({lugar.Derecha() + 20, lugar.arriba, 260, 260}, factores_));
     }
     if (mesa.controlDescarte && i.resaltado.tipo == ControlMesa::Carta) {
-        const CartaColocada c =
-            ColocaCarta(0, i.resaltado.indice,
-                        mesa.cartas[0][static_cast<std::size_t>(i.resaltado.indice)], 0, 0);
-        if (!c.imagen.empty()) {
+        const CartaEnMesa& c = mesa.cartas[0][static_cast<std::size_t>(i.resaltado.indice)];
+        if (c.Visible()) {
             p.setPen(QPen(QColor(255, 255, 0), 3));
             p.drawRect(ARect(APixeles(c.lugar, factores_)).adjusted(1, 1, -2, -2));
         }

@@ -24,7 +24,6 @@ struct DatosPartidaMesa {
     std::array<std::string, 4> nombres;
     std::string version;
     std::string fondo;  // the composed scene's picture
-    int disenoReverso = 0;
 };
 
 // The window's own state, that the record does not hold.

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "presentation/DibujoCartas.h"
 #include "presentation/qt/MesaQt.h"
 
 namespace {
@@ -71,11 +72,11 @@ TEST(VentanaMesa, ClicsYTeclasLleganPorSuPropioTrazado)
     Tecla(v, Qt::Key_Ntilde, QStringLiteral("ñ"));
     Tecla(v, Qt::Key_unknown, QStringLiteral("€"));  // outside the game's codes: nothing
     mesa.OcultaPanelOpciones();
+    const GeometriaCartas g = GeometriaCartasMesa({});
     for (int h = 0; h < 4; ++h)
-        mesa.DibujaCarta(0, h, CartaEnMesa{h, kCartaBocaArriba, {}, {}, true});
+        mesa.DibujaCarta(0, h, AspectoCarta(g, {}, 0, h, h, kCartaBocaArriba, 0, false));
     mesa.MuestraControlDescarte(true);
-    const CartaColocada c3 = ColocaCarta(0, 3, mesa.Dibujo().cartas[0][3], 0, 0);
-    Clic(v, APixeles(c3.lugar, f));
+    Clic(v, APixeles(mesa.Dibujo().cartas[0][3].lugar, f));
     Tecla(v, Qt::Key_1, QStringLiteral("1"));
     Tecla(v, Qt::Key_Enter);
     Clic(v, ControlAPixeles(LugarDescarte(), f));

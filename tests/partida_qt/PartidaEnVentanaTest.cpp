@@ -339,9 +339,8 @@ class Conductor {
     void ClicOpcion(const MesaDibujada& m, int i) { ClicControl(LugarOpcion(m.panel, i)); }
     void ClicCarta(const MesaDibujada& m, int hueco)
     {
-        const Rectangulo px = APixeles(
-            ColocaCarta(0, hueco, m.cartas[0][static_cast<std::size_t>(hueco)], 0, 0).lugar,
-            Ventana().Lienzo().Factores());
+        const Rectangulo px = APixeles(m.cartas[0][static_cast<std::size_t>(hueco)].lugar,
+                                       Ventana().Lienzo().Factores());
         // Slots overlap to the right: the left edge shows.
         Clic(Ventana(), QPoint(px.izquierda + px.ancho / 8, px.arriba + px.alto / 2));
     }

@@ -1,6 +1,7 @@
 // The table window's layout and hit-testing, without a window.
 #include <gtest/gtest.h>
 
+#include "presentation/DibujoCartas.h"
 #include "presentation/DisenoMesa.h"
 #include "presentation/NombresImagenes.h"
 #include "presentation/SeguimientoVentana.h"
@@ -71,8 +72,10 @@ TEST(DisenoMesa, UnClicLlegaAlControlQueSeVe)
 {
     const FactoresEscala f = FactoresDeVentana(1024, 768);
     MesaDibujada m = MesaConPanel({"  Mus  ", "  No hay mus  "}, 7);
+    const GeometriaCartas g = GeometriaCartasMesa({});
     for (int h = 0; h < 4; ++h)
-        m.cartas[0][static_cast<std::size_t>(h)] = {h, kCartaBocaArriba};
+        m.cartas[0][static_cast<std::size_t>(h)] =
+            AspectoCarta(g, {}, 0, h, h, kCartaBocaArriba, 0, false);
 
     auto [ox, oy] = Centro(ControlAPixeles(LugarOpcion(m.panel, 1), f));
     EXPECT_EQ(HitMesa(m, kSinPersonajes, f, ox, oy), (ControlMesa{ControlMesa::Opcion, 1}));
@@ -81,13 +84,13 @@ TEST(DisenoMesa, UnClicLlegaAlControlQueSeVe)
     EXPECT_EQ(HitMesa(m, kSinPersonajes, f, vx, vy).tipo, ControlMesa::Ninguno);
 
     // Overlapping cards: the later slot is on top; the earlier one shows at its left edge.
-    const Rectangulo c1 = APixeles(ColocaCarta(0, 1, m.cartas[0][1], 0, 0).lugar, f);
-    const Rectangulo c2 = APixeles(ColocaCarta(0, 2, m.cartas[0][2], 0, 0).lugar, f);
+    const Rectangulo c1 = APixeles(m.cartas[0][1].lugar, f);
+    const Rectangulo c2 = APixeles(m.cartas[0][2].lugar, f);
     EXPECT_EQ(HitMesa(m, kSinPersonajes, f, c1.izquierda + 2, c1.arriba + 5),
               (ControlMesa{ControlMesa::Carta, 1}));
     EXPECT_EQ(HitMesa(m, kSinPersonajes, f, c2.izquierda + 2, c2.arriba + 5),
               (ControlMesa{ControlMesa::Carta, 2}));
-    m.cartas[0][2].estado = kCartaOculta;
+    m.cartas[0][2] = AspectoCarta(g, m.cartas[0][2], 0, 2, 2, kCartaOculta, 0, false);
     EXPECT_EQ(HitMesa(m, kSinPersonajes, f, c2.izquierda + c2.ancho - 2, c2.arriba + 5).tipo,
               ControlMesa::Carta);  // slot 3 or nothing, never the hidden card
     EXPECT_NE(HitMesa(m, kSinPersonajes, f, c2.izquierda + 2, c2.arriba + 5),
@@ -157,23 +160,6 @@ TEST(DisenoMesa, LosClicsDeLaBarraLasCarasYLaPausa)
     // The pause box lies over everything while it shows.
     m.pausaVisible = true;
     EXPECT_EQ(en(LugarCajaPausa()).tipo, ControlMesa::Pausa);
-}
-
-TEST(DisenoMesa, LasCartasDeLaMesa)
-{
-    // Seat 2, slot 0 face up: left base − 540 − 100, top base − 800, 0.8 of the face-up size.
-    const Punto base = PosicionCartaColocada(5, 0);
-    const CartaColocada arriba = ColocaCarta(2, 0, {7, kCartaBocaArriba}, 5, 3);
-    EXPECT_EQ(arriba.lugar, (Rectangulo{base.x - 640, base.y - 800, 801, 1162}));
-    EXPECT_EQ(arriba.imagen, ImagenCarta(7));
-    EXPECT_EQ(ColocaCarta(0, 0, {kHuecoVacio, kCartaBocaArriba}, 0, 0).imagen,
-              ImagenCarta(kImagenCartaDesconocida));
-    const CartaColocada abajo = ColocaCarta(2, 0, {7, kCartaBocaAbajo}, 5, 3);
-    EXPECT_EQ(abajo.lugar, (Rectangulo{base.x, base.y, kAnchoReverso, kAltoReverso}));
-    EXPECT_EQ(abajo.imagen, ImagenReverso(3));
-    EXPECT_EQ(ColocaCarta(0, 1, {7, kCartaMarcada}, 0, 0).lugar.ancho, kAnchoCarta);
-    EXPECT_EQ(ColocaCarta(1, 1, {7, kCartaMarcada}, 1, 0).lugar.ancho, kAnchoReverso);
-    EXPECT_TRUE(ColocaCarta(0, 1, {7, kCartaPorRepartir}, 0, 0).imagen.empty());
 }
 
 TEST(DisenoMesa, ElTeclado)

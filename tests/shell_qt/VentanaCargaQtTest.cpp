@@ -95,7 +95,11 @@ TEST(VentanaCargaQt, CadaOrdenSeAlcanzaConTecladoYRatonYLlegaASuFuncion)
     // Tab goes from the list through the four commands, Shift+Tab back.
     const std::vector<OrdenCarga> ordenes = {OrdenCarga::Cargar, OrdenCarga::Nueva,
                                              OrdenCarga::Borrar, OrdenCarga::Cancelar};
-    EXPECT_EQ(QApplication::focusWidget(), ventana.Lista());
+    // Without a window manager the activation, and the focus with it, come a moment later.
+    ventana.activateWindow();
+    for (int i = 0; i < 100 && QApplication::focusWidget() != ventana.Lista(); ++i)
+        QTest::qWait(20);
+    ASSERT_EQ(QApplication::focusWidget(), ventana.Lista());
     for (const OrdenCarga o : ordenes) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QPushButton* rotulo = ventana.Rotulo(o);
