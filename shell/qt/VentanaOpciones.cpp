@@ -114,6 +114,7 @@ void VentanaOpciones::CreaJugadores()
         j.nombre = new QLabel(this);
         j.experiencia = new QLabel(Texto(kRotuloExperiencia), this);
         j.nombre->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        j.nombre->setWordWrap(true);  // a long name takes a third line
         j.barra = new BarraDibujada(this);
         for (QLabel* etiqueta : {j.pareja, j.nombre, j.experiencia})
             etiqueta->setStyleSheet(QString::fromLatin1(kEstiloTexto));

@@ -117,7 +117,7 @@ TEST_F(Ventanas, ElMenuCubreLaPantallaYCadaOrdenSeAlcanzaYLlegaASuFuncion)
     EXPECT_EQ(menu.geometry(), QGuiApplication::primaryScreen()->geometry());
     EXPECT_EQ(menu.windowTitle(), QString::fromUtf8(kTituloMenu));
     EXPECT_FALSE(menu.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    Captura(menu, "menu");
+    Captura(menu, "ventana_menu");
 
     // Tab reaches every command label and clickable text once; each is named
     // by its text.
@@ -193,7 +193,7 @@ TEST_F(Ventanas, LaPantallaDeOpcionesMuestraYCambiaCadaOpcionYGuardaAlCerrar)
     EXPECT_EQ(opciones.minimumSize(), opciones.maximumSize());
     const QRect pantalla = QGuiApplication::primaryScreen()->geometry();
     EXPECT_LE(std::abs(opciones.geometry().center().x() - pantalla.center().x()), 1);
-    Captura(opciones, "opciones");
+    Captura(opciones, "ventana_opciones");
 
     EXPECT_EQ(opciones.Rotulo(OpcionPantalla::Piedras)->text(), j.opciones.PiedrasPorJuego == 40
                                                                     ? " 40 piedras por juego "
