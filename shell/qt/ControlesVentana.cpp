@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "base/Juego.h"
+#include "presentation/Efectos.h"
 #include "presentation/NombresImagenes.h"
 #include "shell/CajaNombre.h"
 #include "shell/MenuPrincipal.h"
@@ -20,6 +21,22 @@ constexpr const char* kEstiloRotulo =
     " text-align: left; }"
     "QPushButton:focus { border: 1px dotted white; }"
     "QPushButton:hover { color: rgb(255, 255, 160); }";
+
+class SonidoAlPasar : public QObject {
+  public:
+    SonidoAlPasar(QObject* padre, Juego& juego) : QObject(padre), juego_(juego) {}
+
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Enter)
+            Atrapa([this] { EfectoSonido(juego_, Efecto::Opcion); });
+        return QObject::eventFilter(objeto, evento);
+    }
+
+  private:
+    Juego& juego_;
+};
 
 }  // namespace
 
@@ -53,6 +70,13 @@ QPushButton* CreaRotulo(QWidget* padre, const QString& texto)
     rotulo->setStyleSheet(QString::fromLatin1(kEstiloRotulo));
     rotulo->setCursor(Qt::PointingHandCursor);
     rotulo->setAccessibleName(texto.trimmed());
+    return rotulo;
+}
+
+QPushButton* CreaRotuloSonoro(QWidget* padre, const QString& texto, Juego& juego)
+{
+    QPushButton* rotulo = CreaRotulo(padre, texto);
+    rotulo->installEventFilter(new SonidoAlPasar(rotulo, juego));
     return rotulo;
 }
 

@@ -34,6 +34,9 @@ struct Colocador {
 // A command label: white text on the window's gradient, lit when the pointer
 // or the focus is on it; its accessible name is its text without the blanks.
 QPushButton* CreaRotulo(QWidget* padre, const QString& texto);
+// The same label that also lights up with the sound of the table's options
+// when the pointer comes over it.
+QPushButton* CreaRotuloSonoro(QWidget* padre, const QString& texto, Juego& juego);
 // A command's picture: reached by the pointer only, its label takes the focus.
 QPushButton* CreaIcono(QWidget* padre, const QString& nombreAccesible);
 

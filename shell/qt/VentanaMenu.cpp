@@ -12,7 +12,6 @@
 
 #include "base/Juego.h"
 #include "presentation/Degradados.h"
-#include "presentation/Efectos.h"
 #include "presentation/Escala.h"
 #include "presentation/qt/PintorDegradado.h"
 #include "shell/CajaNombre.h"
@@ -54,13 +53,12 @@ VentanaMenu::VentanaMenu(Juego& juego)
 void VentanaMenu::CreaComandos()
 {
     for (const ComandoMenu& c : kComandosMenu) {
-        QPushButton* rotulo = CreaRotulo(this, Texto(c.rotulo));
+        QPushButton* rotulo = CreaRotuloSonoro(this, Texto(c.rotulo), juego_);
         QPushButton* icono = CreaIcono(this, Texto(c.rotulo));
         const OrdenMenu orden = c.orden;
         const OrdenMenu ordenIcono = c.ordenIcono;
         connect(rotulo, &QPushButton::clicked, this, [this, orden] { Ejecuta(orden); });
         connect(icono, &QPushButton::clicked, this, [this, ordenIcono] { Ejecuta(ordenIcono); });
-        rotulo->installEventFilter(this);
         rotulos_[orden] = rotulo;
         iconos_[orden] = icono;
     }
@@ -80,7 +78,7 @@ void VentanaMenu::CreaComandos()
         {OrdenMenu::Banner, ""},
     };
     for (const auto& [orden, texto] : textos) {
-        QPushButton* rotulo = CreaRotulo(this, Texto(texto));
+        QPushButton* rotulo = CreaRotuloSonoro(this, Texto(texto), juego_);
         connect(rotulo, &QPushButton::clicked, this, [this, orden] { Ejecuta(orden); });
         rotulos_[orden] = rotulo;
     }
@@ -307,8 +305,5 @@ bool VentanaMenu::eventFilter(QObject* objeto, QEvent* evento)
         });
         return true;
     }
-    // The commands light up with the sound the table's options make.
-    if (evento->type() == QEvent::Enter && objeto != version_)
-        Atrapa([this] { EfectoSonido(juego_, Efecto::Opcion); });
     return QWidget::eventFilter(objeto, evento);
 }

@@ -61,7 +61,7 @@ VentanaOpciones::VentanaOpciones(Juego& juego)
     setWindowTitle(Texto(kTituloOpciones));
     for (const LugarOpcionPantalla& lugar : kLugaresOpciones) {
         const OpcionPantalla opcion = lugar.opcion;
-        QPushButton* rotulo = CreaRotulo(this, {});
+        QPushButton* rotulo = CreaRotuloSonoro(this, {}, juego_);
         QPushButton* icono = CreaIcono(this, {});
         for (QPushButton* boton : {rotulo, icono})
             connect(boton, &QPushButton::clicked, this,
@@ -75,7 +75,7 @@ VentanaOpciones::VentanaOpciones(Juego& juego)
         {OrdenOpciones::ExperienciaCompanero, ""},
     };
     for (const auto& [orden, texto] : ordenes) {
-        QPushButton* rotulo = CreaRotulo(this, Texto(texto));
+        QPushButton* rotulo = CreaRotuloSonoro(this, Texto(texto), juego_);
         connect(rotulo, &QPushButton::clicked, this, [this, orden = orden] { Ejecuta(orden); });
         ordenes_[orden] = rotulo;
     }

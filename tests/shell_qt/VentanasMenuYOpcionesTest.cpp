@@ -144,6 +144,12 @@ TEST_F(Ventanas, ElMenuCubreLaPantallaYCadaOrdenSeAlcanzaYLlegaASuFuncion)
     QTest::keyClick(menu.Rotulo(OrdenMenu::Mejores), Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), menu.Rotulo(OrdenMenu::OpcionesAvanzadas));
 
+    // The pointer over a label lights it with the options' sound.
+    const long long clips = mesa_.plataforma.Sonido().ClipsIniciados();
+    QEvent entra(QEvent::Enter);
+    QApplication::sendEvent(menu.Rotulo(OrdenMenu::Mejores), &entra);
+    EXPECT_EQ(mesa_.plataforma.Sonido().ClipsIniciados(), clips + 1);
+
     // Enter, Space, a click on the icon, a click on the label, the banner
     // and a double click on the version.
     menu.Rotulo(OrdenMenu::InfoSistema)->setFocus();
