@@ -234,6 +234,8 @@ void TicMenu(Juego& juego)
         p.segundosMenu = 0;
         EstadoMesa& m = juego.mesa;
         m.guardaAyuda = m.guardaInfoSistema = m.guardaMezclador = false;
+        juego.escritorio.guardaExplorador = false;
+        juego.partidasSalvadas.VentanaCargaAbierta = false;
     });
 }
 

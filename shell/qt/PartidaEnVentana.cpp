@@ -1,7 +1,6 @@
 #include "shell/qt/PartidaEnVentana.h"
 
 #include <array>
-#include <cstdlib>
 
 #include "base/Errores.h"
 #include "base/Formato.h"
@@ -42,7 +41,7 @@ void PreparaVentana(Juego& juego, PlataformaQt& plataforma)
 }  // namespace
 
 PartidaEnVentana::PartidaEnVentana(Juego& juego, PlataformaQt& plataforma)
-    : juego_(juego), mesa_(juego), dialogo_(juego.carpetas.instalacion + kCarpetaImagenes)
+    : dialogo_(juego.carpetas.instalacion + kCarpetaImagenes)
 {
     plataforma.MesaEscritorio().PonCarpetaInstalacion(juego.carpetas.instalacion);
     VentanaMesa& ventana = plataforma.MesaEscritorio().Ventana();
@@ -60,16 +59,4 @@ PartidaEnVentana::PartidaEnVentana(Juego& juego, PlataformaQt& plataforma)
         if (eleccion == VentanaDialogoSalir::SalvarYSalir) EligeSalvarYSalir(juego, estado);
     };
     juego.programa.dialogoSalir = &dialogo_;
-}
-
-void PartidaEnVentana::JuegaHastaSalir()
-{
-    while (!juego_.partida.SalirDelPrograma) {
-        ReiniciaPartida(juego_);
-        BucleDePartida(juego_);
-    }
-    SalirPrograma(juego_);
-    // The exit routine ends the process; should a platform return from it,
-    // leave all the same.
-    std::exit(0);
 }

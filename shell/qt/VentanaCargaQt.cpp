@@ -9,33 +9,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
-#include <cstdio>
-#include <exception>
 
 #include "presentation/Escala.h"
 #include "presentation/qt/PintorDegradado.h"
-
-namespace {
-
-QRect ARect(const Rectangulo& r)
-{
-    return {r.izquierda, r.arriba, r.ancho, r.alto};
-}
-
-QFont Fuente(int pixeles)
-{
-    QFont fuente(QStringLiteral("DejaVu Sans"));
-    fuente.setPixelSize(std::max(1, pixeles));
-    return fuente;
-}
-
-constexpr const char* kEstiloRotulo =
-    "QPushButton { color: white; background: transparent; border: 1px solid transparent;"
-    " text-align: left; }"
-    "QPushButton:focus { border: 1px dotted white; }"
-    "QPushButton:hover { color: rgb(255, 255, 160); }";
-
-}  // namespace
+#include "shell/qt/ControlesVentana.h"
 
 VentanaCargaQt::VentanaCargaQt(Juego& juego, std::string carpetaImagenes)
     : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
@@ -57,15 +34,8 @@ VentanaCargaQt::VentanaCargaQt(Juego& juego, std::string carpetaImagenes)
     connect(lista_, &QListWidget::itemActivated, this, [this] { Ejecuta(OrdenCarga::Cargar); });
     for (const ComandoCarga& c : kComandosCarga) {
         const QString texto = QString::fromUtf8(c.rotulo);
-        auto* rotulo = new QPushButton(texto, this);
-        rotulo->setStyleSheet(QString::fromLatin1(kEstiloRotulo));
-        rotulo->setCursor(Qt::PointingHandCursor);
-        rotulo->setAccessibleName(texto.trimmed());
-        auto* icono = new QPushButton(this);
-        icono->setFlat(true);
-        icono->setFocusPolicy(Qt::NoFocus);
-        icono->setCursor(Qt::PointingHandCursor);
-        icono->setAccessibleName(texto.trimmed());
+        QPushButton* rotulo = CreaRotulo(this, texto);
+        QPushButton* icono = CreaIcono(this, texto);
         icono->setIcon(
             QIcon(QString::fromStdString(carpetaImagenes_ + ImagenComandoCarga(c.orden))));
         const OrdenCarga orden = c.orden;
@@ -102,7 +72,7 @@ void VentanaCargaQt::Muestra(const ContenidoVentanaCarga& contenido)
     const int pequeno = PixelesFuente(kPuntosPequenosCarga, f);
     const auto coloca = [&f](QWidget* w, const Rectangulo& lugar, int pixeles) {
         w->setGeometry(ARect(ControlAPixeles(lugar, f)));
-        w->setFont(Fuente(pixeles));
+        w->setFont(FuenteVentana(pixeles));
     };
     coloca(rotuloLista_, kLugarRotuloLista, texto);
     coloca(explicacion_, kLugarExplicacion, pequeno);
@@ -139,7 +109,7 @@ void VentanaCargaQt::Cierra()
 void VentanaCargaQt::Ejecuta(OrdenCarga orden)
 {
     // Commands run whole matches inside; nothing they throw may reach Qt.
-    try {
+    Atrapa([this, orden] {
         switch (orden) {
             case OrdenCarga::Cargar: {
                 const QListWidgetItem* elegida = lista_->currentItem();
@@ -157,11 +127,7 @@ void VentanaCargaQt::Ejecuta(OrdenCarga orden)
                 OrdenCancelarCarga(juego_);
                 break;
         }
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "borinda: %s\n", e.what());
-    } catch (...) {
-        std::fputs("borinda: error desconocido en la ventana de carga\n", stderr);
-    }
+    });
 }
 
 void VentanaCargaQt::paintEvent(QPaintEvent*)
@@ -171,13 +137,9 @@ void VentanaCargaQt::paintEvent(QPaintEvent*)
 
 void VentanaCargaQt::keyPressEvent(QKeyEvent* evento)
 {
-    const bool intro = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
-    const auto enfocado = std::find(rotulos_.begin(), rotulos_.end(), focusWidget());
     if (evento->key() == Qt::Key_Escape)
         Ejecuta(OrdenCarga::Cancelar);
-    else if (intro && enfocado != rotulos_.end())
-        (*enfocado)->click();  // a button takes Space by itself, Enter only in dialogs
-    else
+    else if (!IntroPulsaBoton(evento, focusWidget()))
         QWidget::keyPressEvent(evento);
 }
 

@@ -14,6 +14,7 @@
 #include "presentation/Escala.h"
 #include "presentation/NombresImagenes.h"
 #include "presentation/qt/PintorDegradado.h"
+#include "shell/qt/ControlesVentana.h"
 
 namespace {
 
@@ -25,11 +26,6 @@ constexpr int kAltoEleccion = 520;
 constexpr int kPasoEleccion = 620;
 constexpr int kDegradadoDialogo = 0;  // the blue of the message windows
 constexpr int kEncimaDelCentro = 40;
-
-QRect ARect(const Rectangulo& r)
-{
-    return {r.izquierda, r.arriba, r.ancho, r.alto};
-}
 
 }  // namespace
 

@@ -1,5 +1,6 @@
-// The desktop program: Qt platform, the startup sequence, then matches in the
-// table window one after another until the player leaves.
+// The desktop program: Qt platform, the windows registered, the startup that
+// ends with the main menu shown, then Qt's event loop. Matches start from the
+// menu and play inside its click; the exit routine ends the process.
 #include <QApplication>
 #include <QIcon>
 
@@ -7,9 +8,7 @@
 #include "base/Registro.h"
 #include "presentation/NombresImagenes.h"
 #include "presentation/qt/PlataformaQt.h"
-#include "shell/Arranque.h"
-#include "shell/qt/PartidaEnVentana.h"
-#include "storage/Carpetas.h"
+#include "shell/qt/ProgramaQt.h"
 #include "storage/Instalacion.h"
 
 int main(int argc, char* argv[])
@@ -28,11 +27,7 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("borinda"));
     QApplication::setWindowIcon(QIcon(QString::fromStdString(
         juego.carpetas.instalacionElegida + kCarpetaImagenes + ImagenIconoPrograma())));
-    MarcaInicioPrograma(juego);
-    IniciaVariables(juego);
-    plataforma.CajasEscritorio().PonCarpetaImagenes(juego.carpetas.instalacion + kCarpetaImagenes);
-    CompruebaInstalacion(juego);
-    CargaDatosDeArranque(juego);
-    PartidaEnVentana partida(juego, plataforma);
-    partida.JuegaHastaSalir();
+    ProgramaQt programa(juego, plataforma);
+    programa.Arranca();
+    return QApplication::exec();
 }

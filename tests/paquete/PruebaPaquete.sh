@@ -44,18 +44,9 @@ for p in gstreamer1.0-plugins-good libqt6widgets6 libqt6multimedia6; do
 done
 [ "$(dpkg-deb -f "$deb" Recommends)" = pavucontrol ] || falla "no recomienda pavucontrol"
 
-# A display of its own: a free number of 140..199 taken at random.
-for _ in $(seq 20); do
-    n=$((140 + RANDOM % 60))
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb=$!
-    for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.05; done
-    [ -e "/tmp/.X11-unix/X$n" ] && break
-    kill "$xvfb" 2>/dev/null || true
-    xvfb=""
-done
-[ -n "$xvfb" ] || falla "no arrancó Xvfb"
+# shellcheck source=../../scripts/pantalla-propia.sh
+source "$(dirname "$0")/../../scripts/pantalla-propia.sh"
+pantalla_propia 1024x768 || falla "no arrancó Xvfb"
 
 mkdir -p "$temporal/casa" "$temporal/ejecucion"
 chmod 700 "$temporal/ejecucion"

@@ -29,9 +29,9 @@
 #include "presentation/DisenoMesa.h"
 #include "presentation/ServiciosMesa.h"
 #include "presentation/qt/PlataformaQt.h"
-#include "shell/Arranque.h"
+#include "shell/MenuPrincipal.h"
 #include "shell/qt/PartidaEnVentana.h"
-#include "storage/Carpetas.h"
+#include "shell/qt/ProgramaQt.h"
 #include "storage/FicheroAnsi.h"
 #include "storage/Instalacion.h"
 
@@ -382,8 +382,8 @@ class Conductor {
     std::set<std::string> capturadas_;
 };
 
-// The child: the desktop program's startup and one match, driven. It only
-// ends through the program's own exit.
+// The child: the desktop program's startup, then one match started from the
+// menu's icon and driven. It only ends through the program's own exit.
 [[noreturn]] void JuegaEnLaVentana(int nivel, const std::string& informe)
 {
     int argc = 1;
@@ -393,20 +393,18 @@ class Conductor {
     PlataformaQt plataforma(kRapidez);
     Juego juego(plataforma, 20261213);
     juego.carpetas.instalacionElegida = BuscaCarpetaInstalacion("/proc/self/exe");
-    MarcaInicioPrograma(juego);
-    IniciaVariables(juego);
-    plataforma.CajasEscritorio().PonCarpetaImagenes(juego.carpetas.instalacion + "Imagenes/");
-    CompruebaInstalacion(juego);
-    CargaDatosDeArranque(juego);
+    ProgramaQt programa(juego, plataforma);
+    programa.Arranca();
     juego.opciones.NivelJuego = static_cast<std::int16_t>(nivel);
     juego.opciones.VacasPorPartida = 0;  // one game
     juego.opciones.PiedrasPorJuego = 30;
-    PartidaEnVentana partida(juego, plataforma);
-    Conductor conductor(juego, plataforma, partida, informe, nivel == 0);
+    Conductor conductor(juego, plataforma, programa.Partida(), informe, nivel == 0);
     QTimer reloj;
     QObject::connect(&reloj, &QTimer::timeout, [&conductor] { conductor.Paso(); });
     reloj.start(25);
-    partida.JuegaHastaSalir();
+    OrdenDelMenu(juego, OrdenMenu::ComenzarPartidaIcono);
+    // Back at the menu: the human did not leave, as the driver always does.
+    std::exit(3);
 }
 
 std::string Lee(const fs::path& ruta)

@@ -259,6 +259,9 @@ TEST(MenuPrincipal, ElTemporizadorLlevaElRelojYLimpiaLasGuardasCadaTreintaSegund
     ArrancaTemporizadorMenu(m.juego);
     EstadoMesa& g = m.juego.mesa;
     g.guardaAyuda = g.guardaInfoSistema = g.guardaMezclador = true;
+    bool& explorador = m.juego.escritorio.guardaExplorador;
+    bool& carga = m.juego.partidasSalvadas.VentanaCargaAbierta;
+    explorador = carga = true;
     m.juego.programa.arrancando = true;
     m.plataforma.sistema.EsperaEnRondas(100, 50);
     EXPECT_TRUE(m.menu.reloj.empty());
@@ -272,9 +275,10 @@ TEST(MenuPrincipal, ElTemporizadorLlevaElRelojYLimpiaLasGuardasCadaTreintaSegund
               (ImagenesReloj{ImagenDigitoReloj(1), ImagenDigitoReloj(2), ImagenDigitoReloj(11),
                              ImagenDigitoReloj(0), ImagenDigitoReloj(0), ImagenDigitoReloj(0),
                              ImagenDigitoReloj(5)}));
-    EXPECT_TRUE(g.guardaAyuda);
+    EXPECT_TRUE(g.guardaAyuda && explorador && carga);
     Tics(30);
     EXPECT_FALSE(g.guardaAyuda || g.guardaInfoSistema || g.guardaMezclador);
+    EXPECT_FALSE(explorador || carga);
     EXPECT_EQ(m.plataforma.Reloj().MilisegundosVirtuales() / 1000, 34);
 }
 

@@ -1,0 +1,141 @@
+#include "shell/qt/ControlesVentana.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPixmapCache>
+#include <QPushButton>
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+#include "base/Juego.h"
+#include "presentation/Efectos.h"
+#include "presentation/NombresImagenes.h"
+#include "shell/CajaNombre.h"
+#include "shell/MenuPrincipal.h"
+
+namespace {
+
+constexpr const char* kEstiloRotulo =
+    "QPushButton { color: white; background: transparent; border: 1px solid transparent;"
+    " text-align: left; }"
+    "QPushButton:focus { border: 1px dotted white; }"
+    "QPushButton:hover { color: rgb(255, 255, 160); }";
+
+class SonidoAlPasar : public QObject {
+  public:
+    SonidoAlPasar(QObject* padre, Juego& juego) : QObject(padre), juego_(juego) {}
+
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Enter)
+            Atrapa([this] { EfectoSonido(juego_, Efecto::Opcion); });
+        return QObject::eventFilter(objeto, evento);
+    }
+
+  private:
+    Juego& juego_;
+};
+
+}  // namespace
+
+QRect ARect(const Rectangulo& r)
+{
+    return {r.izquierda, r.arriba, r.ancho, r.alto};
+}
+
+QFont FuenteVentana(int pixeles)
+{
+    QFont fuente(QStringLiteral("DejaVu Sans"));
+    fuente.setPixelSize(std::max(1, pixeles));
+    return fuente;
+}
+
+void Colocador::Texto(QWidget* control, const Rectangulo& lugar, double puntos) const
+{
+    control->setGeometry(ARect(ControlAPixeles(lugar, f)));
+    control->setFont(FuenteVentana(PixelesFuente(puntos, f)));
+}
+
+void Colocador::Icono(QPushButton* boton, const Rectangulo& lugar) const
+{
+    boton->setGeometry(ARect(ControlAPixeles(lugar, f)));
+    boton->setIconSize(boton->size());
+}
+
+QPushButton* CreaRotulo(QWidget* padre, const QString& texto)
+{
+    auto* rotulo = new QPushButton(texto, padre);
+    rotulo->setStyleSheet(QString::fromLatin1(kEstiloRotulo));
+    rotulo->setCursor(Qt::PointingHandCursor);
+    rotulo->setAccessibleName(texto.trimmed());
+    return rotulo;
+}
+
+QPushButton* CreaRotuloSonoro(QWidget* padre, const QString& texto, Juego& juego)
+{
+    QPushButton* rotulo = CreaRotulo(padre, texto);
+    rotulo->installEventFilter(new SonidoAlPasar(rotulo, juego));
+    return rotulo;
+}
+
+QPushButton* CreaIcono(QWidget* padre, const QString& nombreAccesible)
+{
+    auto* icono = new QPushButton(padre);
+    icono->setFlat(true);
+    icono->setFocusPolicy(Qt::NoFocus);
+    icono->setCursor(Qt::PointingHandCursor);
+    icono->setAccessibleName(nombreAccesible.trimmed());
+    icono->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+    return icono;
+}
+
+QPixmap Dibujo(const Juego& juego, const std::string& imagen)
+{
+    const QString clave =
+        QString::fromStdString(juego.carpetas.instalacion + kCarpetaImagenes + imagen);
+    QPixmap dibujo;
+    if (QPixmapCache::find(clave, &dibujo)) return dibujo;
+    dibujo.load(clave);
+    QPixmapCache::insert(clave, dibujo);
+    return dibujo;
+}
+
+QLineEdit* CreaCajaNombre(QWidget* padre, Juego& juego)
+{
+    auto* caja = new QLineEdit(padre);
+    caja->setMaxLength(kLargoNombre);
+    caja->setToolTip(QString::fromUtf8(kConsejoNombre));
+    caja->setAccessibleName(QString::fromUtf8(kRotuloNombre));
+    QObject::connect(caja, &QLineEdit::textEdited, caja, [caja, &juego](const QString& texto) {
+        Atrapa([&] { PonCajaNombre(caja, CambiaNombreJugador(juego, texto.toStdString())); });
+    });
+    return caja;
+}
+
+void PonCajaNombre(QLineEdit* caja, const std::string& nombre)
+{
+    const QString texto = QString::fromStdString(nombre);
+    if (texto != caja->text()) caja->setText(texto);
+}
+
+void Atrapa(const std::function<void()>& orden)
+{
+    try {
+        orden();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "borinda: %s\n", e.what());
+    } catch (...) {
+        std::fputs("borinda: error desconocido en una ventana\n", stderr);
+    }
+}
+
+bool IntroPulsaBoton(QKeyEvent* evento, QWidget* enfocado)
+{
+    const bool intro = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
+    auto* boton = qobject_cast<QPushButton*>(enfocado);
+    if (!intro || boton == nullptr) return false;
+    boton->click();
+    return true;
+}

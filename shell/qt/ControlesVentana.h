@@ -1,0 +1,57 @@
+// The pieces our shell windows share: twips places as Qt rectangles, the
+// font, a command label and its icon as buttons, pictures by name, and the
+// trap that keeps a command's exceptions away from Qt's event dispatch.
+#pragma once
+
+#include <QFont>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "presentation/Escala.h"
+#include "presentation/Rectangulo.h"
+
+class QKeyEvent;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+struct Juego;
+
+QRect ARect(const Rectangulo& r);
+QFont FuenteVentana(int pixeles);
+
+// Places controls of the design in a window scaled by `f`.
+struct Colocador {
+    FactoresEscala f;
+    // A text control and its font of `puntos` points.
+    void Texto(QWidget* control, const Rectangulo& lugar, double puntos) const;
+    // A picture button, its picture as large as the button.
+    void Icono(QPushButton* boton, const Rectangulo& lugar) const;
+};
+
+// A command label: white text on the window's gradient, lit when the pointer
+// or the focus is on it; its accessible name is its text without the blanks.
+QPushButton* CreaRotulo(QWidget* padre, const QString& texto);
+// The same label that also lights up with the sound of the table's options
+// when the pointer comes over it.
+QPushButton* CreaRotuloSonoro(QWidget* padre, const QString& texto, Juego& juego);
+// A command's picture: reached by the pointer only, its label takes the focus.
+QPushButton* CreaIcono(QWidget* padre, const QString& nombreAccesible);
+
+// A picture of the installation's pictures folder by its name, loaded once.
+QPixmap Dibujo(const Juego& juego, const std::string& imagen);
+
+// The name box of the menu and of the options screen: every change goes to
+// CambiaNombreJugador and the box keeps what it returns.
+QLineEdit* CreaCajaNombre(QWidget* padre, Juego& juego);
+// The box's text, set only when it differs (the cursor stays put otherwise).
+void PonCajaNombre(QLineEdit* caja, const std::string& nombre);
+
+// Runs a command; what it throws is written to stderr and goes no further.
+void Atrapa(const std::function<void()>& orden);
+
+// Enter on a focused button clicks it (a button takes Space by itself, Enter
+// only in dialogs). Whether it did.
+bool IntroPulsaBoton(QKeyEvent* evento, QWidget* enfocado);

@@ -1,0 +1,43 @@
+// The desktop program's windows, made once and registered where the core
+// looks for them: the main menu, the match options, the load window, the
+// table's set-up with its exit dialog, the window groups, the music of the
+// introduction and the desktop's services (mixer, hide and stop). The desktop
+// program and the tests that drive the real windows build it the same way.
+#pragma once
+
+#include <memory>
+
+#include "presentation/qt/EscritorioQt.h"
+#include "shell/qt/VentanasPrograma.h"
+
+class PartidaEnVentana;
+class PlataformaQt;
+class VentanaCargaQt;
+class VentanaMenu;
+class VentanaOpciones;
+struct Juego;
+
+class ProgramaQt {
+  public:
+    ProgramaQt(Juego& juego, PlataformaQt& plataforma);
+    ~ProgramaQt();
+
+    // The whole startup through the menu shown; then the windows that need the
+    // installation's pictures.
+    void Arranca();
+
+    VentanaMenu& Menu() { return *menu_; }
+    VentanaOpciones& Opciones() { return *opciones_; }
+    VentanaCargaQt& Carga() { return *carga_; }
+    PartidaEnVentana& Partida() { return *partida_; }
+
+  private:
+    Juego& juego_;
+    PlataformaQt& plataforma_;
+    EscritorioQt escritorio_;
+    VentanasPrograma ventanas_;
+    std::unique_ptr<VentanaMenu> menu_;
+    std::unique_ptr<VentanaOpciones> opciones_;
+    std::unique_ptr<VentanaCargaQt> carga_;
+    std::unique_ptr<PartidaEnVentana> partida_;
+};

@@ -1,0 +1,309 @@
+#include "shell/qt/VentanaMenu.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+
+#include "base/Juego.h"
+#include "presentation/Degradados.h"
+#include "presentation/Escala.h"
+#include "presentation/qt/PintorDegradado.h"
+#include "shell/CajaNombre.h"
+#include "shell/qt/BarraDibujada.h"
+#include "shell/qt/ControlesVentana.h"
+
+namespace {
+
+constexpr const char* kEstiloTexto = "color: white; background: transparent";
+constexpr const char* kEstiloGrupo = "color: rgb(255, 255, 160); background: transparent";
+
+QString Texto(const char* texto)
+{
+    return QString::fromUtf8(texto);
+}
+
+}  // namespace
+
+VentanaMenu::VentanaMenu(Juego& juego)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint),
+      juego_(juego),
+      ocultarArriba_(CreaIcono(this, Texto(kOcultar))),
+      grupoPartida_(new QLabel(Texto(kGrupoPartida), this)),
+      grupoAyuda_(new QLabel(Texto(kGrupoAyuda), this)),
+      rotuloJugadores_(new QLabel(Texto(kRotuloJugadores), this)),
+      rotuloRetratos_(new QLabel(Texto(kRotuloRetratos), this)),
+      nombreJugador_(new QLabel(this)),
+      version_(new QLabel(this)),
+      explicacion_(nullptr),
+      cajaNombre_(CreaCajaNombre(this, juego)),
+      barra_(new BarraDibujada(this))
+{
+    setWindowTitle(Texto(kTituloMenu));
+    CreaComandos();
+    CreaTextos();
+}
+
+void VentanaMenu::CreaComandos()
+{
+    for (const ComandoMenu& c : kComandosMenu) {
+        QPushButton* rotulo = CreaRotuloSonoro(this, Texto(c.rotulo), juego_);
+        QPushButton* icono = CreaIcono(this, Texto(c.rotulo));
+        const OrdenMenu orden = c.orden;
+        const OrdenMenu ordenIcono = c.ordenIcono;
+        connect(rotulo, &QPushButton::clicked, this, [this, orden] { Ejecuta(orden); });
+        connect(icono, &QPushButton::clicked, this, [this, ordenIcono] { Ejecuta(ordenIcono); });
+        rotulos_[orden] = rotulo;
+        iconos_[orden] = icono;
+    }
+    // Loading shows once startup knows the saved matches' folder.
+    rotulos_[OrdenMenu::CargarPartida]->hide();
+    iconos_[OrdenMenu::CargarPartida]->hide();
+    ocultarArriba_->setToolTip(Texto(kConsejoOcultar));
+    rotulos_[OrdenMenu::Ocultar]->setToolTip(Texto(kConsejoOcultar));
+    connect(ocultarArriba_, &QPushButton::clicked, this, [this] { Ejecuta(OrdenMenu::Ocultar); });
+
+    const std::pair<OrdenMenu, const char*> textos[] = {
+        {OrdenMenu::RotuloNombre, kRotuloNombre},
+        {OrdenMenu::RotuloDificultad, kRotuloDificultad},
+        {OrdenMenu::PorcentajeDificultad, "100 %"},
+        {OrdenMenu::RotuloOpcionesRapidas, kOpcionesRapidas},
+        {OrdenMenu::TextoExplicativo, ""},
+        {OrdenMenu::Banner, ""},
+    };
+    for (const auto& [orden, texto] : textos) {
+        QPushButton* rotulo = CreaRotuloSonoro(this, Texto(texto), juego_);
+        connect(rotulo, &QPushButton::clicked, this, [this, orden] { Ejecuta(orden); });
+        rotulos_[orden] = rotulo;
+    }
+    rotulos_[OrdenMenu::PorcentajeDificultad]->setToolTip(Texto(kConsejoDificultad));
+    rotulos_[OrdenMenu::Banner]->setAccessibleName(Texto(kTituloMenu));
+    // The explanatory text wraps: a label inside its button, which the
+    // pointer passes through.
+    QPushButton* explicativo = rotulos_[OrdenMenu::TextoExplicativo];
+    explicativo->setAccessibleName(Texto(kTextoExplicativo));
+    explicacion_ = new QLabel(Texto(kTextoExplicativo), explicativo);
+    explicacion_->setWordWrap(true);
+    explicacion_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    explicacion_->setStyleSheet(QString::fromLatin1(kEstiloTexto));
+
+    for (int i = 0; i < kIconosRapidos; ++i) {
+        QPushButton* icono = CreaIcono(this, Texto(kOpcionesRapidas));
+        icono->setFocusPolicy(Qt::StrongFocus);
+        connect(icono, &QPushButton::clicked, this,
+                [this, i] { Atrapa([this, i] { ClicIconoRapido(juego_, i); }); });
+        icono->setVisible(std::find(kIconosRapidosVisibles.begin(), kIconosRapidosVisibles.end(),
+                                    i) != kIconosRapidosVisibles.end());
+        rapidos_[static_cast<std::size_t>(i)] = icono;
+    }
+    for (int asiento = 1; asiento <= 3; ++asiento) {
+        QPushButton* retrato = CreaIcono(this, Texto(kConsejoRetrato));
+        retrato->setFocusPolicy(Qt::StrongFocus);
+        retrato->setToolTip(Texto(kConsejoRetrato));
+        connect(retrato, &QPushButton::clicked, this,
+                [this, asiento] { Atrapa([this, asiento] { ClicRetratoMenu(juego_, asiento); }); });
+        retratos_[static_cast<std::size_t>(asiento - 1)] = retrato;
+    }
+}
+
+void VentanaMenu::CreaTextos()
+{
+    const char* lemas[] = {kLemaMenu, kLemaInteligencia, kLemaTaberna};
+    for (std::size_t i = 0; i < lemas_.size(); ++i)
+        lemas_[i] = new QLabel(Texto(lemas[i]), this);
+    for (QLabel* etiqueta : {rotuloJugadores_, rotuloRetratos_, nombreJugador_, version_, lemas_[0],
+                             lemas_[1], lemas_[2]})
+        etiqueta->setStyleSheet(QString::fromLatin1(kEstiloTexto));
+    for (QLabel* grupo : {grupoPartida_, grupoAyuda_})
+        grupo->setStyleSheet(QString::fromLatin1(kEstiloGrupo));
+    for (QLabel*& digito : reloj_) {
+        digito = new QLabel(this);
+        digito->setScaledContents(true);
+    }
+    barra_->setToolTip(Texto(kConsejoDificultad));
+    // A double click on the version opens the console, when there is one.
+    version_->installEventFilter(this);
+}
+
+void VentanaMenu::PonIconoRapido(int icono, const std::string& imagen, const std::string& consejo)
+{
+    if (icono < 0 || icono >= kIconosRapidos) return;
+    const auto i = static_cast<std::size_t>(icono);
+    imagenesRapidas_[i] = imagen;
+    rapidos_[i]->setIcon(QIcon(Dibujo(juego_, imagen)));
+    rapidos_[i]->setToolTip(QString::fromStdString(consejo));
+    rapidos_[i]->setAccessibleName(QString::fromStdString(consejo));
+}
+
+void VentanaMenu::PonRetrato(int asiento, const std::string& imagen, const std::string& consejo)
+{
+    if (asiento < 1 || asiento > 3) return;
+    const auto i = static_cast<std::size_t>(asiento - 1);
+    imagenesRetratos_[i] = imagen;
+    retratos_[i]->setIcon(QIcon(Dibujo(juego_, imagen)));
+    retratos_[i]->setToolTip(QString::fromStdString(consejo));
+    retratos_[i]->setAccessibleName(QString::fromStdString(consejo));
+}
+
+void VentanaMenu::PonDificultad(int dificultad, const std::string& texto)
+{
+    barra_->PonValor(dificultad, 200);
+    rotulos_[OrdenMenu::PorcentajeDificultad]->setText(QString::fromStdString(texto));
+    rotulos_[OrdenMenu::PorcentajeDificultad]->setAccessibleName(QString::fromStdString(texto));
+}
+
+void VentanaMenu::PonNombreJugador(const std::string& primerNombre)
+{
+    nombreJugador_->setText(QString::fromStdString(primerNombre));
+}
+
+void VentanaMenu::PonCajaNombre(const std::string& nombre)
+{
+    ::PonCajaNombre(cajaNombre_, nombre);
+}
+
+void VentanaMenu::PonVersion(const std::string& texto)
+{
+    version_->setText(QString::fromStdString(texto));
+}
+
+void VentanaMenu::PonReloj(const ImagenesReloj& digitos)
+{
+    for (std::size_t i = 0; i < reloj_.size(); ++i)
+        reloj_[i]->setPixmap(Dibujo(juego_, digitos[i]));
+}
+
+void VentanaMenu::MuestraCargarPartida()
+{
+    rotulos_[OrdenMenu::CargarPartida]->show();
+    iconos_[OrdenMenu::CargarPartida]->show();
+}
+
+void VentanaMenu::Muestra()
+{
+    Coloca();
+    show();
+    raise();
+    activateWindow();
+    rotulos_[OrdenMenu::ComenzarPartida]->setFocus();
+}
+
+void VentanaMenu::Coloca()
+{
+    // Without a window manager a maximised window stays small: the screen
+    // gives the size.
+    const QScreen* pantalla = QGuiApplication::primaryScreen();
+    const QRect area = pantalla != nullptr ? pantalla->geometry() : QRect(0, 0, 1024, 768);
+    setGeometry(area);
+    setFixedSize(area.size());
+    const FactoresEscala f = FactoresDeVentana(area.width(), area.height());
+    if (const auto degradado = DegradadoDeCodigo(kDegradadoMenu))
+        fondo_ = PintaDegradado(*degradado, area.size(), area.height());
+
+    const Colocador lugar{f};
+    for (const ComandoMenu& c : kComandosMenu) {
+        lugar.Texto(rotulos_[c.orden], c.lugarRotulo, kPuntosComandoMenu);
+        lugar.Icono(iconos_[c.orden], c.lugarIcono);
+        iconos_[c.orden]->setIcon(QIcon(Dibujo(juego_, ImagenIconoMenu(c.icono))));
+    }
+    lugar.Icono(ocultarArriba_, kLugarOcultarArriba);
+    ocultarArriba_->setIcon(QIcon(Dibujo(juego_, ImagenIconoMenu(MenuOcultar))));
+    QPushButton* banner = rotulos_[OrdenMenu::Banner];
+    lugar.Icono(banner, kLugarBanner);
+    banner->setIcon(QIcon(Dibujo(juego_, ImagenBanner())));
+    lugar.Texto(rotulos_[OrdenMenu::RotuloNombre], kLugarRotuloNombre, kPuntosTextoMenu);
+    lugar.Texto(rotulos_[OrdenMenu::RotuloDificultad], kLugarRotuloDificultad, kPuntosTextoMenu);
+    lugar.Texto(rotulos_[OrdenMenu::PorcentajeDificultad], kLugarPorcentaje, kPuntosTextoMenu);
+    lugar.Texto(rotulos_[OrdenMenu::RotuloOpcionesRapidas], kLugarRotuloRapidas, kPuntosTextoMenu);
+    lugar.Texto(rotulos_[OrdenMenu::TextoExplicativo], kLugarTextoExplicativo, kPuntosPequenosMenu);
+    explicacion_->setGeometry(2, 0, rotulos_[OrdenMenu::TextoExplicativo]->width() - 4,
+                              rotulos_[OrdenMenu::TextoExplicativo]->height());
+    explicacion_->setFont(FuenteVentana(PixelesFuente(kPuntosPequenosMenu, f)));
+    for (std::size_t i = 0; i < lemas_.size(); ++i)
+        lugar.Texto(lemas_[i], kLugaresLemas[i], kPuntosLemasMenu);
+    lugar.Texto(grupoPartida_, kLugarGrupoPartida, kPuntosGrupoMenu);
+    lugar.Texto(grupoAyuda_, kLugarGrupoAyuda, kPuntosGrupoMenu);
+    lugar.Texto(rotuloJugadores_, kLugarRotuloJugadores, kPuntosTextoMenu);
+    lugar.Texto(rotuloRetratos_, kLugarRotuloRetratos, kPuntosPequenosMenu);
+    lugar.Texto(nombreJugador_, kLugarNombreJugador, kPuntosPequenosMenu);
+    lugar.Texto(cajaNombre_, kLugarCajaNombre, kPuntosTextoMenu);
+    lugar.Texto(version_, kLugarVersionMenu, kPuntosPequenosMenu);
+    for (int i = 0; i < kIconosRapidos; ++i)
+        lugar.Icono(rapidos_[static_cast<std::size_t>(i)], LugarIconoRapido(i));
+    for (std::size_t i = 0; i < retratos_.size(); ++i)
+        lugar.Icono(retratos_[i], kLugaresRetratos[i]);
+    const Rectangulo reloj = kLugarReloj;
+    const int ancho = reloj.ancho / static_cast<int>(reloj_.size());
+    for (std::size_t i = 0; i < reloj_.size(); ++i)
+        reloj_[i]->setGeometry(ARect(ControlAPixeles(
+            {reloj.izquierda + static_cast<int>(i) * ancho, reloj.arriba, ancho, reloj.alto}, f)));
+    barra_->setGeometry(ARect(ControlAPixeles(kLugarBarraDificultad, f)));
+    barra_->PonDibujos(Dibujo(juego_, ImagenFondoBarra()),
+                       Dibujo(juego_, ImagenBarraProgreso(BarraVerde)));
+}
+
+QPushButton* VentanaMenu::Rotulo(OrdenMenu orden) const
+{
+    const auto i = rotulos_.find(orden);
+    return i == rotulos_.end() ? nullptr : i->second;
+}
+
+QPushButton* VentanaMenu::Icono(OrdenMenu orden) const
+{
+    const auto i = iconos_.find(orden);
+    return i == iconos_.end() ? nullptr : i->second;
+}
+
+QPushButton* VentanaMenu::IconoRapido(int icono) const
+{
+    return rapidos_.at(static_cast<std::size_t>(icono));
+}
+
+QPushButton* VentanaMenu::Retrato(int asiento) const
+{
+    return retratos_.at(static_cast<std::size_t>(asiento - 1));
+}
+
+void VentanaMenu::Ejecuta(OrdenMenu orden)
+{
+    // A start plays a whole match inside this click.
+    Atrapa([this, orden] { OrdenDelMenu(juego_, orden); });
+}
+
+void VentanaMenu::paintEvent(QPaintEvent*)
+{
+    QPainter(this).drawImage(0, 0, fondo_);
+}
+
+void VentanaMenu::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_Escape)
+        Atrapa([this] { CierraVentanaMenu(juego_); });
+    else if (!IntroPulsaBoton(evento, focusWidget()))
+        QWidget::keyPressEvent(evento);
+}
+
+void VentanaMenu::closeEvent(QCloseEvent* evento)
+{
+    // The exit routine ends the process; the window itself is never destroyed.
+    evento->ignore();
+    Atrapa([this] { CierraVentanaMenu(juego_); });
+}
+
+bool VentanaMenu::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == version_ && evento->type() == QEvent::MouseButtonDblClick) {
+        Atrapa([this] {
+            if (juego_.programa.servicios.AbreConsola)
+                juego_.programa.servicios.AbreConsola(juego_);
+        });
+        return true;
+    }
+    return QWidget::eventFilter(objeto, evento);
+}

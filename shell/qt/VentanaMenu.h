@@ -1,0 +1,77 @@
+// The main menu on the desktop: a window that fills the screen, made once and
+// shown by startup and after each match. Every command label, its icon, the
+// quick icons, the portraits, the name box and the window's close box (and
+// Escape) go to their function of MenuPrincipal.h; the window decides nothing.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <array>
+#include <map>
+#include <string>
+
+#include "shell/AspectoMenu.h"
+#include "shell/VistaMenu.h"
+
+class BarraDibujada;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+struct Juego;
+struct Rectangulo;
+
+class VentanaMenu : public QWidget, public VistaMenu {
+  public:
+    explicit VentanaMenu(Juego& juego);
+
+    void PonIconoRapido(int icono, const std::string& imagen, const std::string& consejo) override;
+    void PonRetrato(int asiento, const std::string& imagen, const std::string& consejo) override;
+    void PonDificultad(int dificultad, const std::string& texto) override;
+    void PonNombreJugador(const std::string& primerNombre) override;
+    void PonCajaNombre(const std::string& nombre) override;
+    void PonVersion(const std::string& texto) override;
+    void PonReloj(const ImagenesReloj& digitos) override;
+    void MuestraCargarPartida() override;
+    void Muestra() override;
+
+    // For tests: the command's label (or the clickable text) and its icon.
+    QPushButton* Rotulo(OrdenMenu orden) const;
+    QPushButton* Icono(OrdenMenu orden) const;
+    QPushButton* IconoRapido(int icono) const;
+    QPushButton* Retrato(int asiento) const;
+    QLineEdit* CajaNombre() const { return cajaNombre_; }
+    QLabel* Version() const { return version_; }
+
+  protected:
+    void paintEvent(QPaintEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+  private:
+    void CreaComandos();
+    void CreaTextos();
+    void Coloca();
+    void Ejecuta(OrdenMenu orden);
+
+    Juego& juego_;
+    std::map<OrdenMenu, QPushButton*> rotulos_;
+    std::map<OrdenMenu, QPushButton*> iconos_;
+    std::array<QPushButton*, kIconosRapidos> rapidos_{};
+    std::array<std::string, kIconosRapidos> imagenesRapidas_;
+    std::array<QPushButton*, 3> retratos_{};
+    std::array<std::string, 3> imagenesRetratos_;
+    std::array<QLabel*, 7> reloj_{};
+    std::array<QLabel*, 3> lemas_{};
+    QPushButton* ocultarArriba_;
+    QLabel* grupoPartida_;
+    QLabel* grupoAyuda_;
+    QLabel* rotuloJugadores_;
+    QLabel* rotuloRetratos_;
+    QLabel* nombreJugador_;
+    QLabel* version_;
+    QLabel* explicacion_;
+    QLineEdit* cajaNombre_;
+    BarraDibujada* barra_;
+    QImage fondo_;
+};
