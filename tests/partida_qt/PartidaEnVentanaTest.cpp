@@ -40,7 +40,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Game time runs this many times faster than real time.
-constexpr double kRapidez = 8.0;
+constexpr double kRapidez = 10.0;
 
 // A person at the table: one look and at most one action every tick.
 class Conductor {
@@ -278,14 +278,17 @@ class Conductor {
             ultimoPanel_.clear();
             return;
         }
+        // Always the first option (a pass or a refusal): an accepted órdago
+        // would end the game before it brings the discards to test.
         switch (apuestas_++ % 4) {
             case 0:
                 Anota("flechas e intro");
                 Tecla(Ventana(), Qt::Key_Down);
+                Tecla(Ventana(), Qt::Key_Up);
                 Tecla(Ventana(), Qt::Key_Return);
                 break;
             case 1: {
-                const std::string texto = Limpio(m.panel.rotulos[n > 1 ? 1 : 0]);
+                const std::string texto = Limpio(m.panel.rotulos[0]);
                 Anota("letra " + texto.substr(0, 1));
                 Tecla(Ventana(), Qt::Key_unknown,
                       QString::fromStdString(texto.substr(0, 1)).toLower());
@@ -293,7 +296,7 @@ class Conductor {
             }
             case 2:
                 Anota("clic");
-                ClicOpcion(m, n - 1 > 1 ? 1 : 0);
+                ClicOpcion(m, 0);
                 break;
             default:
                 Anota("espacio");
@@ -397,7 +400,7 @@ class Conductor {
     programa.Arranca();
     juego.opciones.NivelJuego = static_cast<std::int16_t>(nivel);
     juego.opciones.VacasPorPartida = 0;  // one game
-    juego.opciones.PiedrasPorJuego = 30;
+    juego.opciones.PiedrasPorJuego = 40;
     Conductor conductor(juego, plataforma, programa.Partida(), informe, nivel == 0);
     QTimer reloj;
     QObject::connect(&reloj, &QTimer::timeout, [&conductor] { conductor.Paso(); });
