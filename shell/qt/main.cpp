@@ -9,6 +9,7 @@
 #include "presentation/qt/PlataformaQt.h"
 #include "shell/Arranque.h"
 #include "shell/qt/PartidaEnVentana.h"
+#include "shell/qt/VentanasAyuda.h"
 #include "storage/Carpetas.h"
 #include "storage/Instalacion.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char* argv[])
     plataforma.CajasEscritorio().PonCarpetaImagenes(juego.carpetas.instalacion + kCarpetaImagenes);
     CompruebaInstalacion(juego);
     CargaDatosDeArranque(juego);
+    ConectaVentanasAyuda(juego, plataforma);
     PartidaEnVentana partida(juego, plataforma);
     partida.JuegaHastaSalir();
 }
