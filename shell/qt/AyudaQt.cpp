@@ -34,10 +34,9 @@ VentanaPaginaAyuda::VentanaPaginaAyuda()
 
 void VentanaPaginaAyuda::Abre(const QString& pagina)
 {
-    const FactoresEscala f = Coloca(kAnchoPagina, kAltoPagina);
-    QFont letra = font();
-    letra.setPixelSize(PixelesFuente(10, f));
-    navegador_->setFont(letra);
+    PonLetra(10, false);
+    navegador_->setMinimumHeight(ControlAPixeles({0, 0, 0, kAltoPagina}, Factores()).alto);
+    Coloca(kAnchoPagina);
     carpeta_ = QFileInfo(pagina).canonicalPath();
     navegador_->setSource(QUrl::fromLocalFile(pagina));
     Presenta(navegador_);

@@ -75,11 +75,7 @@ VentanaAcercaDeQt::VentanaAcercaDeQt(const std::string& carpetaInstalacion)
 
 void VentanaAcercaDeQt::Muestra(const std::array<std::string, 7>& textos)
 {
-    const FactoresEscala f = CubreLaPantalla();
-    QFont letra = font();
-    letra.setBold(true);
-    letra.setPixelSize(PixelesFuente(11, f));
-    setFont(letra);
+    PonLetra(11, true);
     for (std::size_t i = 0; i < textos_.size(); ++i) {
         textos_[i]->setText(QString::fromStdString(textos[i]));
         textos_[i]->setAccessibleName(textos_[i]->text());
@@ -95,6 +91,7 @@ void VentanaAcercaDeQt::Muestra(const std::array<std::string, 7>& textos)
     PonIcono(cerrar_, icono + ImagenIconoMenu(MenuCerrarVentana));
     PonIcono(logo_, icono + ImagenIconoPrograma());
     logo_->setIconSize(logo_->iconSize() * 2);
+    CubreLaPantalla();
     Presenta(cerrar_);
 }
 

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int kAnchoConsola = 7800;  // twips
-constexpr int kAltoConsola = 3000;
 constexpr int kDegradadoConsola = 20;
 
 }  // namespace
@@ -47,10 +46,7 @@ void VentanaConsolaQt::MuestraMensaje(const std::string& titulo, const std::stri
 
 void VentanaConsolaQt::Abre(const std::string& titulo, const std::string& texto, bool pide)
 {
-    const FactoresEscala f = Coloca(kAnchoConsola, kAltoConsola);
-    QFont letra = font();
-    letra.setPixelSize(PixelesFuente(9, f));
-    setFont(letra);
+    PonLetra(9, false);
     setWindowTitle(QString::fromStdString(titulo));
     // The command list comes with Windows line ends.
     pregunta_->setText(QString::fromStdString(texto).remove(QLatin1Char('\r')));
@@ -58,6 +54,7 @@ void VentanaConsolaQt::Abre(const std::string& titulo, const std::string& texto,
     texto_->setVisible(pide);
     texto_->setAccessibleName(pregunta_->text());
     cancelar_->setVisible(pide);
+    Coloca(kAnchoConsola);
     Presenta(pide ? static_cast<QWidget*>(texto_) : aceptar_);
 }
 

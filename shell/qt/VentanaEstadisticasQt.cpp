@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kAnchoEstadisticas = 13200;  // twips
-constexpr int kAltoEstadisticas = 9000;
+constexpr int kAltoGrafica = 2400;
 constexpr int kDegradadoEstadisticas = 20;
 constexpr int kTopeDificultad = 200;
 
@@ -108,11 +108,7 @@ QGridLayout* VentanaEstadisticasQt::Tabla()
 
 void VentanaEstadisticasQt::Muestra(const ContenidoEstadisticas& c)
 {
-    const FactoresEscala f = Coloca(kAnchoEstadisticas, kAltoEstadisticas);
-    QFont letra = font();
-    letra.setBold(true);
-    letra.setPixelSize(PixelesFuente(9, f));
-    setFont(letra);
+    PonLetra(9, true);
     static const QString kParejas[2] = {QStringLiteral("Nosotros"), QStringLiteral("Ellos")};
     for (std::size_t i = 0; i < filas_.size(); ++i) {
         const QString rotulo = QString::fromUtf8(c.filas[i].rotulo);
@@ -142,8 +138,11 @@ void VentanaEstadisticasQt::Muestra(const ContenidoEstadisticas& c)
     puntosHumano_->Pon({{c.puntosHumano.puntos, Qt::green, QString()}}, rotulos,
                        QStringLiteral(" Puntos de Borinda"));
     PonVersion(c.version);
-    // Centred a little above the middle.
-    move(x(), y() - ControlAPixeles({0, 0, 0, 40}, f).alto);
+    const int altoGrafica = ControlAPixeles({0, 0, 0, kAltoGrafica}, Factores()).alto;
+    piedras_->setMinimumHeight(altoGrafica);
+    puntosHumano_->setMinimumHeight(altoGrafica);
+    // A little above the middle.
+    Coloca(kAnchoEstadisticas, ControlAPixeles({0, 0, 0, 40}, Factores()).alto);
     Presenta(cerrar_);
 }
 

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int kAnchoInformacion = 10500;  // twips
-constexpr int kAltoInformacion = 7200;
 constexpr int kDegradadoInformacion = 20;
 
 QString Estilo(ColorLinea color)
@@ -47,11 +46,7 @@ VentanaInformacionQt::VentanaInformacionQt(const std::string& carpetaInstalacion
 
 void VentanaInformacionQt::Muestra(const std::vector<LineaInformacion>& lineas)
 {
-    const FactoresEscala f = Coloca(kAnchoInformacion, kAltoInformacion);
-    QFont letra = font();
-    letra.setBold(true);
-    letra.setPixelSize(PixelesFuente(9, f));
-    setFont(letra);
+    PonLetra(9, true);
     while (etiquetas_.size() < lineas.size()) {
         etiquetas_.push_back(new QLabel(this));
         etiquetas_.back()->setWordWrap(true);
@@ -67,6 +62,7 @@ void VentanaInformacionQt::Muestra(const std::vector<LineaInformacion>& lineas)
     }
     PonIcono(copiar_, carpetaImagenes_ + ImagenIconoMenu(MenuCopiarFicheros));
     PonIcono(cerrar_, carpetaImagenes_ + ImagenIconoMenu(MenuCerrarVentana));
+    Coloca(kAnchoInformacion);
     Presenta(cerrar_);
 }
 

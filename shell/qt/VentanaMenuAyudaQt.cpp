@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int kAnchoMenu = 6600;  // twips
-constexpr int kAltoMenu = 6900;
 constexpr int kDegradadoMenu = 20;
 
 }  // namespace
@@ -40,12 +39,9 @@ VentanaMenuAyudaQt::VentanaMenuAyudaQt()
 
 void VentanaMenuAyudaQt::Muestra(const std::string& version)
 {
-    const FactoresEscala f = Coloca(kAnchoMenu, kAltoMenu);
-    QFont letra = font();
-    letra.setBold(true);
-    letra.setPixelSize(PixelesFuente(10, f));
-    setFont(letra);
+    PonLetra(10, true);
     PonVersion(version);
+    Coloca(kAnchoMenu);
     Presenta(temas_[0]);
 }
 

@@ -5,10 +5,12 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "presentation/Degradados.h"
 #include "presentation/qt/ManejadorProtegido.h"
@@ -36,25 +38,46 @@ VentanaPropia::VentanaPropia(const QString& titulo, int degradado)
         "QPushButton:hover, QPushButton:focus { color: yellow; background: rgba(0,0,0,150) }"));
 }
 
-FactoresEscala VentanaPropia::Coloca(int anchoTwips, int altoTwips)
+FactoresEscala VentanaPropia::Factores()
 {
     const QSize pantalla = TamanoPantalla();
-    const FactoresEscala f = FactoresDeVentana(pantalla.width(), pantalla.height());
-    const Rectangulo r = ControlAPixeles({0, 0, anchoTwips, altoTwips}, f);
-    setFixedSize(r.ancho, r.alto);
-    move((pantalla.width() - r.ancho) / 2, (pantalla.height() - r.alto) / 2);
-    PintaFondo(size(), pantalla.height());
-    return f;
+    return FactoresDeVentana(pantalla.width(), pantalla.height());
 }
 
-FactoresEscala VentanaPropia::CubreLaPantalla()
+void VentanaPropia::PonLetra(double puntos, bool negrita)
+{
+    QFont letra = font();
+    letra.setBold(negrita);
+    letra.setPixelSize(PixelesFuente(puntos, Factores()));
+    setFont(letra);
+}
+
+void VentanaPropia::Coloca(int anchoTwips, int arriba)
+{
+    const QSize pantalla = TamanoPantalla();
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (layout()) layout()->activate();
+    const QSize contenido = minimumSizeHint();
+    const int ancho = std::min(
+        pantalla.width(),
+        std::max(contenido.width(), ControlAPixeles({0, 0, anchoTwips, 0}, Factores()).ancho));
+    const int alto = std::min(
+        pantalla.height(), std::max(contenido.height(), layout() && layout()->hasHeightForWidth()
+                                                            ? layout()->totalHeightForWidth(ancho)
+                                                            : sizeHint().height()));
+    setFixedSize(ancho, alto);
+    move((pantalla.width() - ancho) / 2, std::max(0, (pantalla.height() - alto) / 2 - arriba));
+    PintaFondo(size(), pantalla.height());
+}
+
+void VentanaPropia::CubreLaPantalla()
 {
     // Without a window manager showMaximized leaves the size alone.
     const QSize pantalla = TamanoPantalla();
     setFixedSize(pantalla);
     move(0, 0);
     PintaFondo(pantalla, pantalla.height());
-    return FactoresDeVentana(pantalla.width(), pantalla.height());
 }
 
 void VentanaPropia::PintaFondo(QSize tamano, int altoPantalla)

@@ -27,10 +27,14 @@ class VentanaPropia : public QWidget {
 
   protected:
     bool ignoraCajaCierre = false;  // the window closes by its own command only
-    // Sizes the window (twips) centred on the screen, or over all of it;
-    // returns the factors its controls scale by.
-    FactoresEscala Coloca(int anchoTwips, int altoTwips);
-    FactoresEscala CubreLaPantalla();
+    // The factors the window's controls and letters scale by on this screen.
+    static FactoresEscala Factores();
+    // Once filled: as wide as anchoTwips (or its contents), as tall as its
+    // contents, centred on the screen and arriba pixels above the middle.
+    void Coloca(int anchoTwips, int arriba = 0);
+    void CubreLaPantalla();
+    // The window's letters, bold or not, at `puntos` points on this screen.
+    void PonLetra(double puntos, bool negrita);
     void Presenta(QWidget* foco);
     // A command button: its text is its accessible name; a click runs accion.
     QPushButton* Orden(const QString& texto, std::function<void()> accion);

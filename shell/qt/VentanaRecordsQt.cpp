@@ -46,10 +46,7 @@ VentanaRecordsQt::VentanaRecordsQt()
 void VentanaRecordsQt::Muestra(const std::array<FilaRecordsMostrada, 15>& filas,
                                const std::string& version)
 {
-    const FactoresEscala f = CubreLaPantalla();
-    QFont letra = font();
-    letra.setPixelSize(PixelesFuente(11, f));
-    setFont(letra);
+    PonLetra(11, false);
     for (std::size_t i = 0; i < filas.size(); ++i) {
         const FilaRecordsMostrada& fila = filas[i];
         const QString estilo = fila.actual ? QStringLiteral("color: yellow; font-weight: bold")
@@ -64,6 +61,7 @@ void VentanaRecordsQt::Muestra(const std::array<FilaRecordsMostrada, 15>& filas,
         celdas_[i][0]->setAccessibleName(textos.join(QLatin1Char(' ')));
     }
     PonVersion(version);
+    CubreLaPantalla();
     Presenta(cerrar_);
 }
 
