@@ -127,7 +127,6 @@ TEST_F(Ventanas, EstadisticasConSusGraficasYSoloSuOrdenLasCierra)
         }
     EXPECT_TRUE(verde);
     EXPECT_TRUE(cian);
-    Captura(ventana, "estadisticas_ventana");
 
     // The close box does nothing; Tab reaches the close command; Escape and
     // Space on it close and give the match back.
@@ -160,7 +159,6 @@ TEST_F(Ventanas, MenuDeAyudaPorTecladoYRaton)
     MenuAyuda(j, ventana, estado);
     MenuAyuda(j, ventana, estado);  // twice: one menu
     EnPantalla(ventana);
-    Captura(ventana, "menu_ayuda_ventana");
     EXPECT_TRUE(j.mesa.PartidaEnPausa);
     const auto botones = ventana.findChildren<QPushButton*>();
     ASSERT_EQ(botones.size(), 11);
@@ -227,7 +225,7 @@ TEST_F(Ventanas, RecordsConLaFilaActualYSoloSuOrdenLosCierra)
     ventana.Muestra(FilasRecords(j), "Versión de prueba");
     EnPantalla(ventana);
     EXPECT_EQ(ventana.size(), QGuiApplication::primaryScreen()->size());
-    Captura(ventana, "records_ventana");
+    Captura(ventana, "records");
     QLabel* tercera = Etiqueta(ventana, "3º");
     QLabel* primera = Etiqueta(ventana, "1º");
     ASSERT_TRUE(tercera && primera && Etiqueta(ventana, "15º"));

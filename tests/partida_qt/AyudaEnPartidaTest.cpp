@@ -105,7 +105,7 @@ class Guia {
                 if (!capturada_ &&
                     TextoCaja(ClaseCaja::Informacion).contains("se muestra en el recuadro")) {
                     capturada_ = true;
-                    Captura("demostracion");
+                    Captura("demostracion_tanteo");
                 }
                 if (TextoCaja(ClaseCaja::Mensaje).contains("Continuamos la partida")) {
                     Anota(std::string("demostracion terminada, menu ") +
