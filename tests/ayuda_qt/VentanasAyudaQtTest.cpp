@@ -267,7 +267,6 @@ TEST_F(Ventanas, InformacionDelSistemaEnSusColores)
     ventana.Muestra({lineas[0]});
     EXPECT_FALSE(Etiqueta(ventana, "Resolución escasa")->isVisible());
     ventana.Muestra(LineasInformacionSistema(j));
-    Captura(ventana, "informacion_sistema");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(copias, 1);

@@ -1,7 +1,8 @@
 // The help windows during a real match, through the real table window on an
 // X server of this test's own: a driver plays a few hands, opens the
 // statistics from the table and closes them, opens the help menu, runs the
-// score demonstration to its end and plays the next hand; then it leaves by the exit
+// score demonstration to its end, plays the next hand and looks at the
+// system information; then it leaves by the exit
 // dialog. The match runs in a child process, as leaving ends the process;
 // the child writes what it saw to a report.
 #include <gtest/gtest.h>
@@ -43,7 +44,16 @@ constexpr double kRapidez = 8.0;
 constexpr const char* kTituloMenuAyuda = "Ayuda del escenario del juego";
 constexpr int kManosAntes = 3;  // so the graphs have a line to show
 
-enum class Fase { Juega, Estadisticas, TrasEstadisticas, Menu, Demostracion, Sigue, Sale };
+enum class Fase {
+    Juega,
+    Estadisticas,
+    TrasEstadisticas,
+    Menu,
+    Demostracion,
+    Sigue,
+    Informacion,
+    Sale
+};
 
 class Guia {
   public:
@@ -117,10 +127,20 @@ class Guia {
             case Fase::Sigue:
                 if (manos_ > manosTrasAyuda_) {
                     Anota("otra mano tras la ayuda");
-                    Avanza(Fase::Sale, 0);
+                    // The menu's command, as the main menu would give it.
+                    juego_.programa.servicios.MuestraInfoSistema(juego_);
+                    Avanza(Fase::Informacion, 10);
                 } else if (!juego_.mesa.PartidaEnPausa) {
                     Juega(m);
                 }
+                break;
+            case Fase::Informacion:
+                if (QWidget* w = Visible("Borinda")) {
+                    Anota("informacion vista");
+                    Captura("informacion_sistema");
+                    Tecla(*w, Qt::Key_Escape);
+                }
+                Avanza(Fase::Sale, 10);
                 break;
             case Fase::Sale:
                 Sal();
@@ -307,7 +327,8 @@ TEST(AyudaEnPartida, EstadisticasMenuYDemostracionYSeSigueJugando)
     SCOPED_TRACE(visto);
     EXPECT_NE(visto.find("estadisticas pedidas\nestadisticas vistas, en pausa si\n"
                          "estadisticas cerradas\nmenu visto\ntema elegido\n"
-                         "demostracion terminada, menu oculto\notra mano tras la ayuda\n"),
+                         "demostracion terminada, menu oculto\notra mano tras la ayuda\n"
+                         "informacion vista\n"),
               std::string::npos);
     if (!HasFailure()) fs::remove_all(casa);
 }
