@@ -55,7 +55,7 @@ void GraficaQt::paintEvent(QPaintEvent*)
             else
                 camino.lineTo(p);
         }
-        pintor.setPen(QPen(linea.color, 3));
+        pintor.setPen(QPen(linea.color, 4));
         pintor.drawPath(camino);
     }
 }

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -330,5 +331,11 @@ TEST(AyudaEnPartida, EstadisticasMenuYDemostracionYSeSigueJugando)
                          "demostracion terminada, menu oculto\notra mano tras la ayuda\n"
                          "informacion vista\n"),
               std::string::npos);
-    if (!HasFailure()) fs::remove_all(casa);
+    if (HasFailure()) {
+        for (const auto& e : fs::recursive_directory_iterator(casa))
+            if (e.path().filename() == kFicheroHistorial)
+                std::cerr << Lee(e.path()).substr(0, 6000) << '\n';
+    } else {
+        fs::remove_all(casa);
+    }
 }
