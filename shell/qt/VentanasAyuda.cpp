@@ -134,7 +134,7 @@ struct VentanasAyuda {
 
 }  // namespace
 
-void ConectaVentanasAyuda(Juego& juego, PlataformaQt&)
+void ConectaVentanasAyuda(Juego& juego)
 {
     // The hooks own the windows, so they last as long as the game.
     auto v = std::make_shared<VentanasAyuda>(juego);

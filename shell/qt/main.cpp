@@ -34,7 +34,7 @@ int main(int argc, char* argv[])
     plataforma.CajasEscritorio().PonCarpetaImagenes(juego.carpetas.instalacion + kCarpetaImagenes);
     CompruebaInstalacion(juego);
     CargaDatosDeArranque(juego);
-    ConectaVentanasAyuda(juego, plataforma);
+    ConectaVentanasAyuda(juego);
     PartidaEnVentana partida(juego, plataforma);
     partida.JuegaHastaSalir();
 }

@@ -285,7 +285,7 @@ class Guia {
     juego.opciones.NivelJuego = 3;
     juego.opciones.VacasPorPartida = 0;
     juego.opciones.PiedrasPorJuego = 40;
-    ConectaVentanasAyuda(juego, plataforma);
+    ConectaVentanasAyuda(juego);
     PartidaEnVentana partida(juego, plataforma);
     Guia guia(juego, plataforma, partida, informe);
     QTimer reloj;
