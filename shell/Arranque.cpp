@@ -136,7 +136,10 @@ void ConectaFicheros(Juego& juego)
         CargaOpciones(j);
     };
     s.CalculaPuntos = [](Juego& j) { return CalculaPuntos(j); };
-    s.GuardaRecords = [](Juego& j) { GuardaRecords(j); };
+    s.GuardaRecords = [](Juego& j) {
+        GuardaRecords(j);
+        if (const auto& muestra = j.programa.servicios.MuestraMejores) muestra(j);
+    };
     s.SalvaPartida = [](Juego& j) { GuardaPartida(j); };
     s.BorraPartidaCargada = [](Juego& j) { BorraPartidaCargada(j); };
 }

@@ -26,6 +26,15 @@ void MesaDeJuego::ConectaEntrada()
         EstadoPrograma& p = juego.programa;
         if (p.dialogoSalir) DialogoSalir(juego, *p.dialogoSalir, p.estadoDialogoSalir);
     };
+    e.clicEstadisticas = [&juego] {
+        if (const auto& muestra = juego.programa.servicios.MuestraEstadisticas) muestra(juego);
+    };
+    // 0 the help menu, 1 the program's help, 2 the web page.
+    e.clicAyuda = [&juego](int cual) {
+        const ServiciosVentanas& s = juego.programa.servicios;
+        if (const auto& abre = cual == 0 ? s.MenuAyuda : cual == 1 ? s.AbreAyuda : s.AbreWeb)
+            abre(juego);
+    };
     juego_.plataforma.mesa.ConectaEntradaMesa(std::move(e));
 }
 

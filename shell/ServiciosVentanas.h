@@ -1,5 +1,6 @@
-// The windows the main menu and the options screen open but do not own: the
-// desktop program connects each one; an empty one does nothing, as headless.
+// The windows the main menu, the options screen and the table open but do
+// not own: the desktop program connects each one; an empty one does nothing,
+// as headless.
 #pragma once
 
 #include <functional>
@@ -16,4 +17,6 @@ struct ServiciosVentanas {
     std::function<void(Juego&)> OcultaYPara;         // minimise and open the file explorer, guarded
     std::function<void(Juego&)> AbreWeb;             // the banner's page
     std::function<void(Juego&)> AbreConsola;         // a double click on a window's version label
+    std::function<void(Juego&)> MuestraEstadisticas;  // the table's statistics window
+    std::function<void(Juego&)> MenuAyuda;            // the table's help menu
 };

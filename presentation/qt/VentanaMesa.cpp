@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QToolTip>
-#include <cstdio>
-#include <exception>
+
+#include "presentation/qt/ManejadorProtegido.h"
 
 VentanaMesa::VentanaMesa(const MesaDibujada& mesa, std::function<const EntradaMesa&()> entrada,
                          std::string carpetaImagenes)
@@ -72,14 +72,7 @@ void VentanaMesa::ActualizaEstado()
 
 void VentanaMesa::Entrega(const std::function<void()>& manejador)
 {
-    if (!manejador) return;
-    try {
-        manejador();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "borinda: %s\n", e.what());
-    } catch (...) {
-        std::fputs("borinda: error desconocido en un manejador de la mesa\n", stderr);
-    }
+    EjecutaProtegido(manejador, "un manejador de la mesa");
 }
 
 void VentanaMesa::mousePressEvent(QMouseEvent* evento)

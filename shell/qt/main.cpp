@@ -9,6 +9,7 @@
 #include "presentation/NombresImagenes.h"
 #include "presentation/qt/PlataformaQt.h"
 #include "shell/qt/ProgramaQt.h"
+#include "shell/qt/VentanasAyuda.h"
 #include "storage/Instalacion.h"
 
 int main(int argc, char* argv[])
@@ -27,6 +28,7 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("borinda"));
     QApplication::setWindowIcon(QIcon(QString::fromStdString(
         juego.carpetas.instalacionElegida + kCarpetaImagenes + ImagenIconoPrograma())));
+    ConectaVentanasAyuda(juego);
     ProgramaQt programa(juego, plataforma);
     programa.Arranca();
     return QApplication::exec();

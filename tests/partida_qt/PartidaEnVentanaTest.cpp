@@ -23,9 +23,9 @@
 #include <sstream>
 #include <string>
 
+#include "PartidaDePrueba.h"
 #include "base/Juego.h"
 #include "base/Registro.h"
-#include "comun_qt/Servidores.h"
 #include "presentation/DisenoMesa.h"
 #include "presentation/ServiciosMesa.h"
 #include "presentation/qt/PlataformaQt.h"
@@ -38,6 +38,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+using namespace partida_de_prueba;
 
 // Game time runs this many times faster than real time.
 constexpr double kRapidez = 10.0;
@@ -348,21 +350,6 @@ class Conductor {
         Clic(Ventana(), QPoint(px.izquierda + px.ancho / 8, px.arriba + px.alto / 2));
     }
 
-    static void Clic(QWidget& w, QPoint p)
-    {
-        for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-            QCoreApplication::postEvent(
-                &w,
-                new QMouseEvent(tipo, QPointF(p), QPointF(w.mapToGlobal(p)), Qt::LeftButton,
-                                tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                Qt::NoModifier));
-    }
-    static void Tecla(QWidget& w, int tecla, const QString& texto = {})
-    {
-        QCoreApplication::postEvent(&w,
-                                    new QKeyEvent(QEvent::KeyPress, tecla, Qt::NoModifier, texto));
-    }
-
     Juego& juego_;
     PlataformaQt& plataforma_;
     PartidaEnVentana& partida_;
@@ -410,14 +397,6 @@ class Conductor {
     std::exit(3);
 }
 
-std::string Lee(const fs::path& ruta)
-{
-    std::ifstream f(ruta, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 std::size_t Cuenta(const std::string& texto, const std::string& buscado)
 {
     std::size_t n = 0;
@@ -426,55 +405,10 @@ std::size_t Cuenta(const std::string& texto, const std::string& buscado)
     return n;
 }
 
-// A home of its own for the run, and the display.
-class Entorno : public ::testing::Test {
-  protected:
-    void SetUp() override
-    {
-        if (!fs::is_directory(BORINDA_RECURSOS_CONSTRUIDOS "/Imagenes"))
-            GTEST_SKIP() << "sin recursos generados";
-        casa_ = fs::temp_directory_path() / ("borinda-partida-" + std::to_string(getpid()));
-        fs::remove_all(casa_);
-        fs::create_directories(casa_);
-        setenv("HOME", casa_.c_str(), 1);
-        unsetenv("XDG_DATA_HOME");
-        unsetenv("XDG_CONFIG_HOME");
-        fs::create_directories(casa_ / "run");
-        fs::permissions(casa_ / "run", fs::perms::owner_all);
-        setenv("XDG_RUNTIME_DIR", (casa_ / "run").c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        // No sound server: the match must play on without one.
-        setenv("PULSE_SERVER", "unix:/nonexistent", 1);
-        servidor_ = std::make_unique<ServidorX>(1024, 768);
-        if (!servidor_->Arrancado()) GTEST_SKIP() << "sin Xvfb";
-        setenv("DISPLAY", servidor_->Display().c_str(), 1);
-        informe_ = (casa_ / "informe.txt").string();
-    }
-    void TearDown() override
-    {
-        servidor_.reset();
-        if (!casa_.empty() && !HasFailure()) fs::remove_all(casa_);
-    }
-
-    std::string Informe() const { return Lee(informe_); }
-    // A log of the data folder, wherever the program settled it.
-    std::string Registro(const std::string& nombre) const
-    {
-        for (const auto& e : fs::recursive_directory_iterator(casa_))
-            if (e.path().filename() == nombre) return Cp1252AUtf8(Lee(e.path()));
-        return {};
-    }
-
-    fs::path casa_;
-    std::unique_ptr<ServidorX> servidor_;
-    std::string informe_;
-};
-
 }  // namespace
 
-TEST_F(Entorno, UnJuegoEnteroANivel3ConRatonYTeclado)
+TEST_F(CasaPropia, UnJuegoEnteroANivel3ConRatonYTeclado)
 {
-    GTEST_FLAG_SET(death_test_style, "fast");
     EXPECT_EXIT(JuegaEnLaVentana(3, informe_), ::testing::ExitedWithCode(0), "");
     const std::string informe = Informe();
     const std::string historial = Registro(kFicheroHistorial);
@@ -514,9 +448,8 @@ TEST_F(Entorno, UnJuegoEnteroANivel3ConRatonYTeclado)
     EXPECT_EQ(eventos.find("*** ERROR"), std::string::npos);
 }
 
-TEST_F(Entorno, ANivel0UnClicCierraLaInformacionYElDialogoSale)
+TEST_F(CasaPropia, ANivel0UnClicCierraLaInformacionYElDialogoSale)
 {
-    GTEST_FLAG_SET(death_test_style, "fast");
     EXPECT_EXIT(JuegaEnLaVentana(0, informe_), ::testing::ExitedWithCode(0), "");
     const std::string informe = Informe();
     SCOPED_TRACE(informe);

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ComunPruebas.h"
 #include "base/Registro.h"
+#include "shell/Arranque.h"
 #include "shell/InformacionSistema.h"
 #include "shell/VentanaRecords.h"
 
@@ -148,3 +150,25 @@ TEST(InformacionSistema, UnaVentanaYPausaSoloConMesa)
 }
 
 }  // namespace
+
+// A match won by score saves the table and then shows it, with the new row.
+TEST(Records, AlGuardarLaPartidaGanadaSeMuestranConLaFilaNueva)
+{
+    MesaDePrueba m;
+    Juego& j = m.juego;
+    RecordsGrabados vista;
+    EstadoRecords estado;
+    bool guardados = false;
+    j.programa.servicios.MuestraMejores = [&](Juego& juego) {
+        guardados = std::filesystem::exists(juego.carpetas.datos + kFicheroRecords);
+        MuestraRecords(juego, vista, estado);
+    };
+    ConectaFicheros(j);
+    j.records.TablaRecords = TablaRecordsPorDefecto();
+    j.servicios.GuardaRecords(j);
+    EXPECT_TRUE(guardados);
+    ASSERT_EQ(vista.veces, 1);
+    EXPECT_EQ(std::count_if(vista.filas.begin(), vista.filas.end(),
+                            [](const FilaRecordsMostrada& f) { return f.actual; }),
+              1);
+}

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "ComunPruebas.h"
-#include "comun_qt/Servidores.h"
+#include "comun_qt/PantallaPropia.h"
 #include "shell/AspectoMenu.h"
 #include "shell/OpcionJugador.h"
 #include "shell/PantallaOpciones.h"
@@ -28,28 +28,11 @@
 
 namespace {
 
-// One X server and one application for the program; each test its own game.
-class Ventanas : public ::testing::Test {
+class Ventanas : public PantallaPropia {
   protected:
-    static void SetUpTestSuite()
-    {
-        servidor_ = new ServidorX(1024, 768);
-        if (!servidor_->Arrancado()) return;
-        ::setenv("DISPLAY", servidor_->Display().c_str(), 1);
-        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-        static int argc = 1;
-        static char nombre[] = "pruebas";
-        static char* argv[] = {nombre, nullptr};
-        aplicacion_ = new QApplication(argc, argv);
-    }
-    static void TearDownTestSuite()
-    {
-        delete aplicacion_;
-        delete servidor_;
-    }
     void SetUp() override
     {
-        if (aplicacion_ == nullptr) GTEST_SKIP() << "sin Xvfb";
+        if (!HayPantalla()) GTEST_SKIP() << "sin Xvfb";
         Juego& j = mesa_.juego;
         j.carpetas.instalacion = std::string(BORINDA_RECURSOS_CONSTRUIDOS) + "/";
         j.registro.historialEnFichero = false;
@@ -93,15 +76,10 @@ class Ventanas : public ::testing::Test {
             .save(QString::fromUtf8(carpeta) + "/" + nombre + ".png");
     }
 
-    static ServidorX* servidor_;
-    static QApplication* aplicacion_;
     MesaDePrueba mesa_;
     std::vector<std::string> historial_;
     std::vector<std::string> abiertas_;
 };
-
-ServidorX* Ventanas::servidor_ = nullptr;
-QApplication* Ventanas::aplicacion_ = nullptr;
 
 TEST_F(Ventanas, ElMenuCubreLaPantallaYCadaOrdenSeAlcanzaYLlegaASuFuncion)
 {

@@ -1,0 +1,172 @@
+#include "shell/qt/VentanaPropia.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+
+#include "presentation/Degradados.h"
+#include "presentation/qt/ManejadorProtegido.h"
+#include "presentation/qt/PintorDegradado.h"
+#include "shell/MenuAyuda.h"
+
+namespace {
+
+QSize TamanoPantalla()
+{
+    const QScreen* pantalla = QGuiApplication::primaryScreen();
+    return pantalla ? pantalla->size() : QSize(1024, 768);
+}
+
+}  // namespace
+
+VentanaPropia::VentanaPropia(const QString& titulo, int degradado)
+    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint), degradado_(degradado)
+{
+    setWindowTitle(titulo);
+    setStyleSheet(QStringLiteral(
+        "QLabel { color: white; background: transparent }"
+        "QPushButton { color: white; background: rgba(0,0,64,120); border: 1px solid "
+        "rgba(255,255,255,80); text-align: left; padding: 2px 6px }"
+        "QPushButton:hover, QPushButton:focus { color: yellow; background: rgba(0,0,0,150) }"));
+}
+
+FactoresEscala VentanaPropia::Factores()
+{
+    const QSize pantalla = TamanoPantalla();
+    return FactoresDeVentana(pantalla.width(), pantalla.height());
+}
+
+void VentanaPropia::PonLetra(double puntos, bool negrita)
+{
+    QFont letra = font();
+    letra.setBold(negrita);
+    letra.setPixelSize(PixelesFuente(puntos, Factores()));
+    setFont(letra);
+}
+
+void VentanaPropia::Coloca(int anchoTwips, int arriba)
+{
+    const QSize pantalla = TamanoPantalla();
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (layout()) layout()->activate();
+    const QSize contenido = minimumSizeHint();
+    const int ancho = std::min(
+        pantalla.width(),
+        std::max(contenido.width(), ControlAPixeles({0, 0, anchoTwips, 0}, Factores()).ancho));
+    const int alto = std::min(
+        pantalla.height(), std::max(contenido.height(), layout() && layout()->hasHeightForWidth()
+                                                            ? layout()->totalHeightForWidth(ancho)
+                                                            : sizeHint().height()));
+    setFixedSize(ancho, alto);
+    move((pantalla.width() - ancho) / 2, std::max(0, (pantalla.height() - alto) / 2 - arriba));
+    PintaFondo(size(), pantalla.height());
+}
+
+void VentanaPropia::CubreLaPantalla()
+{
+    // Without a window manager showMaximized leaves the size alone.
+    const QSize pantalla = TamanoPantalla();
+    setFixedSize(pantalla);
+    move(0, 0);
+    PintaFondo(pantalla, pantalla.height());
+}
+
+void VentanaPropia::PintaFondo(QSize tamano, int altoPantalla)
+{
+    if (const auto degradado = DegradadoDeCodigo(degradado_))
+        fondo_ = PintaDegradado(*degradado, tamano, altoPantalla);
+}
+
+void VentanaPropia::Presenta(QWidget* foco)
+{
+    show();
+    raise();
+    activateWindow();
+    if (foco) foco->setFocus();
+}
+
+QPushButton* VentanaPropia::Orden(const QString& texto, std::function<void()> accion)
+{
+    auto* boton = new QPushButton(texto, this);
+    boton->setAccessibleName(texto.trimmed());
+    boton->setCursor(Qt::PointingHandCursor);
+    boton->setAutoDefault(true);
+    connect(boton, &QPushButton::clicked, this, [accion = std::move(accion)] { Entrega(accion); });
+    return boton;
+}
+
+QPushButton* VentanaPropia::OrdenCerrar()
+{
+    return Orden(QString::fromUtf8(kRotuloCerrar), [this] { Entrega(alCerrar); });
+}
+
+void VentanaPropia::PonIcono(QPushButton* boton, const std::string& ruta)
+{
+    const int lado = boton->fontMetrics().height() * 3 / 2;
+    boton->setIconSize(QSize(lado, lado));
+    boton->setIcon(QIcon(QPixmap(QString::fromStdString(ruta))));
+}
+
+void VentanaPropia::Entrega(const std::function<void()>& manejador)
+{
+    EjecutaProtegido(manejador, "una ventana");
+}
+
+void VentanaPropia::paintEvent(QPaintEvent*)
+{
+    QPainter pintor(this);
+    if (fondo_.isNull())
+        pintor.fillRect(rect(), QColor(0, 0, 160));
+    else
+        pintor.drawImage(0, 0, fondo_);
+}
+
+void VentanaPropia::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_Escape) {
+        Entrega(alCerrar);
+        return;
+    }
+    QWidget::keyPressEvent(evento);
+}
+
+void VentanaPropia::closeEvent(QCloseEvent* evento)
+{
+    // Hidden by its close command only: the core keeps the window's state.
+    evento->ignore();
+    if (!ignoraCajaCierre) Entrega(alCerrar);
+}
+
+QLabel* VentanaPropia::EtiquetaVersion()
+{
+    if (version_ == nullptr) {
+        version_ = new QLabel(this);
+        version_->setAlignment(Qt::AlignRight);
+        version_->installEventFilter(this);
+    }
+    return version_;
+}
+
+void VentanaPropia::PonVersion(const std::string& version)
+{
+    EtiquetaVersion()->setText(QString::fromStdString(version));
+    version_->setAccessibleName(version_->text());
+}
+
+bool VentanaPropia::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == version_ && evento->type() == QEvent::MouseButtonDblClick) {
+        Entrega(alDobleClicVersion);
+        return true;
+    }
+    return QWidget::eventFilter(objeto, evento);
+}

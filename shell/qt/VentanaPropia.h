@@ -1,0 +1,62 @@
+// What every window of ours over the table shares: a top-level window made
+// once and hidden between uses, painted with a gradient of the message
+// windows, scaled to the screen, whose Escape and close box give the click to
+// its own close command (when it has one), and whose handlers never let an
+// exception reach Qt's event dispatch.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "presentation/Escala.h"
+
+class QLabel;
+class QPushButton;
+
+class VentanaPropia : public QWidget {
+  public:
+    // degradado: a gradient code of Degradados.h.
+    VentanaPropia(const QString& titulo, int degradado);
+
+    // Escape and, unless ignoraCajaCierre, the close box; none: both do nothing.
+    std::function<void()> alCerrar;
+    // A double click on the version label (the trick console).
+    std::function<void()> alDobleClicVersion;
+
+  protected:
+    bool ignoraCajaCierre = false;  // the window closes by its own command only
+    // The factors the window's controls and letters scale by on this screen.
+    static FactoresEscala Factores();
+    // Once filled: as wide as anchoTwips (or its contents), as tall as its
+    // contents, centred on the screen and arriba pixels above the middle.
+    void Coloca(int anchoTwips, int arriba = 0);
+    void CubreLaPantalla();
+    // The window's letters, bold or not, at `puntos` points on this screen.
+    void PonLetra(double puntos, bool negrita);
+    void Presenta(QWidget* foco);
+    // A command button: its text is its accessible name; a click runs accion.
+    QPushButton* Orden(const QString& texto, std::function<void()> accion);
+    // " Cerrar esta ventana", running alCerrar.
+    QPushButton* OrdenCerrar();
+    // A picture of "Imagenes/" as a button's icon, as tall as the button's text.
+    static void PonIcono(QPushButton* boton, const std::string& ruta);
+    // Runs a handler of the core; what it throws is written out and dropped.
+    static void Entrega(const std::function<void()>& manejador);
+    // The version label, made once; its text is its accessible name.
+    QLabel* EtiquetaVersion();
+    void PonVersion(const std::string& version);
+
+    void paintEvent(QPaintEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+  private:
+    void PintaFondo(QSize tamano, int altoPantalla);
+
+    int degradado_;
+    QImage fondo_;
+    QLabel* version_ = nullptr;
+};

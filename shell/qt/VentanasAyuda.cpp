@@ -1,0 +1,155 @@
+#include "shell/qt/VentanasAyuda.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/Juego.h"
+#include "presentation/LiberaDialogos.h"
+#include "shell/AbreAyuda.h"
+#include "shell/AcercaDe.h"
+#include "shell/ConsolaTrucos.h"
+#include "shell/InformacionSistema.h"
+#include "shell/MenuAyuda.h"
+#include "shell/VentanaEstadisticas.h"
+#include "shell/VentanaRecords.h"
+#include "shell/qt/AyudaQt.h"
+#include "shell/qt/VentanaAcercaDeQt.h"
+#include "shell/qt/VentanaConsolaQt.h"
+#include "shell/qt/VentanaEstadisticasQt.h"
+#include "shell/qt/VentanaInformacionQt.h"
+#include "shell/qt/VentanaMenuAyudaQt.h"
+#include "shell/qt/VentanaRecordsQt.h"
+
+namespace {
+
+// A window, made on first use, with the state the core keeps for it.
+template <typename Ventana, typename Estado>
+struct Par {
+    std::unique_ptr<Ventana> ventana;
+    Estado estado;
+};
+
+struct VentanasAyuda {
+    explicit VentanasAyuda(Juego& j) : juego(j) {}
+
+    VentanaMenuAyudaQt& Menu()
+    {
+        if (!menu.ventana) {
+            auto v = std::make_unique<VentanaMenuAyudaQt>();
+            v->alElegirTema = [this](int i) { EligeTemaAyuda(juego, Menu(), menu.estado, i); };
+            v->alPedirAyuda = [this] { EligeAyudaPrincipal(juego, ayuda); };
+            v->alCerrar = [this] { CierraMenuAyuda(juego, Menu(), menu.estado); };
+            v->alDobleClicVersion = [this] { Llama(juego.programa.servicios.AbreConsola); };
+            menu.ventana = std::move(v);
+        }
+        return *menu.ventana;
+    }
+
+    VentanaEstadisticasQt& Estadisticas()
+    {
+        if (!estadisticas.ventana) {
+            auto v = std::make_unique<VentanaEstadisticasQt>();
+            v->alCerrar = [this] {
+                CierraEstadisticas(juego, Estadisticas(), estadisticas.estado);
+            };
+            estadisticas.ventana = std::move(v);
+        }
+        return *estadisticas.ventana;
+    }
+
+    VentanaRecordsQt& Records()
+    {
+        if (!records.ventana) {
+            auto v = std::make_unique<VentanaRecordsQt>();
+            v->alCerrar = [this] { CierraRecords(juego, records.estado); };
+            v->alClicColumna = [this] { ExplicaColumnaRecords(juego); };
+            records.ventana = std::move(v);
+        }
+        return *records.ventana;
+    }
+
+    VentanaInformacionQt& Informacion()
+    {
+        if (!informacion.ventana) {
+            auto v = std::make_unique<VentanaInformacionQt>(juego.carpetas.instalacion);
+            v->alCopiar = [this] { CopiaDiagnosisAlEscritorio(juego); };
+            v->alCerrar = [this] {
+                CierraInformacionSistema(juego, Informacion(), informacion.estado);
+            };
+            informacion.ventana = std::move(v);
+        }
+        return *informacion.ventana;
+    }
+
+    VentanaAcercaDeQt& Acerca()
+    {
+        if (!acerca.ventana) {
+            auto v = std::make_unique<VentanaAcercaDeQt>(juego.carpetas.instalacion);
+            v->alExplicar = [this](int orden) { ExplicaAcercaDe(juego, orden); };
+            v->alIr = [this](VentanaAcercaDeQt::Destino destino) {
+                const ServiciosVentanas& s = juego.programa.servicios;
+                static constexpr std::function<void(Juego&)> ServiciosVentanas::*kServicio[] = {
+                    &ServiciosVentanas::AbreAyuda, &ServiciosVentanas::MuestraMejores,
+                    &ServiciosVentanas::MuestraInfoSistema, &ServiciosVentanas::AbreWeb};
+                Llama(s.*kServicio[destino]);
+            };
+            v->alCerrar = [this] {
+                CierraAcercaDe(juego, Acerca(), acerca.estado);
+                LiberaDialogos(juego);
+            };
+            v->alDobleClicVersion = [this] { Llama(juego.programa.servicios.AbreConsola); };
+            acerca.ventana = std::move(v);
+        }
+        return *acerca.ventana;
+    }
+
+    VentanaConsolaQt& Consola()
+    {
+        if (!consola.ventana) {
+            auto v = std::make_unique<VentanaConsolaQt>();
+            v->alResponder = [this](std::optional<std::string> texto) {
+                RespondeConsola(consola.estado, std::move(texto));
+            };
+            consola.ventana = std::move(v);
+        }
+        return *consola.ventana;
+    }
+
+    void Llama(const std::function<void(Juego&)>& servicio)
+    {
+        if (servicio) servicio(juego);
+    }
+
+    Juego& juego;
+    AyudaQt ayuda;
+    Par<VentanaMenuAyudaQt, EstadoMenuAyuda> menu;
+    Par<VentanaEstadisticasQt, EstadoEstadisticas> estadisticas;
+    Par<VentanaRecordsQt, EstadoRecords> records;
+    Par<VentanaInformacionQt, EstadoInformacionSistema> informacion;
+    Par<VentanaAcercaDeQt, EstadoAcercaDe> acerca;
+    Par<VentanaConsolaQt, EstadoConsolaTrucos> consola;
+};
+
+}  // namespace
+
+void ConectaVentanasAyuda(Juego& juego)
+{
+    // The hooks own the windows, so they last as long as the game.
+    auto v = std::make_shared<VentanasAyuda>(juego);
+    ServiciosVentanas& s = juego.programa.servicios;
+    s.AbreAyuda = [v](Juego& j) { AbreAyuda(j, v->ayuda, kAyudaPrincipal); };
+    s.AbreWeb = [v](Juego& j) { AbreAyuda(j, v->ayuda, kPaginaWeb); };
+    s.MuestraMejores = [v](Juego& j) { MuestraRecords(j, v->Records(), v->records.estado); };
+    s.MuestraEstadisticas = [v](Juego& j) {
+        MuestraEstadisticas(j, v->Estadisticas(), v->estadisticas.estado);
+    };
+    s.MenuAyuda = [v](Juego& j) { MenuAyuda(j, v->Menu(), v->menu.estado); };
+    s.MuestraInfoSistema = [v](Juego& j) {
+        InformacionSistema(j, v->Informacion(), v->informacion.estado);
+    };
+    s.MuestraAcercaDe = [v](Juego& j) { AcercaDe(j, v->Acerca(), v->acerca.estado); };
+    s.AbreConsola = [v](Juego& j) { ConsolaTrucos(j, v->Consola(), v->consola.estado); };
+    juego.servicios.AyudaDescarte = [v](Juego& j) { AbreAyuda(j, v->ayuda, kAyudaDescarte); };
+}

@@ -1,0 +1,323 @@
+// The help, statistics, records, information, about and console windows on
+// an X server of their own, over a headless game: what each shows, every
+// command reached by keyboard and mouse, Escape and the close box doing what
+// the window's close command does (or nothing), each landing on its function.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTextBrowser>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "ComunPruebas.h"
+#include "comun_qt/PantallaPropia.h"
+#include "shell/qt/AyudaQt.h"
+#include "shell/qt/VentanaAcercaDeQt.h"
+#include "shell/qt/VentanaConsolaQt.h"
+#include "shell/qt/VentanaEstadisticasQt.h"
+#include "shell/qt/VentanaInformacionQt.h"
+#include "shell/qt/VentanaMenuAyudaQt.h"
+#include "shell/qt/VentanaRecordsQt.h"
+
+namespace {
+
+class Ventanas : public PantallaPropia {
+  protected:
+    void SetUp() override
+    {
+        if (!HayPantalla()) GTEST_SKIP() << "sin Xvfb";
+        mesa.juego.carpetas.instalacion = BORINDA_RECURSOS_CONSTRUIDOS "/";
+    }
+
+    // With BORINDA_CAPTURAS set, the window as a PNG at most 800 pixels wide.
+    static void Captura(QWidget& w, const char* nombre)
+    {
+        const char* carpeta = std::getenv("BORINDA_CAPTURAS");
+        if (carpeta == nullptr) return;
+        QTest::qWait(200);
+        const QPixmap imagen = w.grab();
+        (imagen.width() > 800 ? imagen.scaledToWidth(800, Qt::SmoothTransformation) : imagen)
+            .save(QString::fromUtf8(carpeta) + "/" + nombre + ".png");
+    }
+    static QPushButton* Boton(QWidget& w, const QString& nombre)
+    {
+        for (auto* b : w.findChildren<QPushButton*>())
+            if (b->accessibleName() == nombre) return b;
+        ADD_FAILURE() << "sin botón " << nombre.toStdString();
+        return nullptr;
+    }
+    static QLabel* Etiqueta(QWidget& w, const QString& texto)
+    {
+        for (auto* l : w.findChildren<QLabel*>())
+            if (l->text() == texto) return l;
+        return nullptr;
+    }
+    // The window lies on the screen.
+    static void EnPantalla(QWidget& w)
+    {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        const QRect pantalla = QGuiApplication::primaryScreen()->geometry();
+        EXPECT_TRUE(pantalla.contains(w.frameGeometry().adjusted(1, 1, -1, -1)) ||
+                    pantalla.contains(w.geometry()))
+            << w.geometry().x() << "," << w.geometry().y() << " " << w.width() << "x" << w.height();
+    }
+
+    MesaDePrueba mesa;
+};
+
+}  // namespace
+
+TEST_F(Ventanas, EstadisticasConSusGraficasYSoloSuOrdenLasCierra)
+{
+    Juego& j = mesa.juego;
+    j.estadisticas.NumeroDuples = {3, 1};  // luck 30 against 10
+    GraficasPartida& g = j.graficas;
+    for (int i = 0; i < 6; ++i) {
+        g.GraficaPiedras[static_cast<std::size_t>(i)] = {static_cast<std::int16_t>(i * 5),
+                                                         static_cast<std::int16_t>(i * 2), 0};
+        g.GraficaPuntos[static_cast<std::size_t>(i)] = i * 60;
+    }
+    g.PunteroGraficaPiedras = g.PunteroGraficaPuntos = 5;
+    VentanaEstadisticasQt ventana;
+    EstadoEstadisticas estado;
+    ventana.alCerrar = [&] { CierraEstadisticas(j, ventana, estado); };
+    MuestraEstadisticas(j, ventana, estado);
+    EnPantalla(ventana);
+    EXPECT_TRUE(j.mesa.PartidaEnPausa);
+    EXPECT_EQ(ventana.windowTitle(), "Situación y configuración de la partida");
+    EXPECT_NE(Etiqueta(ventana, "75 %"), nullptr);
+    EXPECT_NE(Etiqueta(ventana, "25 %"), nullptr);
+    EXPECT_NE(Etiqueta(ventana, "Treinta y una"), nullptr);
+    // Both lines of the stones graph are drawn in their colours.
+    const QImage dibujo = ventana.grab().toImage();
+    bool verde = false;
+    bool cian = false;
+    for (int y = 0; y < dibujo.height(); y += 1)
+        for (int x = 0; x < dibujo.width(); x += 1) {
+            const QColor c = dibujo.pixelColor(x, y);
+            verde = verde || (c.green() > 200 && c.red() < 60 && c.blue() < 60);
+            cian = cian || (c.green() > 200 && c.blue() > 200 && c.red() < 60);
+        }
+    EXPECT_TRUE(verde);
+    EXPECT_TRUE(cian);
+
+    // The close box does nothing; Tab reaches the close command; Escape and
+    // Space on it close and give the match back.
+    EXPECT_FALSE(ventana.close());
+    EXPECT_TRUE(ventana.isVisible());
+    QTest::keyClick(&ventana, Qt::Key_Escape);
+    EXPECT_FALSE(ventana.isVisible());
+    EXPECT_FALSE(j.mesa.PartidaEnPausa);
+    MuestraEstadisticas(j, ventana, estado);
+    QPushButton* cerrar = Boton(ventana, "Cerrar esta ventana");
+    ASSERT_NE(cerrar, nullptr);
+    EXPECT_EQ(ventana.focusWidget(), cerrar);
+    QTest::keyClick(cerrar, Qt::Key_Space);
+    EXPECT_FALSE(ventana.isVisible());
+    EXPECT_FALSE(estado.abierta);
+}
+
+TEST_F(Ventanas, MenuDeAyudaPorTecladoYRaton)
+{
+    Juego& j = mesa.juego;
+    VentanaMenuAyudaQt ventana;
+    EstadoMenuAyuda estado;
+    int tema = -1;
+    int ayudas = 0;
+    int consolas = 0;
+    ventana.alElegirTema = [&](int i) { tema = i; };
+    ventana.alPedirAyuda = [&] { ++ayudas; };
+    ventana.alDobleClicVersion = [&] { ++consolas; };
+    ventana.alCerrar = [&] { CierraMenuAyuda(j, ventana, estado); };
+    MenuAyuda(j, ventana, estado);
+    MenuAyuda(j, ventana, estado);  // twice: one menu
+    EnPantalla(ventana);
+    EXPECT_TRUE(j.mesa.PartidaEnPausa);
+    const auto botones = ventana.findChildren<QPushButton*>();
+    ASSERT_EQ(botones.size(), 11);
+    for (std::size_t i = 0; i < kTemasMenuAyuda.size(); ++i) {
+        QPushButton* b = Boton(ventana, QString::fromUtf8(kTemasMenuAyuda[i].rotulo).trimmed());
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->toolTip(), QString::fromUtf8(kTemasMenuAyuda[i].consejo));
+    }
+    // Tab from the first topic to the fourth, Shift+Tab back one, Enter.
+    EXPECT_EQ(QApplication::focusWidget(), botones[0]);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(tema, 2);
+    QTest::mouseClick(Boton(ventana, "Ayuda e instrucciones del Borinda"), Qt::LeftButton);
+    EXPECT_EQ(ayudas, 1);
+    QLabel* version = nullptr;
+    for (auto* l : ventana.findChildren<QLabel*>())
+        if (l->text().startsWith("Versión")) version = l;
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->accessibleName(), version->text());
+    QTest::mouseDClick(version, Qt::LeftButton);
+    EXPECT_EQ(consolas, 1);
+    // The close box is the close command.
+    EXPECT_FALSE(ventana.close());
+    EXPECT_FALSE(ventana.isVisible());
+    EXPECT_FALSE(j.mesa.PartidaEnPausa);
+    EXPECT_FALSE(estado.abierto);
+}
+
+TEST_F(Ventanas, PaginaDeAyudaConSusEnlacesDentroDeLaCarpeta)
+{
+    const std::string carpeta = BORINDA_RECURSOS_CONSTRUIDOS "/Ayuda/";
+    AyudaQt ayuda;
+    ayuda.MuestraPagina(carpeta + "indice.html");
+    VentanaPaginaAyuda& ventana = ayuda.Ventana();
+    EnPantalla(ventana);
+    QTextBrowser& navegador = ventana.Navegador();
+    EXPECT_TRUE(navegador.toPlainText().contains("Ayuda e instrucciones del Borinda"));
+    Captura(ventana, "pagina_ayuda");
+    const QUrl inicio = navegador.source();
+    emit navegador.anchorClicked(QUrl("reglas.html"));
+    EXPECT_TRUE(navegador.source().toString().endsWith("reglas.html"));
+    for (const char* fuera : {"../Imagenes/Borinda.png", "/etc/passwd", "https://example.org/"}) {
+        emit navegador.anchorClicked(QUrl(fuera));
+        EXPECT_TRUE(navegador.source().toString().endsWith("reglas.html")) << fuera;
+    }
+    EXPECT_NE(inicio, navegador.source());
+    QTest::keyClick(&navegador, Qt::Key_Escape);
+    EXPECT_FALSE(ventana.isVisible());
+}
+
+TEST_F(Ventanas, RecordsConLaFilaActualYSoloSuOrdenLosCierra)
+{
+    Juego& j = mesa.juego;
+    j.records.TablaRecords = TablaRecordsPorDefecto();
+    j.records.FilaActual = 2;
+    VentanaRecordsQt ventana;
+    EstadoRecords estado;
+    int explicaciones = 0;
+    ventana.alCerrar = [&] { CierraRecords(j, estado); };
+    ventana.alClicColumna = [&] { ++explicaciones; };
+    ventana.Muestra(FilasRecords(j), "Versión de prueba");
+    EnPantalla(ventana);
+    EXPECT_EQ(ventana.size(), QGuiApplication::primaryScreen()->size());
+    Captura(ventana, "records");
+    QLabel* tercera = Etiqueta(ventana, "3º");
+    QLabel* primera = Etiqueta(ventana, "1º");
+    ASSERT_TRUE(tercera && primera && Etiqueta(ventana, "15º"));
+    EXPECT_TRUE(tercera->styleSheet().contains("yellow"));
+    EXPECT_TRUE(tercera->styleSheet().contains("bold"));
+    EXPECT_FALSE(primera->styleSheet().contains("yellow"));
+    for (const char* columna : kColumnasRecords)
+        QTest::mouseClick(Boton(ventana, QString::fromUtf8(columna).trimmed()), Qt::LeftButton);
+    EXPECT_EQ(explicaciones, 6);
+    EXPECT_FALSE(ventana.close());
+    EXPECT_FALSE(estado.cerrar);
+    QTest::keyClick(&ventana, Qt::Key_Escape);
+    EXPECT_TRUE(estado.cerrar);
+    estado.cerrar = false;
+    QTest::mouseClick(Boton(ventana, "Cerrar esta ventana"), Qt::LeftButton);
+    EXPECT_TRUE(estado.cerrar);
+}
+
+TEST_F(Ventanas, InformacionDelSistemaEnSusColores)
+{
+    Juego& j = mesa.juego;
+    VentanaInformacionQt ventana(j.carpetas.instalacion);
+    EstadoInformacionSistema estado;
+    int copias = 0;
+    ventana.alCopiar = [&] { ++copias; };
+    ventana.alCerrar = [&] { CierraInformacionSistema(j, ventana, estado); };
+    const std::vector<LineaInformacion> lineas = {
+        {"Equipo: prueba", ColorLinea::Normal},
+        {"Resolución de pantalla 1024 x 768: correcta", ColorLinea::Verde},
+        {"Resolución escasa", ColorLinea::Rojo}};
+    ventana.Muestra(lineas);
+    EnPantalla(ventana);
+    EXPECT_EQ(ventana.windowTitle(), "Borinda");
+    EXPECT_TRUE(Etiqueta(ventana, "Resolución de pantalla 1024 x 768: correcta")
+                    ->styleSheet()
+                    .contains("#40ff40"));
+    EXPECT_TRUE(Etiqueta(ventana, "Resolución escasa")->styleSheet().contains("#ff5050"));
+    // Fewer lines the next time: the extra one goes.
+    ventana.Muestra({lineas[0]});
+    EXPECT_FALSE(Etiqueta(ventana, "Resolución escasa")->isVisible());
+    ventana.Muestra(LineasInformacionSistema(j));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(copias, 1);
+    estado.abierta = true;
+    j.mesa.PartidaEnPausa = true;
+    QTest::keyClick(&ventana, Qt::Key_Escape);
+    EXPECT_FALSE(ventana.isVisible());
+    EXPECT_FALSE(estado.abierta);
+    EXPECT_FALSE(j.mesa.PartidaEnPausa);
+}
+
+TEST_F(Ventanas, AcercaDeCubreLaPantallaYCambiaDeDibujo)
+{
+    Juego& j = mesa.juego;
+    VentanaAcercaDeQt ventana(j.carpetas.instalacion);
+    EstadoAcercaDe estado;
+    std::vector<int> explicadas;
+    std::vector<VentanaAcercaDeQt::Destino> destinos;
+    ventana.alExplicar = [&](int i) { explicadas.push_back(i); };
+    ventana.alIr = [&](VentanaAcercaDeQt::Destino d) { destinos.push_back(d); };
+    ventana.alCerrar = [&] { CierraAcercaDe(j, ventana, estado); };
+    AcercaDe(j, ventana, estado);
+    EnPantalla(ventana);
+    EXPECT_EQ(ventana.size(), QGuiApplication::primaryScreen()->size());
+    for (const std::string& texto : TextosAcercaDe())
+        EXPECT_NE(Etiqueta(ventana, QString::fromStdString(texto)), nullptr) << texto;
+    QLabel* dibujo = nullptr;
+    for (auto* l : ventana.findChildren<QLabel*>())
+        if (!l->pixmap().isNull()) dibujo = l;
+    ASSERT_NE(dibujo, nullptr);
+    Captura(ventana, "acerca_de");
+    for (std::size_t i = 0; i < kExplicacionesAcercaDe.size(); ++i)
+        QTest::mouseClick(
+            Boton(ventana, QString::fromUtf8(kExplicacionesAcercaDe[i].rotulo).trimmed()),
+            Qt::LeftButton);
+    EXPECT_EQ(explicadas, (std::vector<int>{0, 1, 2, 3}));
+    for (const char* orden : {"Ayuda e instrucciones del BORINDA", "Los mejores jugadores del MUS",
+                              "Información del sistema", "Borinda"})
+        QTest::mouseClick(Boton(ventana, QString::fromUtf8(orden)), Qt::LeftButton);
+    using D = VentanaAcercaDeQt;
+    EXPECT_EQ(destinos, (std::vector<D::Destino>{D::DestinoAyuda, D::DestinoRecords,
+                                                 D::DestinoSistema, D::DestinoWeb}));
+    QTest::keyClick(&ventana, Qt::Key_Escape);
+    EXPECT_FALSE(ventana.isVisible());
+    EXPECT_FALSE(estado.abierta);
+    EXPECT_EQ(estado.temporizador, 0);
+}
+
+TEST_F(Ventanas, ConsolaPideTextoYMuestraMensaje)
+{
+    VentanaConsolaQt ventana;
+    std::vector<std::optional<std::string>> respuestas;
+    ventana.alResponder = [&](std::optional<std::string> r) { respuestas.push_back(r); };
+    ventana.PideTexto("Consola", "Escribe la frase");
+    EnPantalla(ventana);
+    auto* texto = ventana.findChild<QLineEdit*>();
+    ASSERT_NE(texto, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), texto);
+    EXPECT_EQ(texto->accessibleName(), "Escribe la frase");
+    QTest::keyClicks(texto, "Ver Baraja");
+    QTest::keyClick(texto, Qt::Key_Return);
+    ventana.PideTexto("Consola", "Otra");
+    EXPECT_TRUE(texto->text().isEmpty());
+    QTest::keyClick(texto, Qt::Key_Escape);
+    ventana.PideTexto("Consola", "Otra");
+    EXPECT_FALSE(ventana.close());
+    ventana.MuestraMensaje("Borinda", "Nada de nada");
+    EXPECT_FALSE(texto->isVisible());
+    EXPECT_FALSE(Boton(ventana, "Cancelar")->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(respuestas, (std::vector<std::optional<std::string>>{"Ver Baraja", std::nullopt,
+                                                                   std::nullopt, ""}));
+    EXPECT_FALSE(ventana.isVisible());
+}

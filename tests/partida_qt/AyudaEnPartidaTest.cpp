@@ -1,0 +1,297 @@
+// The help windows during a real match, through the real table window on an
+// X server of this test's own: a driver plays a few hands, opens the
+// statistics from the table and closes them, opens the help menu, runs the
+// score demonstration to its end, plays the next hand and looks at the
+// system information; then it leaves by the exit
+// dialog. The match runs in a child process, as leaving ends the process;
+// the child writes what it saw to a report.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "PartidaDePrueba.h"
+#include "base/Juego.h"
+#include "base/Registro.h"
+#include "presentation/DisenoMesa.h"
+#include "presentation/qt/PlataformaQt.h"
+#include "shell/Arranque.h"
+#include "shell/MenuPrincipal.h"
+#include "shell/VentanaEstadisticas.h"
+#include "shell/qt/PartidaEnVentana.h"
+#include "shell/qt/ProgramaQt.h"
+#include "shell/qt/VentanasAyuda.h"
+#include "storage/Carpetas.h"
+#include "storage/Instalacion.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace partida_de_prueba;
+
+constexpr double kRapidez = 8.0;
+// Its header would clash with the picture names the table includes.
+constexpr const char* kTituloMenuAyuda = "Ayuda del escenario del juego";
+constexpr int kManosAntes = 3;  // so the graphs have a line to show
+
+enum class Fase {
+    Juega,
+    Estadisticas,
+    TrasEstadisticas,
+    Menu,
+    Demostracion,
+    Sigue,
+    Informacion,
+    Sale
+};
+
+class Guia {
+  public:
+    Guia(Juego& juego, PlataformaQt& plataforma, PartidaEnVentana& partida, std::string informe)
+        : juego_(juego), plataforma_(plataforma), partida_(partida), informe_(std::move(informe))
+    {
+        juego.registro.espiaHistorial = [this](std::string_view linea) {
+            if (linea == "((  Nueva baza  ))") ++manos_;
+        };
+    }
+
+    void Paso()
+    {
+        const MesaDibujada& m = plataforma_.MesaEscritorio().Dibujo();
+        if (esperaTicks_ > 0) {
+            --esperaTicks_;
+            return;
+        }
+        if (Cajas()) return;
+        switch (fase_) {
+            case Fase::Juega:
+                if (manos_ >= kManosAntes && m.panel.visible && !m.panel.rotulos.empty()) {
+                    Anota("estadisticas pedidas");
+                    ClicControl(LugarIconoBarra(0, 3));
+                    Avanza(Fase::Estadisticas, 10);
+                } else {
+                    Juega(m);
+                }
+                break;
+            case Fase::Estadisticas:
+                if (QWidget* w = Visible(kTituloEstadisticas)) {
+                    Anota(std::string("estadisticas vistas, en pausa ") +
+                          (juego_.mesa.PartidaEnPausa ? "si" : "no"));
+                    Captura("estadisticas");
+                    Tecla(*w, Qt::Key_Escape);
+                    Avanza(Fase::TrasEstadisticas, 10);
+                }
+                break;
+            case Fase::TrasEstadisticas:
+                if (!Visible(kTituloEstadisticas) && !juego_.mesa.PartidaEnPausa) {
+                    Anota("estadisticas cerradas");
+                    ClicControl(LugarIconoBarra(0, 1));
+                    Avanza(Fase::Menu, 10);
+                }
+                break;
+            case Fase::Menu:
+                if (QWidget* w = Visible(kTituloMenuAyuda)) {
+                    Anota("menu visto");
+                    Captura("menu_ayuda");
+                    for (auto* boton : w->findChildren<QPushButton*>())
+                        if (boton->accessibleName() == "Muestra como es el tanteo del Mus") {
+                            Anota("tema elegido");
+                            Clic(*boton, boton->rect().center());
+                        }
+                    Avanza(Fase::Demostracion, 20);
+                }
+                break;
+            case Fase::Demostracion:
+                if (!capturada_ &&
+                    TextoCaja(ClaseCaja::Informacion).contains("se muestra en el recuadro")) {
+                    capturada_ = true;
+                    Captura("demostracion_tanteo");
+                }
+                if (TextoCaja(ClaseCaja::Mensaje).contains("Continuamos la partida")) {
+                    Anota(std::string("demostracion terminada, menu ") +
+                          (Visible(kTituloMenuAyuda) ? "visible" : "oculto"));
+                    manosTrasAyuda_ = manos_;
+                    Avanza(Fase::Sigue, 20);
+                }
+                break;
+            case Fase::Sigue:
+                if (manos_ > manosTrasAyuda_) {
+                    Anota("otra mano tras la ayuda");
+                    // The menu's command, as the main menu would give it.
+                    juego_.programa.servicios.MuestraInfoSistema(juego_);
+                    Avanza(Fase::Informacion, 10);
+                } else if (!juego_.mesa.PartidaEnPausa) {
+                    Juega(m);
+                }
+                break;
+            case Fase::Informacion:
+                if (QWidget* w = Visible("Borinda")) {
+                    Anota("informacion vista");
+                    Captura("informacion_sistema");
+                    Tecla(*w, Qt::Key_Escape);
+                }
+                Avanza(Fase::Sale, 10);
+                break;
+            case Fase::Sale:
+                Sal();
+                break;
+        }
+    }
+
+  private:
+    VentanaMesa& Ventana() { return plataforma_.MesaEscritorio().Ventana(); }
+    void Avanza(Fase fase, int ticks)
+    {
+        fase_ = fase;
+        esperaTicks_ = ticks;
+    }
+    void Anota(const std::string& linea)
+    {
+        std::ofstream(informe_, std::ios::app) << linea << '\n';
+    }
+
+    static QWidget* Visible(const char* titulo)
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle() == QString::fromUtf8(titulo)) return w;
+        return nullptr;
+    }
+
+    QString TextoCaja(ClaseCaja clase)
+    {
+        VentanaCaja& caja = plataforma_.CajasEscritorio().Ventana(clase);
+        if (!caja.isVisible()) return {};
+        QString texto;
+        for (QLabel* etiqueta : caja.findChildren<QLabel*>())
+            texto += etiqueta->text();
+        return texto;
+    }
+
+    // With BORINDA_CAPTURAS set, the screen as a PNG 800 pixels wide.
+    static void Captura(const std::string& nombre)
+    {
+        const char* carpeta = std::getenv("BORINDA_CAPTURAS");
+        if (carpeta == nullptr) return;
+        QGuiApplication::primaryScreen()
+            ->grabWindow(0)
+            .scaledToWidth(800, Qt::SmoothTransformation)
+            .save(QString::fromStdString(std::string(carpeta) + "/" + nombre + ".png"));
+    }
+
+    // Questions are answered CANCELAR, alerts read; information boxes close by themselves.
+    bool Cajas()
+    {
+        CajasQt& cajas = plataforma_.CajasEscritorio();
+        if (VentanaCaja& pregunta = cajas.Ventana(ClaseCaja::Pregunta); pregunta.isVisible()) {
+            Tecla(pregunta, Qt::Key_Escape);
+            esperaTicks_ = 3;
+            return true;
+        }
+        if (VentanaCaja& aviso = cajas.Ventana(ClaseCaja::Aviso); aviso.isVisible()) {
+            Tecla(aviso, Qt::Key_Return);
+            esperaTicks_ = 3;
+            return true;
+        }
+        return false;
+    }
+
+    // The highlighted option by the space bar; a discard of the first card by keys.
+    void Juega(const MesaDibujada& m)
+    {
+        if (m.controlDescarte) {
+            Tecla(Ventana(), Qt::Key_1, "1");
+            Tecla(Ventana(), Qt::Key_Return);
+            esperaTicks_ = 4;
+        } else if (m.panel.visible && !m.panel.rotulos.empty() && !m.pausaVisible) {
+            Tecla(Ventana(), Qt::Key_Space, " ");
+            esperaTicks_ = 4;
+        }
+    }
+
+    void Sal()
+    {
+        VentanaDialogoSalir& dialogo = partida_.Dialogo();
+        if (!dialogo.isVisible()) {
+            if (!cerrarPulsado_) {
+                cerrarPulsado_ = true;
+                ClicControl(LugarIconoBarra(1, 3));
+                esperaTicks_ = 5;
+            }
+            return;
+        }
+        for (auto* boton : dialogo.findChildren<QPushButton*>())
+            if (boton->accessibleName().startsWith(QStringLiteral("Salir del MUS")))
+                Clic(*boton, boton->rect().center());
+        esperaTicks_ = 1000;
+    }
+
+    void ClicControl(const Rectangulo& control)
+    {
+        const Rectangulo px = ControlAPixeles(control, Ventana().Lienzo().Factores());
+        Clic(Ventana(), QPoint(px.izquierda + px.ancho / 2, px.arriba + px.alto / 2));
+    }
+    Juego& juego_;
+    PlataformaQt& plataforma_;
+    PartidaEnVentana& partida_;
+    std::string informe_;
+    Fase fase_ = Fase::Juega;
+    int esperaTicks_ = 0;
+    int manos_ = 0;
+    bool capturada_ = false;
+    int manosTrasAyuda_ = 0;
+    bool cerrarPulsado_ = false;
+};
+
+[[noreturn]] void JuegaConAyuda(const std::string& informe)
+{
+    int argc = 1;
+    char nombre[] = "borinda";
+    char* argv[] = {nombre, nullptr};
+    QApplication aplicacion(argc, argv);
+    PlataformaQt plataforma(kRapidez);
+    Juego juego(plataforma, 20261213);
+    juego.carpetas.instalacionElegida = BuscaCarpetaInstalacion("/proc/self/exe");
+    ConectaVentanasAyuda(juego);
+    ProgramaQt programa(juego, plataforma);
+    programa.Arranca();
+    juego.opciones.NivelJuego = 3;
+    juego.opciones.VacasPorPartida = 0;
+    juego.opciones.PiedrasPorJuego = 40;
+    Guia guia(juego, plataforma, programa.Partida(), informe);
+    QTimer reloj;
+    QObject::connect(&reloj, &QTimer::timeout, [&guia] { guia.Paso(); });
+    reloj.start(25);
+    OrdenDelMenu(juego, OrdenMenu::ComenzarPartidaIcono);
+    // Back at the menu: the guide leaves by the exit dialog, so this is a failure.
+    std::exit(3);
+}
+
+}  // namespace
+
+TEST_F(CasaPropia, AyudaEnPartidaEstadisticasMenuYDemostracionYSeSigueJugando)
+{
+    EXPECT_EXIT(JuegaConAyuda(informe_), ::testing::ExitedWithCode(0), "");
+    const std::string visto = Informe();
+    SCOPED_TRACE(visto);
+    EXPECT_NE(visto.find("estadisticas pedidas\nestadisticas vistas, en pausa si\n"
+                         "estadisticas cerradas\nmenu visto\ntema elegido\n"
+                         "demostracion terminada, menu oculto\notra mano tras la ayuda\n"
+                         "informacion vista\n"),
+              std::string::npos);
+    if (HasFailure()) std::cerr << Registro(kFicheroHistorial).substr(0, 6000) << '\n';
+}
