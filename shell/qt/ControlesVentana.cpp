@@ -1,6 +1,8 @@
 #include "shell/qt/ControlesVentana.h"
 
+#include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPixmapCache>
 #include <QPushButton>
@@ -138,4 +140,33 @@ bool IntroPulsaBoton(QKeyEvent* evento, QWidget* enfocado)
     if (!intro || boton == nullptr) return false;
     boton->click();
     return true;
+}
+
+namespace {
+
+class FiltroConsola : public QObject {
+  public:
+    FiltroConsola(QObject* padre, Juego& juego) : QObject(padre), juego_(juego) {}
+
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::MouseButtonDblClick)
+            return QObject::eventFilter(objeto, evento);
+        Atrapa([this] {
+            if (juego_.programa.servicios.AbreConsola)
+                juego_.programa.servicios.AbreConsola(juego_);
+        });
+        return true;
+    }
+
+  private:
+    Juego& juego_;
+};
+
+}  // namespace
+
+void ConsolaEnVersion(QLabel* version, Juego& juego)
+{
+    version->installEventFilter(new FiltroConsola(version, juego));
 }

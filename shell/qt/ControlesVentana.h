@@ -14,6 +14,7 @@
 #include "presentation/Rectangulo.h"
 
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -48,6 +49,10 @@ QPixmap Dibujo(const Juego& juego, const std::string& imagen);
 QLineEdit* CreaCajaNombre(QWidget* padre, Juego& juego);
 // The box's text, set only when it differs (the cursor stays put otherwise).
 void PonCajaNombre(QLineEdit* caja, const std::string& nombre);
+
+// A double click on a window's version label opens the trick console, when
+// the program has one.
+void ConsolaEnVersion(QLabel* version, Juego& juego);
 
 // Runs a command; what it throws is written to stderr and goes no further.
 void Atrapa(const std::function<void()>& orden);

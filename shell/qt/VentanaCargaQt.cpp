@@ -27,6 +27,7 @@ VentanaCargaQt::VentanaCargaQt(Juego& juego, std::string carpetaImagenes)
 {
     setWindowTitle(QString::fromUtf8(kTituloVentanaCarga));
     setWindowIcon(QIcon(QString::fromStdString(carpetaImagenes_ + ImagenVentanaCarga())));
+    ConsolaEnVersion(version_, juego_);
     for (QLabel* etiqueta : {rotuloLista_, explicacion_, carpeta_, version_})
         etiqueta->setStyleSheet(QStringLiteral("color: white; background: transparent"));
     explicacion_->setWordWrap(true);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
@@ -20,6 +21,7 @@
 
 namespace {
 
+constexpr int kMsFundido = 250;
 constexpr const char* kEstiloTexto = "color: white; background: transparent";
 constexpr const char* kEstiloGrupo = "color: rgb(255, 255, 160); background: transparent";
 
@@ -127,8 +129,7 @@ void VentanaMenu::CreaTextos()
         digito->setScaledContents(true);
     }
     barra_->setToolTip(Texto(kConsejoDificultad));
-    // A double click on the version opens the console, when there is one.
-    version_->installEventFilter(this);
+    ConsolaEnVersion(version_, juego_);
 }
 
 void VentanaMenu::PonIconoRapido(int icono, const std::string& imagen, const std::string& consejo)
@@ -188,6 +189,14 @@ void VentanaMenu::MuestraCargarPartida()
 void VentanaMenu::Muestra()
 {
     Coloca();
+    // A short fade in; without a compositor the opacity does nothing and the
+    // window just appears.
+    setWindowOpacity(0.0);
+    auto* fundido = new QPropertyAnimation(this, "windowOpacity", this);
+    fundido->setDuration(kMsFundido);
+    fundido->setStartValue(0.0);
+    fundido->setEndValue(1.0);
+    fundido->start(QAbstractAnimation::DeleteWhenStopped);
     show();
     raise();
     activateWindow();
@@ -294,16 +303,4 @@ void VentanaMenu::closeEvent(QCloseEvent* evento)
     // The exit routine ends the process; the window itself is never destroyed.
     evento->ignore();
     Atrapa([this] { CierraVentanaMenu(juego_); });
-}
-
-bool VentanaMenu::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (objeto == version_ && evento->type() == QEvent::MouseButtonDblClick) {
-        Atrapa([this] {
-            if (juego_.programa.servicios.AbreConsola)
-                juego_.programa.servicios.AbreConsola(juego_);
-        });
-        return true;
-    }
-    return QWidget::eventFilter(objeto, evento);
 }

@@ -46,7 +46,6 @@ class VentanaMenu : public QWidget, public VistaMenu {
     void paintEvent(QPaintEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   private:
     void CreaComandos();

@@ -94,6 +94,7 @@ VentanaOpciones::VentanaOpciones(Juego& juego)
             QString::fromLatin1(t.puntos == kPuntosTextoOpciones ? kEstiloTexto : kEstiloGrupo));
         fijos_.push_back(etiqueta);
     }
+    ConsolaEnVersion(version_, juego_);
     for (QLabel* etiqueta : {porcentaje_, descripcion_, version_})
         etiqueta->setStyleSheet(QString::fromLatin1(kEstiloTexto));
     descripcion_->setWordWrap(true);

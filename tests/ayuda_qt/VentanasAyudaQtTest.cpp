@@ -148,7 +148,7 @@ TEST_F(Ventanas, MenuDeAyudaPorTecladoYRaton)
         EXPECT_EQ(b->toolTip(), QString::fromUtf8(kTemasMenuAyuda[i].consejo));
     }
     // Tab from the first topic to the fourth, Shift+Tab back one, Enter.
-    EXPECT_EQ(QApplication::focusWidget(), botones[0]);
+    ASSERT_TRUE(EsperaFoco(botones[0]));
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
@@ -304,7 +304,7 @@ TEST_F(Ventanas, ConsolaPideTextoYMuestraMensaje)
     EnPantalla(ventana);
     auto* texto = ventana.findChild<QLineEdit*>();
     ASSERT_NE(texto, nullptr);
-    EXPECT_EQ(QApplication::focusWidget(), texto);
+    ASSERT_TRUE(EsperaFoco(texto));
     EXPECT_EQ(texto->accessibleName(), "Escribe la frase");
     QTest::keyClicks(texto, "Ver Baraja");
     QTest::keyClick(texto, Qt::Key_Return);

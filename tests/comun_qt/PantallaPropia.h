@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
+#include <QWidget>
 #include <cstdlib>
 
 #include "comun_qt/Servidores.h"
@@ -31,6 +33,15 @@ class PantallaPropia : public ::testing::Test {
         servidor_ = nullptr;
     }
     static bool HayPantalla() { return aplicacion_ != nullptr; }
+    // Without a window manager the activation, and the focus with it, come a
+    // moment after the window shows: whether `control` has it within 2 s.
+    static bool EsperaFoco(QWidget* control)
+    {
+        control->window()->activateWindow();
+        for (int i = 0; i < 100 && QApplication::focusWidget() != control; ++i)
+            QTest::qWait(20);
+        return QApplication::focusWidget() == control;
+    }
 
   private:
     static inline ServidorX* servidor_ = nullptr;

@@ -99,7 +99,7 @@ TEST_F(Ventanas, ElMenuCubreLaPantallaYCadaOrdenSeAlcanzaYLlegaASuFuncion)
 
     // Tab reaches every command label and clickable text once; each is named
     // by its text.
-    EXPECT_EQ(QApplication::focusWidget(), menu.Rotulo(OrdenMenu::ComenzarPartida));
+    ASSERT_TRUE(EsperaFoco(menu.Rotulo(OrdenMenu::ComenzarPartida)));
     const std::vector<QWidget*> vuelta = VueltaDeTab();
     const std::set<QWidget*> alcanzados(vuelta.begin(), vuelta.end());
     for (const ComandoMenu& c : kComandosMenu) {
