@@ -2,6 +2,18 @@
 # WIDTHxHEIGHT on a free display number of 140..199 taken at random, and
 # leaves the number in $n and Xvfb's pid in $xvfb (empty when none started).
 # It never resets: a client that connects as the last one leaves still gets in.
+# Sourcing it also gives a scratch folder in $temporal and, at exit, stops the
+# program whose pid is in $juego and Xvfb, and removes the folder.
+temporal=$(mktemp -d)
+xvfb=""
+juego=""
+termina_pantalla() {
+    [ -n "$juego" ] && kill "$juego" 2>/dev/null && wait "$juego" 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null || true
+    rm -rf "$temporal"
+}
+trap termina_pantalla EXIT
+
 pantalla_propia() {
     local tamano=$1
     xvfb=""

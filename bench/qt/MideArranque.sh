@@ -5,15 +5,6 @@
 set -euo pipefail
 programa=$1/bin/borinda
 vueltas=${2:-10}
-temporal=$(mktemp -d)
-xvfb=""
-juego=""
-termina() {
-    [ -n "$juego" ] && kill "$juego" 2>/dev/null && wait "$juego" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null || true
-    rm -rf "$temporal"
-}
-trap termina EXIT
 
 # shellcheck source=../../scripts/pantalla-propia.sh
 source "$(dirname "$0")/../../scripts/pantalla-propia.sh"

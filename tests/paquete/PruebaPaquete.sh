@@ -4,15 +4,8 @@
 # on an X server of its own. Usage: PruebaPaquete.sh BUILD_DIR
 set -euo pipefail
 construccion=$1
-temporal=$(mktemp -d)
-xvfb=""
-juego=""
-termina() {
-    [ -n "$juego" ] && kill "$juego" 2>/dev/null && wait "$juego" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null || true
-    rm -rf "$temporal"
-}
-trap termina EXIT
+# shellcheck source=../../scripts/pantalla-propia.sh
+source "$(dirname "$0")/../../scripts/pantalla-propia.sh"
 falla() {
     echo "PruebaPaquete: $*" >&2
     exit 1
@@ -44,8 +37,6 @@ for p in gstreamer1.0-plugins-good libqt6widgets6 libqt6multimedia6; do
 done
 [ "$(dpkg-deb -f "$deb" Recommends)" = pavucontrol ] || falla "no recomienda pavucontrol"
 
-# shellcheck source=../../scripts/pantalla-propia.sh
-source "$(dirname "$0")/../../scripts/pantalla-propia.sh"
 pantalla_propia 1024x768 || falla "no arrancó Xvfb"
 
 mkdir -p "$temporal/casa" "$temporal/ejecucion"
