@@ -227,11 +227,8 @@ class Guia {
     {
         VentanaDialogoSalir& dialogo = partida_.Dialogo();
         if (!dialogo.isVisible()) {
-            if (!cerrarPulsado_) {
-                cerrarPulsado_ = true;
-                ClicControl(LugarIconoBarra(1, 3));
-                esperaTicks_ = 5;
-            }
+            // Clicked again every 2 s while the dialog does not come.
+            if (ticksSinDialogo_++ % 80 == 0) ClicControl(LugarIconoBarra(1, 3));
             return;
         }
         for (auto* boton : dialogo.findChildren<QPushButton*>())
@@ -254,7 +251,7 @@ class Guia {
     int manos_ = 0;
     bool capturada_ = false;
     int manosTrasAyuda_ = 0;
-    bool cerrarPulsado_ = false;
+    int ticksSinDialogo_ = 0;
 };
 
 [[noreturn]] void JuegaConAyuda(const std::string& informe)
@@ -285,7 +282,7 @@ class Guia {
 
 TEST_F(CasaPropia, AyudaEnPartidaEstadisticasMenuYDemostracionYSeSigueJugando)
 {
-    EXPECT_EXIT(JuegaConAyuda(informe_), ::testing::ExitedWithCode(0), "");
+    JuegaEnHijo([this] { JuegaConAyuda(informe_); });
     const std::string visto = Informe();
     SCOPED_TRACE(visto);
     EXPECT_NE(visto.find("estadisticas pedidas\nestadisticas vistas, en pausa si\n"

@@ -3,19 +3,26 @@
 // posted to a window as a person's clicks and keys would arrive.
 #pragma once
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "comun_qt/Servidores.h"
 #include "storage/FicheroAnsi.h"
@@ -68,12 +75,55 @@ class CasaPropia : public ::testing::Test {
         if (!servidor_->Arrancado()) GTEST_SKIP() << "sin Xvfb";
         setenv("DISPLAY", servidor_->Display().c_str(), 1);
         informe_ = (casa_ / "informe.txt").string();
-        GTEST_FLAG_SET(death_test_style, "fast");
     }
     void TearDown() override
     {
         servidor_.reset();
         if (!casa_.empty() && !HasFailure()) fs::remove_all(casa_);
+    }
+
+    // Runs `partida`, which ends only by leaving the program, in a child
+    // process with its output in the home; the program must leave with code
+    // 0. A child still running after `segundos` is a hang: its threads'
+    // stacks (when gdb is at hand) go to the failure, and it is killed.
+    void JuegaEnHijo(const std::function<void()>& partida, int segundos = 400)
+    {
+        const std::string salida = (casa_ / "salida.txt").string();
+        const pid_t hijo = ::fork();
+        if (hijo == 0) {
+            ::prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY);
+            const int fd = ::open(salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dup2(fd, STDOUT_FILENO);
+            ::dup2(fd, STDERR_FILENO);
+            partida();
+            ::_exit(2);
+        }
+        int estado = 0;
+        for (int i = 0; i < segundos * 10; ++i) {
+            if (::waitpid(hijo, &estado, WNOHANG) != hijo) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                continue;
+            }
+            if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0)
+                ADD_FAILURE() << "la partida acaba con estado " << estado << "\nsalida:\n"
+                              << Lee(salida);
+            return;
+        }
+        std::string pilas = "(sin gdb)";
+        if (HayPrograma("gdb")) {
+            const std::string fichero = (casa_ / "pilas.txt").string();
+            ::waitpid(Lanza({"gdb", "-p", std::to_string(hijo), "-batch", "-ex",
+                             "thread apply all bt 40"},
+                            {}, fichero),
+                      nullptr, 0);
+            pilas = Lee(fichero);
+        }
+        ::kill(hijo, SIGKILL);
+        ::waitpid(hijo, nullptr, 0);
+        ADD_FAILURE() << "la partida sigue tras " << segundos << " s\ninforme:\n"
+                      << Informe() << "\nsalida:\n"
+                      << Lee(salida) << "\npilas:\n"
+                      << pilas;
     }
 
     // What the driver wrote down.

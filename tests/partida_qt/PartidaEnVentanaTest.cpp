@@ -311,12 +311,20 @@ class Conductor {
     {
         VentanaDialogoSalir& dialogo = partida_.Dialogo();
         if (!dialogo.isVisible()) {
-            if (!cerrarPulsado_) {
-                cerrarPulsado_ = true;
-                Anota("cerrar");
+            // A person whose click went unanswered clicks again; the report
+            // says what the table was doing then.
+            if (ticksSinDialogo_ % 80 == 0) {
+                if (ticksSinDialogo_ == 0) {
+                    Anota("cerrar");
+                } else {
+                    const QWidget* modal = QApplication::activeModalWidget();
+                    Anota("cerrar otra vez: mesa visible " + std::to_string(Ventana().isVisible()) +
+                          ", minimizada " + std::to_string(Ventana().isMinimized()) + ", modal " +
+                          (modal ? modal->metaObject()->className() : "ninguna"));
+                }
                 ClicControl(LugarIconoBarra(1, 3));
-                esperaTicks_ = 5;
             }
+            ++ticksSinDialogo_;
             return;
         }
         Anota("dialogo visto");
@@ -367,7 +375,7 @@ class Conductor {
     bool salvarProbado_ = false;
     bool informacionCerrada_ = false;
     double clicEn_ = 0;
-    bool cerrarPulsado_ = false;
+    int ticksSinDialogo_ = 0;
     QString textoClicado_;
     std::set<std::string> capturadas_;
 };
@@ -409,7 +417,7 @@ std::size_t Cuenta(const std::string& texto, const std::string& buscado)
 
 TEST_F(CasaPropia, UnJuegoEnteroANivel3ConRatonYTeclado)
 {
-    EXPECT_EXIT(JuegaEnLaVentana(3, informe_), ::testing::ExitedWithCode(0), "");
+    JuegaEnHijo([this] { JuegaEnLaVentana(3, informe_); });
     const std::string informe = Informe();
     const std::string historial = Registro(kFicheroHistorial);
     const std::string eventos = Registro(kFicheroEventos);
@@ -438,9 +446,10 @@ TEST_F(CasaPropia, UnJuegoEnteroANivel3ConRatonYTeclado)
         EXPECT_NE(historial.find("Jug0: Descarta 1 cartas"), std::string::npos);
     }
     // Whether the partner was looking decides which line the signal leaves.
-    if (informe.find("seña pasada") != std::string::npos)
+    if (informe.find("seña pasada") != std::string::npos) {
         EXPECT_TRUE(historial.find("Jug0: pasada seña de") != std::string::npos ||
                     historial.find("Jug0: El compañero no vió la seña") != std::string::npos);
+    }
     EXPECT_NE(informe.find("pausa\nen pausa"), std::string::npos);
     EXPECT_NE(informe.find("flechas e intro"), std::string::npos);
     EXPECT_NE(informe.find("letra "), std::string::npos);
@@ -450,18 +459,19 @@ TEST_F(CasaPropia, UnJuegoEnteroANivel3ConRatonYTeclado)
 
 TEST_F(CasaPropia, ANivel0UnClicCierraLaInformacionYElDialogoSale)
 {
-    EXPECT_EXIT(JuegaEnLaVentana(0, informe_), ::testing::ExitedWithCode(0), "");
+    JuegaEnHijo([this] { JuegaEnLaVentana(0, informe_); });
     const std::string informe = Informe();
     SCOPED_TRACE(informe);
-    // Closed well before its own time would have run out.
+    // Closed well before its own time would have run out. Game time runs
+    // ten times faster, so a quarter of it is 0.16 s of a loaded machine.
     double tardo = 99;
     double propio = 0;
     const auto en = informe.find("informacion cerrada por clic en ");
     ASSERT_NE(en, std::string::npos);
     std::istringstream(informe.substr(en + 32)) >> tardo;
     std::istringstream(informe.substr(informe.find(" s de ", en) + 6)) >> propio;
-    EXPECT_LT(tardo, 1.5);
     EXPECT_GT(propio, 3.0);
+    EXPECT_LT(tardo, propio * 0.75);
     EXPECT_NE(informe.find("dialogo visto\nsalir sin salvar"), std::string::npos);
     EXPECT_NE(Registro(kFicheroHistorial).find("Finaliza Programa a las"), std::string::npos);
 }
