@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "base/Registro.h"
+#include "presentation/ServiciosMesa.h"
 
 std::optional<GruposVentanas> GruposDeClave(std::string clave)
 {
@@ -23,7 +24,14 @@ void CierraVentanas(Juego& juego, CierreVentanas& ventanas, const std::string& c
         Historial(juego, "*** ERROR ***  No sabe que formulario descargar: " + clave);
         return;
     }
-    if (grupos->otras) ventanas.CierraOtras();
+    if (grupos->otras) {
+        // The information box's wait ends as at a click, the floating message
+        // goes. A question or an alert stays: closing it would answer for the
+        // player.
+        CierraInformacion(juego);
+        OcultaMensaje(juego);
+        ventanas.CierraOtras();
+    }
     if (grupos->mesa) ventanas.CierraMesa();
     if (grupos->menu) ventanas.CierraMenu();
 }

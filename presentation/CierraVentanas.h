@@ -31,5 +31,6 @@ class CierreVentanas {
 };
 
 // Closes the key's groups; an unknown key closes nothing and writes its
-// history line.
+// history line. With the other windows go the information box and the
+// floating message; a question or an alert waits for its answer.
 void CierraVentanas(Juego& juego, CierreVentanas& ventanas, const std::string& clave);

@@ -1,6 +1,7 @@
 #include "shell/qt/ProgramaQt.h"
 
 #include "base/Juego.h"
+#include "presentation/CierraVentanas.h"
 #include "presentation/Musica.h"
 #include "presentation/NombresImagenes.h"
 #include "presentation/ServiciosEscritorio.h"
@@ -24,6 +25,13 @@ ProgramaQt::ProgramaQt(Juego& juego, PlataformaQt& plataforma)
     programa.ventanas = &ventanas_;
     ventanas_.PonMenu(menu_.get());
     ventanas_.AnadeOtra(opciones_.get());
+    ventanas_.AnadeCierre([&juego] {
+        if (const auto& cierra = juego.programa.servicios.CierraVentanasAyuda) cierra(juego);
+    });
+    // Where the flow closes the other windows, the menu and the table stay.
+    juego.servicios.CierraOtrasVentanas = [](Juego& j) {
+        if (j.programa.ventanas) CierraVentanas(j, *j.programa.ventanas, "cargapartida");
+    };
     juego.servicios.TocaIntro = [](Juego& j) { TocaIntro(j); };
     juego.servicios.ParaIntro = [](Juego& j) { ParaIntro(j); };
     ServiciosVentanas& s = programa.servicios;
@@ -37,6 +45,7 @@ ProgramaQt::~ProgramaQt()
     programa.menu = nullptr;
     programa.opciones = nullptr;
     programa.ventanas = nullptr;
+    juego_.servicios.CierraOtrasVentanas = nullptr;
     programa.dialogoSalir = nullptr;
     programa.servicios.AbreVentanaCarga = nullptr;
 }

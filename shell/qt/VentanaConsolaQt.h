@@ -24,10 +24,11 @@ class VentanaConsolaQt : public VentanaPropia, public VistaConsolaTrucos {
 
     // The box's answer: the text, or none for Cancelar.
     std::function<void(std::optional<std::string>)> alResponder;
+    // Hides the box and answers, when it is up.
+    void Responde(std::optional<std::string> respuesta);
 
   private:
     void Abre(const std::string& titulo, const std::string& texto, bool pide);
-    void Responde(std::optional<std::string> respuesta);
 
     QLabel* pregunta_;
     QLineEdit* texto_;

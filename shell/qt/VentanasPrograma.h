@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "presentation/CierraVentanas.h"
@@ -12,13 +13,17 @@ class VentanasPrograma : public CierreVentanas {
   public:
     void PonMenu(QWidget* menu) { menu_ = menu; }
     void PonMesa(QWidget* mesa) { mesa_ = mesa; }
-    // Any other window: load, options, exit dialog, message boxes, help...
+    // Any other window: load, options, exit dialog...
     void AnadeOtra(QWidget* ventana) { otras_.emplace_back(ventana); }
+    // Windows that must close by their own command, as their waits end there.
+    void AnadeCierre(std::function<void()> cierre) { cierres_.push_back(std::move(cierre)); }
 
     void CierraMenu() override { Oculta(menu_); }
     void CierraMesa() override { Oculta(mesa_); }
     void CierraOtras() override
     {
+        for (const std::function<void()>& cierre : cierres_)
+            cierre();
         for (const QPointer<QWidget>& ventana : otras_)
             Oculta(ventana);
     }
@@ -32,4 +37,5 @@ class VentanasPrograma : public CierreVentanas {
     QPointer<QWidget> menu_;
     QPointer<QWidget> mesa_;
     std::vector<QPointer<QWidget>> otras_;
+    std::vector<std::function<void()>> cierres_;
 };

@@ -25,6 +25,7 @@
 #include "shell/qt/VentanaInformacionQt.h"
 #include "shell/qt/VentanaMenuAyudaQt.h"
 #include "shell/qt/VentanaRecordsQt.h"
+#include "shell/qt/VentanasAyuda.h"
 
 namespace {
 
@@ -320,4 +321,28 @@ TEST_F(Ventanas, ConsolaPideTextoYMuestraMensaje)
     EXPECT_EQ(respuestas, (std::vector<std::optional<std::string>>{"Ver Baraja", std::nullopt,
                                                                    std::nullopt, ""}));
     EXPECT_FALSE(ventana.isVisible());
+}
+
+TEST_F(Ventanas, AlCerrarseLasOtrasVentanasCadaUnaSeCierraConSuOrden)
+{
+    Juego& j = mesa.juego;
+    ConectaVentanasAyuda(j);
+    const ServiciosVentanas& s = j.programa.servicios;
+    const auto visible = [](const char* titulo) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle() == QString::fromUtf8(titulo)) return true;
+        return false;
+    };
+    s.MuestraEstadisticas(j);
+    s.MenuAyuda(j);
+    ASSERT_TRUE(visible(kTituloEstadisticas) && visible(kTituloMenuAyuda));
+    EXPECT_TRUE(j.mesa.PartidaEnPausa);
+    s.CierraVentanasAyuda(j);
+    EXPECT_FALSE(visible(kTituloEstadisticas) || visible(kTituloMenuAyuda));
+    // Closed by their commands: the match goes on and both open again.
+    EXPECT_FALSE(j.mesa.PartidaEnPausa);
+    s.MuestraEstadisticas(j);
+    s.MenuAyuda(j);
+    EXPECT_TRUE(visible(kTituloEstadisticas) && visible(kTituloMenuAyuda));
+    s.CierraVentanasAyuda(j);
 }

@@ -3,6 +3,7 @@
 
 #include "ComunPruebas.h"
 #include "presentation/CierraVentanas.h"
+#include "presentation/ServiciosMesa.h"
 
 namespace {
 
@@ -45,6 +46,25 @@ TEST(CierraVentanas, UnaClaveDesconocidaNoCierraNadaYLoDice)
     EXPECT_EQ(ventanas.cerradas, "otras mesa ");
     EXPECT_EQ(historial,
               std::vector<std::string>{"*** ERROR ***  No sabe que formulario descargar: menu"});
+}
+
+TEST(CierraVentanas, LasOtrasCierranLaInformacionYElMensajePeroNoUnaPregunta)
+{
+    struct Ventanas : CierreVentanas {
+        void CierraMenu() override {}
+        void CierraMesa() override {}
+        void CierraOtras() override {}
+    } ventanas;
+    MesaDePrueba mesa;
+    EstadoVentanas& v = mesa.juego.ventanas;
+    v.InformacionAbierta = true;
+    v.MensajeVisible = true;
+    v.preguntaVisible = true;
+    CierraVentanas(mesa.juego, ventanas, "CargaPartida");
+    EXPECT_FALSE(v.InformacionAbierta);
+    EXPECT_FALSE(v.MensajeVisible);
+    EXPECT_TRUE(v.preguntaVisible);
+    EXPECT_FALSE(v.RespuestaSi || v.RespuestaNo);
 }
 
 }  // namespace
