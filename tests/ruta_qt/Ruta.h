@@ -1,0 +1,247 @@
+// The real program on an X server of its own, in a home of its own and with
+// no sound server, driven from outside with xdotool as a person would.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QPoint>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "comun_qt/Servidores.h"
+#include "presentation/DisenoMesa.h"
+#include "presentation/Escala.h"
+#include "shell/AspectoMenu.h"
+#include "shell/AspectoOpciones.h"
+#include "shell/PantallaOpciones.h"
+#include "storage/FicheroAnsi.h"
+#include "storage/FicheroOpciones.h"
+
+namespace ruta {
+
+namespace fs = std::filesystem;
+
+constexpr int kAncho = 1024;
+constexpr int kAlto = 768;
+
+class Ruta : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        programa_ = fs::path(BORINDA_RECURSOS_CONSTRUIDOS).parent_path() / "bin" / "borinda";
+        if (!fs::is_regular_file(programa_)) GTEST_SKIP() << "sin el programa";
+        if (!HayPrograma("xdotool")) GTEST_SKIP() << "sin xdotool";
+        servidor_ = std::make_unique<ServidorX>(kAncho, kAlto);
+        if (!servidor_->Arrancado()) GTEST_SKIP() << "sin Xvfb";
+        casa_ = fs::temp_directory_path() / ("borinda-ruta-" + std::to_string(::getpid()));
+        fs::remove_all(casa_);
+        fs::create_directories(casa_ / "run");
+        fs::permissions(casa_ / "run", fs::perms::owner_all);
+    }
+    void TearDown() override
+    {
+        // What the screen showed when a step failed, kept with the home.
+        if (HasFailure() && HayPrograma("import"))
+            ::waitpid(::Lanza({"import", "-display", servidor_->Display(), "-window", "root",
+                               (casa_ / "pantalla.png").string()}),
+                      nullptr, 0);
+        if (juego_ && juego_->state() != QProcess::NotRunning) {
+            juego_->kill();
+            juego_->waitForFinished(5000);
+        }
+        juego_.reset();
+        aplicacion_.reset();
+        servidor_.reset();
+        if (!casa_.empty() && !HasFailure()) fs::remove_all(casa_);
+    }
+
+    void Lanza()
+    {
+        static int argc = 1;
+        static char nombre[] = "pruebas";
+        static char* argv[] = {nombre, nullptr};
+        aplicacion_ = std::make_unique<QCoreApplication>(argc, argv);
+        QProcessEnvironment entorno;
+        entorno.insert("PATH", qEnvironmentVariable("PATH"));
+        entorno.insert("HOME", QString::fromStdString(casa_.string()));
+        entorno.insert("XDG_RUNTIME_DIR", QString::fromStdString((casa_ / "run").string()));
+        entorno.insert("PULSE_SERVER", "unix:/nonexistent");
+        entorno.insert("DISPLAY", QString::fromStdString(servidor_->Display()));
+        entorno.insert("QT_QPA_PLATFORM", "xcb");
+        juego_ = std::make_unique<QProcess>();
+        juego_->setProcessEnvironment(entorno);
+        juego_->setProcessChannelMode(QProcess::ForwardedChannels);
+        juego_->start(QString::fromStdString(programa_.string()), {});
+        ASSERT_TRUE(juego_->waitForStarted(10000));
+    }
+
+    // xdotool with its arguments, never through a shell; what it printed.
+    std::string Xdotool(const QStringList& argumentos) const
+    {
+        QProcess x;
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert("DISPLAY", QString::fromStdString(servidor_->Display()));
+        x.setProcessEnvironment(entorno);
+        x.start("xdotool", argumentos);
+        x.waitForFinished(10000);
+        return x.readAllStandardOutput().trimmed().toStdString();
+    }
+    // The visible window of the program with this title, or empty. xdotool
+    // matches a POSIX pattern against the title as X keeps it, where an
+    // accented letter comes as several bytes of another encoding: any run
+    // of characters stands for it.
+    std::string Ventana(const char* titulo) const
+    {
+        QString patron = QStringLiteral("^");
+        for (const QChar c : QString::fromUtf8(titulo)) {
+            if (c.unicode() > 127) {
+                patron += QStringLiteral(".*");
+                continue;
+            }
+            if (QStringLiteral(".[]{}()\\*+?^$|").contains(c)) patron += QLatin1Char('\\');
+            patron += c;
+        }
+        const std::string ventanas = Xdotool({"search", "--onlyvisible", "--name", patron + "$"});
+        return ventanas.substr(0, ventanas.find('\n'));
+    }
+    // Waits until the condition holds, or `segundos` pass, trying again (and
+    // running `reintento`, if any) every 200 ms.
+    static bool Espera(const std::function<bool()>& condicion, double segundos,
+                       const std::function<void()>& reintento = {})
+    {
+        const auto fin = std::chrono::steady_clock::now() +
+                         std::chrono::milliseconds(static_cast<int>(segundos * 1000));
+        while (std::chrono::steady_clock::now() < fin) {
+            if (condicion()) return true;
+            if (reintento) reintento();
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        return condicion();
+    }
+    void Clic(QPoint p) const
+    {
+        Xdotool({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "1"});
+    }
+    // The pointer rests on the place before both clicks, as a hand does.
+    void DobleClic(QPoint p) const
+    {
+        Xdotool({"mousemove", QString::number(p.x()), QString::number(p.y())});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        Xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
+    }
+    // A window's place on the screen.
+    QRect Geometria(const std::string& ventana) const
+    {
+        std::istringstream lineas(
+            Xdotool({"getwindowgeometry", "--shell", QString::fromStdString(ventana)}));
+        QRect r;
+        for (std::string linea; std::getline(lineas, linea);) {
+            const auto igual = linea.find('=');
+            if (igual == std::string::npos) continue;
+            const int valor = std::atoi(linea.c_str() + igual + 1);
+            const std::string clave = linea.substr(0, igual);
+            if (clave == "X") r.moveLeft(valor);
+            if (clave == "Y") r.moveTop(valor);
+            if (clave == "WIDTH") r.setWidth(valor);
+            if (clave == "HEIGHT") r.setHeight(valor);
+        }
+        return r;
+    }
+    // Text typed into the window that has the focus in `ventana`.
+    void Escribe(const std::string& ventana, const std::string& texto) const
+    {
+        Xdotool({"windowfocus", "--sync", QString::fromStdString(ventana)});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        Xdotool({"type", "--delay", "60", QString::fromStdString(texto)});
+    }
+    void Teclas(const std::string& ventana, const QStringList& teclas) const
+    {
+        Xdotool({"windowfocus", "--sync", QString::fromStdString(ventana)});
+        for (const QString& tecla : teclas) {
+            Xdotool({"key", tecla});
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        }
+    }
+    // The centre on the screen of a place of the design, in a window whose
+    // top left corner is `origen`.
+    static QPoint Centro(const Rectangulo& lugar, QPoint origen = {})
+    {
+        const Rectangulo r = ControlAPixeles(lugar, FactoresDeVentana(kAncho, kAlto));
+        return origen + QPoint(r.izquierda + r.ancho / 2, r.arriba + r.alto / 2);
+    }
+    static QPoint OrigenOpciones()
+    {
+        const Rectangulo v = ControlAPixeles(kVentanaOpciones, FactoresDeVentana(kAncho, kAlto));
+        return {(kAncho - v.ancho) / 2, (kAlto - v.alto) / 2};
+    }
+    static Rectangulo LugarRotulo(OrdenMenu orden)
+    {
+        for (const ComandoMenu& c : kComandosMenu)
+            if (c.orden == orden) return c.lugarRotulo;
+        return {};
+    }
+    static Rectangulo LugarIcono(OrdenMenu orden)
+    {
+        for (const ComandoMenu& c : kComandosMenu)
+            if (c.orden == orden) return c.lugarIcono;
+        return {};
+    }
+    static Rectangulo LugarRotulo(OpcionPantalla opcion)
+    {
+        for (const LugarOpcionPantalla& l : kLugaresOpciones)
+            if (l.opcion == opcion) return l.rotulo;
+        return {};
+    }
+
+    bool Termina(int segundos) { return juego_->waitForFinished(segundos * 1000); }
+    // The options file's line of a key, as the program left it.
+    std::string LineaOpciones(const std::string& clave) const
+    {
+        for (const auto& e : fs::recursive_directory_iterator(casa_)) {
+            if (e.path().filename() != kFicheroOpciones) continue;
+            std::ifstream f(e.path(), std::ios::binary);
+            std::stringstream s;
+            s << f.rdbuf();
+            for (const std::string& linea : LineasAnsi(s.str()))
+                if (linea.starts_with(clave + "=")) return linea;
+        }
+        return {};
+    }
+
+    // A log of the data folder as the program has written it so far.
+    std::string Registro(const std::string& nombre) const
+    {
+        // The program makes and removes files meanwhile: no throwing on the way.
+        std::error_code ec;
+        for (auto e = fs::recursive_directory_iterator(casa_, ec);
+             !ec && e != fs::recursive_directory_iterator(); e.increment(ec)) {
+            if (e->path().filename() != nombre) continue;
+            std::ifstream f(e->path(), std::ios::binary);
+            std::stringstream s;
+            s << f.rdbuf();
+            return Cp1252AUtf8(s.str());
+        }
+        return {};
+    }
+
+    fs::path programa_;
+    fs::path casa_;
+    std::unique_ptr<ServidorX> servidor_;
+    std::unique_ptr<QCoreApplication> aplicacion_;
+    std::unique_ptr<QProcess> juego_;
+};
+
+}  // namespace ruta
