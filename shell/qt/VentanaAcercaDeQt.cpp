@@ -65,7 +65,12 @@ VentanaAcercaDeQt::VentanaAcercaDeQt(const std::string& carpetaInstalacion)
         });
         derecha->addWidget(ordenes_[i]);
     }
-    minimizar_ = Orden(QStringLiteral(" Minimizar"), [this] { showMinimized(); });
+    minimizar_ = Orden(QStringLiteral(" Minimizar"), [this] {
+        if (alMinimizar)
+            alMinimizar();
+        else
+            showMinimized();
+    });
     cerrar_ = OrdenCerrar();
     derecha->addWidget(minimizar_);
     derecha->addWidget(cerrar_);

@@ -25,6 +25,8 @@ class VentanaAcercaDeQt : public VentanaPropia, public VistaAcercaDe {
     enum Destino { DestinoAyuda, DestinoRecords, DestinoSistema, DestinoWeb };
     std::function<void(int)> alExplicar;  // 0..3 of kExplicacionesAcercaDe
     std::function<void(Destino)> alIr;
+    // " Minimizar": the window and the menu under it; alone when unset.
+    std::function<void()> alMinimizar;
 
   private:
     std::string carpetaImagenes_;

@@ -7,6 +7,7 @@
 
 #include "base/Juego.h"
 #include "presentation/LiberaDialogos.h"
+#include "presentation/qt/EscritorioQt.h"
 #include "shell/AbreAyuda.h"
 #include "shell/AcercaDe.h"
 #include "shell/ConsolaTrucos.h"
@@ -100,6 +101,8 @@ struct VentanasAyuda {
                 LiberaDialogos(juego);
             };
             v->alDobleClicVersion = [this] { Llama(juego.programa.servicios.AbreConsola); };
+            // It opens from the main menu only: the program's windows are those two.
+            v->alMinimizar = [] { EscritorioQt().MinimizaPrograma(); };
             acerca.ventana = std::move(v);
         }
         return *acerca.ventana;

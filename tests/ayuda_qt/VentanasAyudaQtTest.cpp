@@ -346,3 +346,20 @@ TEST_F(Ventanas, AlCerrarseLasOtrasVentanasCadaUnaSeCierraConSuOrden)
     EXPECT_TRUE(visible(kTituloEstadisticas) && visible(kTituloMenuAyuda));
     s.CierraVentanasAyuda(j);
 }
+
+TEST_F(Ventanas, MinimizarAcercaDeMinimizaTambienElMenu)
+{
+    Juego& j = mesa.juego;
+    ConectaVentanasAyuda(j);
+    QWidget menu;
+    menu.show();
+    j.programa.servicios.MuestraAcercaDe(j);
+    QWidget* acerca = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == QString::fromUtf8(kTituloAcercaDe)) acerca = w;
+    ASSERT_NE(acerca, nullptr);
+    QTest::mouseClick(Boton(*acerca, "Minimizar"), Qt::LeftButton);
+    EXPECT_TRUE(acerca->isMinimized());
+    EXPECT_TRUE(menu.isMinimized());
+    QTest::keyClick(acerca, Qt::Key_Escape);
+}

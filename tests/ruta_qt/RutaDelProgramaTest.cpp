@@ -102,6 +102,11 @@ TEST_F(Ruta, ConElTecladoSoloOpcionesYSalirDelBorinda)
     // From " Comenzar una partida nueva de MUS ": loading, then the options.
     Teclas(Ventana(kTituloMenu), {"Tab", "Tab", "Return"});
     ASSERT_TRUE(Espera([&] { return !Ventana(kTituloOpciones).empty(); }, 10)) << "sin opciones";
+    // Escape at once closes it; Enter on the same label opens it again.
+    Teclas(Ventana(kTituloOpciones), {"Escape"});
+    ASSERT_TRUE(Espera([&] { return Ventana(kTituloOpciones).empty(); }, 10)) << "Escape no cierra";
+    Teclas(Ventana(kTituloMenu), {"Return"});
+    ASSERT_TRUE(Espera([&] { return !Ventana(kTituloOpciones).empty(); }, 10)) << "sin opciones";
     // From the stones: length, kings, level, 31 real; then Escape saves.
     Teclas(Ventana(kTituloOpciones), {"Tab", "Tab", "Tab", "Tab", "space", "Escape"});
     ASSERT_TRUE(Espera([&] { return Ventana(kTituloOpciones).empty(); }, 10));
