@@ -9,6 +9,7 @@
 #include "base/Juego.h"
 #include "base/Pausa.h"
 #include "presentation/Efectos.h"
+#include "presentation/TemporizadorMesa.h"
 
 void MuestraEstado(Juego& juego, const std::string& texto)
 {
@@ -27,6 +28,7 @@ void MuestraInformacion(Juego& juego, const std::string& texto)
 {
     EstadoVentanas& v = juego.ventanas;
     if (v.InformacionAbierta) return;
+    const EsperaDeVentana espera(juego);
     Protegido(juego, "IT", [&] {
         v.InformacionAbierta = true;
         EfectoSonido(juego, Efecto::AbreVentana);

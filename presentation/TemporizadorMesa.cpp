@@ -38,7 +38,7 @@ void PintaRelojes(Juego& juego)
 {
     EstadoMesa& m = juego.mesa;
     juego.plataforma.mesa.PintaLuzActividad((m.DuracionPartida / 10) % 2 == 0 ? 0 : 1);
-    if (m.PartidaEnPausa) {
+    if (m.PartidaEnPausa && m.esperasDeVentana == 0) {
         bool continuar = true;
         juego.plataforma.mesa.PintaPausa(true, continuar);
         while (m.PartidaEnPausa) {
@@ -93,6 +93,16 @@ void ArrancaTemporizadorMesa(Juego& juego)
     if (juego.mesa.temporizador != 0) return;
     juego.mesa.temporizador =
         juego.plataforma.sistema.CreaTemporizador(100, [&juego] { TickMesa(juego); });
+}
+
+EsperaDeVentana::EsperaDeVentana(Juego& juego) : mesa_(juego.mesa)
+{
+    ++mesa_.esperasDeVentana;
+}
+
+EsperaDeVentana::~EsperaDeVentana()
+{
+    --mesa_.esperasDeVentana;
 }
 
 void TickMesa(Juego& juego)

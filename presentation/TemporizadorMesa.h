@@ -23,6 +23,7 @@ struct EstadoMesa {
     bool guardaAyuda = false;
     bool guardaInfoSistema = false;
     bool guardaMezclador = false;
+    int esperasDeVentana = 0;  // windows' own waits running; see EsperaDeVentana
     std::string textoHora = " 00:00";
     std::string textoDuracion = " 00:00";
     // The exit routine, called when the window is restored during a match;
@@ -34,6 +35,21 @@ struct EstadoMesa {
     bool enTick = false;       // held for the whole tick; an error leaves it held
     double lecturaReloj = -1;  // seconds since midnight at the last correction; -1 none this match
     int temporizador = 0;      // the platform timer, 0 before the first table
+};
+
+// Held for the whole of a window's own wait (a demonstration, the console, a
+// box, the exit dialog). A tick that fires inside it does not hold the pause:
+// the wait could never end while the match stays paused, and the game below
+// is held by the wait itself. Back in the game's waits, the hold comes again.
+class EsperaDeVentana {
+  public:
+    explicit EsperaDeVentana(Juego& juego);
+    ~EsperaDeVentana();
+    EsperaDeVentana(const EsperaDeVentana&) = delete;
+    EsperaDeVentana& operator=(const EsperaDeVentana&) = delete;
+
+  private:
+    EstadoMesa& mesa_;
 };
 
 // Starts the 100 ms timer once; it works only while the table is active.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MesaConClips.h"
+#include "base/Pausa.h"
 #include "presentation/TemporizadorMesa.h"
 #include "rules/Partida.h"
 
@@ -100,6 +101,37 @@ TEST(TemporizadorMesa, LaPausaDetieneElJuegoYElTiempoDePartida)
     mesa.Espera(10100);  // the next correction
     EXPECT_LE(j.mesa.DuracionPartida, j.mesa.ticks + 99);
     EXPECT_GT(j.mesa.DuracionPartida, j.mesa.ticks);
+}
+
+// A window's own wait that began before the pause's hold (a demonstration or
+// the console opened at once from the help menu) ends when its answer comes:
+// a tick firing inside it does not hold it until the match resumes.
+TEST(TemporizadorMesa, LaEsperaDeUnaVentanaNoQuedaRetenidaPorLaPausa)
+{
+    MesaEnMarcha mesa;
+    Juego& j = mesa.juego;
+    j.mesa.PartidaEnPausa = true;
+    bool respondida = false;
+    int persona = 0;
+    persona = mesa.plataforma.sistema.CreaTemporizador(3000, [&] {
+        respondida = true;
+        mesa.plataforma.sistema.ParaTemporizador(persona);
+    });
+    int sigue = 0;
+    sigue = mesa.plataforma.sistema.CreaTemporizador(60000, [&] {
+        j.mesa.PartidaEnPausa = false;
+        mesa.plataforma.sistema.ParaTemporizador(sigue);
+    });
+    {
+        const EsperaDeVentana espera(j);
+        while (!respondida)
+            Pausa(j, 250);
+    }
+    EXPECT_LT(mesa.Ms(), 4000);
+    EXPECT_TRUE(j.mesa.PartidaEnPausa);
+    // Back in the game's own wait, the next second holds it again.
+    mesa.Espera(1100);
+    EXPECT_GE(mesa.Ms(), 60000);
 }
 
 TEST(TemporizadorMesa, MinimizadaEsperaYLuegoSigue)

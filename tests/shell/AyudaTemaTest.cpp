@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ComunPruebas.h"
+#include "presentation/TemporizadorMesa.h"
 #include "shell/AyudaTema.h"
 
 namespace {
@@ -106,6 +107,27 @@ TEST(AyudaTema, AlTerminarSigueLaPartida)
         EXPECT_EQ(m.plataforma.Traza().LlamadasMesa().back(), "Mensaje Continuamos la partida...");
         EXPECT_FALSE(m.juego.error.activo);
     }
+}
+
+// A topic chosen the moment the help menu holds the match runs to its end:
+// the table's timer, ticking inside the demonstration, does not freeze it.
+TEST(AyudaTema, ElegidoEnSeguidaConLaPartidaEnPausaLlegaAlFinal)
+{
+    MesaDePrueba m;
+    Juego& j = m.juego;
+    j.partida.MesaActiva = true;
+    j.partida.PartidaEnMarcha = true;
+    ArrancaTemporizadorMesa(j);
+    j.mesa.PartidaEnPausa = true;  // the help menu is up
+    int rescate = 0;
+    rescate = m.plataforma.sistema.CreaTemporizador(600000, [&] {
+        j.mesa.PartidaEnPausa = false;
+        m.plataforma.sistema.ParaTemporizador(rescate);
+    });
+    AyudaTema(j, TemaAyuda::Hora);
+    EXPECT_LT(m.plataforma.Reloj().MilisegundosVirtuales(), 60000);
+    EXPECT_FALSE(j.mesa.PartidaEnPausa);
+    j.partida.MesaActiva = false;
 }
 
 }  // namespace
