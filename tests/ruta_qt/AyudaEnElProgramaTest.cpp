@@ -5,6 +5,8 @@
 // match is won. Then CANCELAR to another match ends the program with code 0.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 
@@ -23,6 +25,8 @@ constexpr const char* kTituloMesa = "Borinda";
 constexpr const char* kTituloMenuAyuda = "Ayuda del escenario del juego";
 constexpr const char* kTituloConsola = "Trucos del Borinda";
 constexpr const char* kNuevaBaza = "((  Nueva baza  ))";
+constexpr const char* kLineaDuracion = "--- Evento ---  Vacas por partida = ";
+constexpr const char* kJugadaHumano = "\nJug0";  // any line of the human's seat
 constexpr const char* kTituloCajas = "Información del MUS";
 
 class AyudaEnElPrograma : public Ruta {
@@ -60,12 +64,13 @@ class AyudaEnElPrograma : public Ruta {
         return {};
     }
 
-    std::size_t Manos() const
+    // How many times the history has this so far.
+    std::size_t Cuenta(const std::string& texto) const
     {
         const std::string historial = Registro(kFicheroHistorial);
         std::size_t n = 0;
-        for (auto i = historial.find(kNuevaBaza); i != std::string::npos;
-             i = historial.find(kNuevaBaza, i + 1))
+        for (auto i = historial.find(texto); i != std::string::npos;
+             i = historial.find(texto, i + 1))
             ++n;
         return n;
     }
@@ -77,17 +82,27 @@ TEST_F(AyudaEnElPrograma, DemostracionEstadisticasConsolaYRecordsAlGanar)
 {
     Lanza();
     ASSERT_TRUE(Espera([&] { return !Ventana(kTituloMenu).empty(); }, 30)) << "sin menú";
-    // One game a match: the duration's quick icon goes one cow, three cows, one game.
-    for (int vez = 0; vez < 2; ++vez) {
-        Clic(Centro(LugarIconoRapido(1)));
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-    }
+    // One game a match: the duration's quick icon goes one cow, three cows,
+    // one game, each change in the history. Clicked one at a time, looking.
+    const auto duracion = [&] {
+        const std::string historial = Registro(kFicheroHistorial);
+        const auto en = historial.rfind(kLineaDuracion);
+        return en == std::string::npos
+                   ? -1
+                   : std::atoi(historial.c_str() + en + std::strlen(kLineaDuracion));
+    };
+    int vez = 0;
+    ASSERT_TRUE(Espera([&] { return duracion() == 0; }, 20,
+                       [&] {
+                           if (vez++ % 5 == 0) Clic(Centro(LugarIconoRapido(1)));
+                       }))
+        << "la partida no queda a un juego";
     Clic(Centro(LugarIcono(OrdenMenu::ComenzarPartida)));
     ASSERT_TRUE(Espera([&] { return Ventana(kTituloMenu).empty(); }, 15)) << "sin partida";
     ASSERT_TRUE(Espera([&] { return !Ventana(kTituloMesa).empty(); }, 15)) << "sin mesa";
     mesa_ = Ventana(kTituloMesa);
     // As a person would, the cards first.
-    ASSERT_TRUE(Espera([&] { return Manos() >= 1; }, 60)) << "sin reparto";
+    ASSERT_TRUE(Espera([&] { return Cuenta(kNuevaBaza) >= 1; }, 60)) << "sin reparto";
 
     // The hour's topic, eighth of the menu, by the keyboard.
     ASSERT_TRUE(AbreDesdeLaMesa(LugarIconoBarra(0, 1), kTituloMenuAyuda, 60)) << "sin ayuda";
@@ -106,9 +121,11 @@ TEST_F(AyudaEnElPrograma, DemostracionEstadisticasConsolaYRecordsAlGanar)
     Teclas(Ventana(kTituloEstadisticas), {"Escape"});
     ASSERT_TRUE(Espera([&] { return Ventana(kTituloEstadisticas).empty(); }, 10));
 
-    // Back to play until the next hand is dealt.
-    const std::size_t manos = Manos();
-    ASSERT_TRUE(Espera([&] { return Manos() > manos; }, 240, [&] { JuegaUnPoco(); }))
+    // Back to play until the human's seat answers again. Not longer: with
+    // every hand a won órdago could end this one-game match the other way.
+    const std::size_t jugadas = Cuenta(kJugadaHumano);
+    ASSERT_TRUE(
+        Espera([&] { return Cuenta(kJugadaHumano) > jugadas; }, 120, [&] { JuegaUnPoco(); }))
         << "la partida no sigue";
 
     // The console, by a double click on the help menu's version (its last
@@ -153,7 +170,13 @@ TEST_F(AyudaEnElPrograma, DemostracionEstadisticasConsolaYRecordsAlGanar)
         << "sin récords";
     Teclas(Ventana(kTituloRecords), {"Escape"});
     // Another match? CANCELAR, and the program leaves.
-    ASSERT_TRUE(Espera([&] { return Termina(0); }, 60, [&] { JuegaUnPoco(); })) << "no sale";
+    // Only Escape now: a Return meant for the table could land on the question.
+    ASSERT_TRUE(Espera([&] { return Termina(0); }, 60,
+                       [&] {
+                           if (const std::string caja = Ventana(kTituloCajas); !caja.empty())
+                               Teclas(caja, {"Escape"});
+                       }))
+        << "no sale";
     EXPECT_EQ(juego_->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(juego_->exitCode(), 0);
     const std::string historial = Registro(kFicheroHistorial);
