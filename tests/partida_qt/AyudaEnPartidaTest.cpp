@@ -15,7 +15,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -36,7 +35,6 @@
 #include "shell/qt/ProgramaQt.h"
 #include "shell/qt/VentanasAyuda.h"
 #include "storage/Carpetas.h"
-#include "storage/Instalacion.h"
 
 namespace fs = std::filesystem;
 
@@ -256,26 +254,13 @@ class Guia {
 
 [[noreturn]] void JuegaConAyuda(const std::string& informe)
 {
-    int argc = 1;
-    char nombre[] = "borinda";
-    char* argv[] = {nombre, nullptr};
-    QApplication aplicacion(argc, argv);
-    PlataformaQt plataforma(kRapidez);
-    Juego juego(plataforma, 20261213);
-    juego.carpetas.instalacionElegida = BuscaCarpetaInstalacion("/proc/self/exe");
-    ConectaVentanasAyuda(juego);
-    ProgramaQt programa(juego, plataforma);
+    ProgramaDePrueba p(kRapidez);
+    ConectaVentanasAyuda(p.juego);
+    ProgramaQt programa(p.juego, p.plataforma);
     programa.Arranca();
-    juego.opciones.NivelJuego = 3;
-    juego.opciones.VacasPorPartida = 0;
-    juego.opciones.PiedrasPorJuego = 40;
-    Guia guia(juego, plataforma, programa.Partida(), informe);
-    QTimer reloj;
-    QObject::connect(&reloj, &QTimer::timeout, [&guia] { guia.Paso(); });
-    reloj.start(25);
-    OrdenDelMenu(juego, OrdenMenu::ComenzarPartidaIcono);
-    // Back at the menu: the guide leaves by the exit dialog, so this is a failure.
-    std::exit(3);
+    Guia guia(p.juego, p.plataforma, programa.Partida(), informe);
+    // The guide leaves by the exit dialog.
+    p.Juega(3, [&guia] { guia.Paso(); });
 }
 
 }  // namespace

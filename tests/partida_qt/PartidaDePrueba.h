@@ -9,9 +9,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWidget>
 #include <chrono>
 #include <csignal>
@@ -24,8 +26,12 @@
 #include <string>
 #include <thread>
 
+#include "base/Juego.h"
 #include "comun_qt/Servidores.h"
+#include "presentation/qt/PlataformaQt.h"
+#include "shell/MenuPrincipal.h"
 #include "storage/FicheroAnsi.h"
+#include "storage/Instalacion.h"
 
 namespace partida_de_prueba {
 
@@ -52,6 +58,36 @@ inline void Tecla(QWidget& w, int tecla, const QString& texto = {})
 {
     QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, tecla, Qt::NoModifier, texto));
 }
+
+// What the child process runs: the desktop program's application, platform
+// (game time `rapidez` times faster) and game, from this installation.
+struct ProgramaDePrueba {
+    explicit ProgramaDePrueba(double rapidez) : plataforma(rapidez), juego(plataforma, 20261213)
+    {
+        juego.carpetas.instalacionElegida = BuscaCarpetaInstalacion("/proc/self/exe");
+    }
+    // After startup: a one-game match of 40 stones at `nivel`, started from
+    // the menu's icon, with `paso` every 25 ms. Only the program's own exit
+    // ends it; back at the menu is a failure.
+    [[noreturn]] void Juega(int nivel, const std::function<void()>& paso)
+    {
+        juego.opciones.NivelJuego = static_cast<std::int16_t>(nivel);
+        juego.opciones.VacasPorPartida = 0;
+        juego.opciones.PiedrasPorJuego = 40;
+        QTimer reloj;
+        QObject::connect(&reloj, &QTimer::timeout, paso);
+        reloj.start(25);
+        OrdenDelMenu(juego, OrdenMenu::ComenzarPartidaIcono);
+        std::exit(3);
+    }
+
+    int argc = 1;
+    char nombre[8] = "borinda";
+    char* argv[2] = {nombre, nullptr};
+    QApplication aplicacion{argc, argv};
+    PlataformaQt plataforma;
+    Juego juego;
+};
 
 // A home of its own for the run (no sound server: the match must play on
 // without one), and the display. The program runs in a child process.

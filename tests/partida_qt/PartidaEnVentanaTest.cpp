@@ -13,7 +13,6 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
-#include <QTimer>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -33,7 +32,6 @@
 #include "shell/qt/PartidaEnVentana.h"
 #include "shell/qt/ProgramaQt.h"
 #include "storage/FicheroAnsi.h"
-#include "storage/Instalacion.h"
 
 namespace fs = std::filesystem;
 
@@ -384,25 +382,12 @@ class Conductor {
 // menu's icon and driven. It only ends through the program's own exit.
 [[noreturn]] void JuegaEnLaVentana(int nivel, const std::string& informe)
 {
-    int argc = 1;
-    char nombre[] = "borinda";
-    char* argv[] = {nombre, nullptr};
-    QApplication aplicacion(argc, argv);
-    PlataformaQt plataforma(kRapidez);
-    Juego juego(plataforma, 20261213);
-    juego.carpetas.instalacionElegida = BuscaCarpetaInstalacion("/proc/self/exe");
-    ProgramaQt programa(juego, plataforma);
+    ProgramaDePrueba p(kRapidez);
+    ProgramaQt programa(p.juego, p.plataforma);
     programa.Arranca();
-    juego.opciones.NivelJuego = static_cast<std::int16_t>(nivel);
-    juego.opciones.VacasPorPartida = 0;  // one game
-    juego.opciones.PiedrasPorJuego = 40;
-    Conductor conductor(juego, plataforma, programa.Partida(), informe, nivel == 0);
-    QTimer reloj;
-    QObject::connect(&reloj, &QTimer::timeout, [&conductor] { conductor.Paso(); });
-    reloj.start(25);
-    OrdenDelMenu(juego, OrdenMenu::ComenzarPartidaIcono);
-    // Back at the menu: the human did not leave, as the driver always does.
-    std::exit(3);
+    Conductor conductor(p.juego, p.plataforma, programa.Partida(), informe, nivel == 0);
+    // The driver always leaves: by the exit dialog, or CANCELAR at the end.
+    p.Juega(nivel, [&conductor] { conductor.Paso(); });
 }
 
 std::size_t Cuenta(const std::string& texto, const std::string& buscado)
