@@ -34,7 +34,7 @@ VentanaPaginaAyuda::VentanaPaginaAyuda()
 
 void VentanaPaginaAyuda::Abre(const QString& pagina)
 {
-    PonLetra(10, false);
+    PonLetra(8, false);
     navegador_->setMinimumHeight(ControlAPixeles({0, 0, 0, kAltoPagina}, Factores()).alto);
     Coloca(kAnchoPagina);
     carpeta_ = QFileInfo(pagina).canonicalPath();

@@ -80,7 +80,7 @@ VentanaAcercaDeQt::VentanaAcercaDeQt(const std::string& carpetaInstalacion)
 
 void VentanaAcercaDeQt::Muestra(const std::array<std::string, 7>& textos)
 {
-    PonLetra(11, true);
+    PonLetra(7.5, true);
     for (std::size_t i = 0; i < textos_.size(); ++i) {
         textos_[i]->setText(QString::fromStdString(textos[i]));
         textos_[i]->setAccessibleName(textos_[i]->text());

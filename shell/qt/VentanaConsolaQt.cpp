@@ -46,7 +46,7 @@ void VentanaConsolaQt::MuestraMensaje(const std::string& titulo, const std::stri
 
 void VentanaConsolaQt::Abre(const std::string& titulo, const std::string& texto, bool pide)
 {
-    PonLetra(9, false);
+    PonLetra(8, false);
     setWindowTitle(QString::fromStdString(titulo));
     // The command list comes with Windows line ends.
     pregunta_->setText(QString::fromStdString(texto).remove(QLatin1Char('\r')));

@@ -108,7 +108,7 @@ QGridLayout* VentanaEstadisticasQt::Tabla()
 
 void VentanaEstadisticasQt::Muestra(const ContenidoEstadisticas& c)
 {
-    PonLetra(9, true);
+    PonLetra(7, true);
     static const QString kParejas[2] = {QStringLiteral("Nosotros"), QStringLiteral("Ellos")};
     for (std::size_t i = 0; i < filas_.size(); ++i) {
         const QString rotulo = QString::fromUtf8(c.filas[i].rotulo);

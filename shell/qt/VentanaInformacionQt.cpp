@@ -46,7 +46,7 @@ VentanaInformacionQt::VentanaInformacionQt(const std::string& carpetaInstalacion
 
 void VentanaInformacionQt::Muestra(const std::vector<LineaInformacion>& lineas)
 {
-    PonLetra(9, true);
+    PonLetra(7.5, true);
     while (etiquetas_.size() < lineas.size()) {
         etiquetas_.push_back(new QLabel(this));
         etiquetas_.back()->setWordWrap(true);

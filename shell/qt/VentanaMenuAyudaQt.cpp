@@ -39,7 +39,7 @@ VentanaMenuAyudaQt::VentanaMenuAyudaQt()
 
 void VentanaMenuAyudaQt::Muestra(const std::string& version)
 {
-    PonLetra(10, true);
+    PonLetra(8, true);
     PonVersion(version);
     Coloca(kAnchoMenu);
     Presenta(temas_[0]);

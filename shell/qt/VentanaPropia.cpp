@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QVariant>
 #include <algorithm>
 
 #include "presentation/Degradados.h"
@@ -18,6 +19,8 @@
 #include "shell/MenuAyuda.h"
 
 namespace {
+
+constexpr const char* kVecesLetra = "vecesLetra";
 
 QSize TamanoPantalla()
 {
@@ -46,15 +49,34 @@ FactoresEscala VentanaPropia::Factores()
 
 void VentanaPropia::PonLetra(double puntos, bool negrita)
 {
-    QFont letra = font();
-    letra.setBold(negrita);
-    letra.setPixelSize(PixelesFuente(puntos, Factores()));
-    setFont(letra);
+    letra_ = font();
+    letra_.setBold(negrita);
+    letra_.setPixelSize(PixelesFuente(puntos, Factores()));
+    AplicaLetra();
+}
+
+void VentanaPropia::AgrandaLetra(QWidget* control, double veces)
+{
+    control->setProperty(kVecesLetra, veces);
+}
+
+void VentanaPropia::AplicaLetra()
+{
+    if (letra_.pixelSize() <= 0) return;
+    setFont(letra_);
+    for (QWidget* control : findChildren<QWidget*>()) {
+        QFont letra = letra_;
+        const QVariant veces = control->property(kVecesLetra);
+        if (veces.isValid())
+            letra.setPixelSize(std::max(1, qRound(letra_.pixelSize() * veces.toDouble())));
+        control->setFont(letra);
+    }
 }
 
 void VentanaPropia::Coloca(int anchoTwips, int arriba)
 {
     const QSize pantalla = TamanoPantalla();
+    AplicaLetra();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (layout()) layout()->activate();
@@ -74,6 +96,7 @@ void VentanaPropia::Coloca(int anchoTwips, int arriba)
 void VentanaPropia::CubreLaPantalla()
 {
     // Without a window manager showMaximized leaves the size alone.
+    AplicaLetra();
     const QSize pantalla = TamanoPantalla();
     setFixedSize(pantalla);
     move(0, 0);

@@ -5,6 +5,7 @@
 // exception reach Qt's event dispatch.
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QWidget>
 #include <functional>
@@ -33,8 +34,11 @@ class VentanaPropia : public QWidget {
     // contents, centred on the screen and arriba pixels above the middle.
     void Coloca(int anchoTwips, int arriba = 0);
     void CubreLaPantalla();
-    // The window's letters, bold or not, at `puntos` points on this screen.
+    // The letters of the window and all its controls, bold or not, at `puntos`
+    // points on this screen; kept for controls added later, until the next call.
     void PonLetra(double puntos, bool negrita);
+    // The control's letters `veces` as big as the window's.
+    static void AgrandaLetra(QWidget* control, double veces);
     void Presenta(QWidget* foco);
     // A command button: its text is its accessible name; a click runs accion.
     QPushButton* Orden(const QString& texto, std::function<void()> accion);
@@ -54,9 +58,12 @@ class VentanaPropia : public QWidget {
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   private:
+    // A style sheet stops the window's font reaching its controls: each gets it.
+    void AplicaLetra();
     void PintaFondo(QSize tamano, int altoPantalla);
 
     int degradado_;
+    QFont letra_;
     QImage fondo_;
     QLabel* version_ = nullptr;
 };

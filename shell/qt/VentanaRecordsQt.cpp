@@ -19,7 +19,8 @@ VentanaRecordsQt::VentanaRecordsQt()
     auto* columna = new QVBoxLayout(this);
     auto* titulo = new QLabel(QString::fromUtf8(kTituloRecords), this);
     titulo->setAlignment(Qt::AlignCenter);
-    titulo->setStyleSheet(QStringLiteral("color: yellow; font-size: 28px; font-weight: bold"));
+    titulo->setStyleSheet(QStringLiteral("color: yellow; font-weight: bold"));
+    AgrandaLetra(titulo, 2);
     columna->addWidget(titulo);
     auto* tabla = new QGridLayout;
     for (std::size_t c = 0; c < cabeceras_.size(); ++c) {
@@ -46,7 +47,7 @@ VentanaRecordsQt::VentanaRecordsQt()
 void VentanaRecordsQt::Muestra(const std::array<FilaRecordsMostrada, 15>& filas,
                                const std::string& version)
 {
-    PonLetra(11, false);
+    PonLetra(8, false);
     for (std::size_t i = 0; i < filas.size(); ++i) {
         const FilaRecordsMostrada& fila = filas[i];
         const QString estilo = fila.actual ? QStringLiteral("color: yellow; font-weight: bold")

@@ -70,6 +70,25 @@ class Ventanas : public PantallaPropia {
             << w.geometry().x() << "," << w.geometry().y() << " " << w.width() << "x" << w.height();
     }
 
+    // A style sheet can keep the window's letters from its controls: each
+    // label, button and entry of the shown window must get them, larger than
+    // the desktop's own.
+    static void LetrasEnTodo(QWidget& w)
+    {
+        const int letra = w.fontInfo().pixelSize();
+        EXPECT_GT(letra, QFontInfo(QApplication::font()).pixelSize())
+            << w.windowTitle().toStdString();
+        for (QWidget* control : w.findChildren<QWidget*>()) {
+            const bool texto = qobject_cast<QLabel*>(control) ||
+                               qobject_cast<QPushButton*>(control) ||
+                               qobject_cast<QLineEdit*>(control);
+            if (!texto || !control->isVisible()) continue;
+            EXPECT_GE(control->fontInfo().pixelSize(), letra)
+                << w.windowTitle().toStdString() << ": " << control->metaObject()->className()
+                << " " << control->accessibleName().toStdString();
+        }
+    }
+
     MesaDePrueba mesa;
 };
 
@@ -91,6 +110,7 @@ TEST_F(Ventanas, EstadisticasConSusGraficasYSoloSuOrdenLasCierra)
     ventana.alCerrar = [&] { CierraEstadisticas(j, ventana, estado); };
     MuestraEstadisticas(j, ventana, estado);
     EnPantalla(ventana);
+    LetrasEnTodo(ventana);
     EXPECT_TRUE(j.mesa.PartidaEnPausa);
     EXPECT_EQ(ventana.windowTitle(), "Situación y configuración de la partida");
     EXPECT_NE(Etiqueta(ventana, "75 %"), nullptr);
@@ -140,6 +160,7 @@ TEST_F(Ventanas, MenuDeAyudaPorTecladoYRaton)
     MenuAyuda(j, ventana, estado);
     MenuAyuda(j, ventana, estado);  // twice: one menu
     EnPantalla(ventana);
+    LetrasEnTodo(ventana);
     EXPECT_TRUE(j.mesa.PartidaEnPausa);
     const auto botones = ventana.findChildren<QPushButton*>();
     ASSERT_EQ(botones.size(), 11);
@@ -178,6 +199,7 @@ TEST_F(Ventanas, PaginaDeAyudaConSusEnlacesDentroDeLaCarpeta)
     ayuda.MuestraPagina(carpeta + "indice.html");
     VentanaPaginaAyuda& ventana = ayuda.Ventana();
     EnPantalla(ventana);
+    LetrasEnTodo(ventana);
     QTextBrowser& navegador = ventana.Navegador();
     EXPECT_TRUE(navegador.toPlainText().contains("Ayuda e instrucciones del Borinda"));
     Captura(ventana, "pagina_ayuda");
@@ -205,6 +227,7 @@ TEST_F(Ventanas, RecordsConLaFilaActualYSoloSuOrdenLosCierra)
     ventana.alClicColumna = [&] { ++explicaciones; };
     ventana.Muestra(FilasRecords(j), "Versión de prueba");
     EnPantalla(ventana);
+    LetrasEnTodo(ventana);
     EXPECT_EQ(ventana.size(), QGuiApplication::primaryScreen()->size());
     Captura(ventana, "records");
     QLabel* tercera = Etiqueta(ventana, "3º");
@@ -239,6 +262,7 @@ TEST_F(Ventanas, InformacionDelSistemaEnSusColores)
         {"Resolución escasa", ColorLinea::Rojo}};
     ventana.Muestra(lineas);
     EnPantalla(ventana);
+    LetrasEnTodo(ventana);
     EXPECT_EQ(ventana.windowTitle(), "Borinda");
     EXPECT_TRUE(Etiqueta(ventana, "Resolución de pantalla 1024 x 768: correcta")
                     ->styleSheet()
@@ -271,6 +295,7 @@ TEST_F(Ventanas, AcercaDeCubreLaPantallaYCambiaDeDibujo)
     ventana.alCerrar = [&] { CierraAcercaDe(j, ventana, estado); };
     AcercaDe(j, ventana, estado);
     EnPantalla(ventana);
+    LetrasEnTodo(ventana);
     EXPECT_EQ(ventana.size(), QGuiApplication::primaryScreen()->size());
     for (const std::string& texto : TextosAcercaDe())
         EXPECT_NE(Etiqueta(ventana, QString::fromStdString(texto)), nullptr) << texto;
@@ -303,6 +328,7 @@ TEST_F(Ventanas, ConsolaPideTextoYMuestraMensaje)
     ventana.alResponder = [&](std::optional<std::string> r) { respuestas.push_back(r); };
     ventana.PideTexto("Consola", "Escribe la frase");
     EnPantalla(ventana);
+    LetrasEnTodo(ventana);
     auto* texto = ventana.findChild<QLineEdit*>();
     ASSERT_NE(texto, nullptr);
     ASSERT_TRUE(EsperaFoco(texto));

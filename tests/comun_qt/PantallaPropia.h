@@ -16,7 +16,7 @@ class PantallaPropia : public ::testing::Test {
   protected:
     static void SetUpTestSuite()
     {
-        servidor_ = new ServidorX(1024, 768);
+        servidor_ = new ServidorX();
         if (!servidor_->Arrancado()) return;
         ::setenv("DISPLAY", servidor_->Display().c_str(), 1);
         ::setenv("QT_QPA_PLATFORM", "xcb", 1);

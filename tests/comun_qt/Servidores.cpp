@@ -7,10 +7,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -82,6 +84,20 @@ void Termina(pid_t pid)
     ::kill(pid, SIGTERM);
     ::waitpid(pid, nullptr, 0);
 }
+
+namespace {
+
+std::pair<int, int> TamanoDePrueba()
+{
+    int ancho = 1024, alto = 768;
+    if (const char* tamano = std::getenv("BORINDA_PANTALLA"))
+        std::sscanf(tamano, "%dx%d", &ancho, &alto);
+    return {ancho, alto};
+}
+
+}  // namespace
+
+ServidorX::ServidorX() : ServidorX(TamanoDePrueba().first, TamanoDePrueba().second) {}
 
 ServidorX::ServidorX(int ancho, int alto)
 {

@@ -22,6 +22,9 @@ void Termina(pid_t pid);
 class ServidorX {
   public:
     ServidorX(int ancho, int alto);
+    // 1024 x 768, or BORINDA_PANTALLA ("1920x1080") to look at the windows
+    // on another screen.
+    ServidorX();
     ~ServidorX();
     ServidorX(const ServidorX&) = delete;
     ServidorX& operator=(const ServidorX&) = delete;

@@ -107,7 +107,7 @@ class CasaPropia : public ::testing::Test {
         setenv("XDG_RUNTIME_DIR", (casa_ / "run").c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         setenv("PULSE_SERVER", "unix:/nonexistent", 1);
-        servidor_ = std::make_unique<ServidorX>(1024, 768);
+        servidor_ = std::make_unique<ServidorX>();
         if (!servidor_->Arrancado()) GTEST_SKIP() << "sin Xvfb";
         setenv("DISPLAY", servidor_->Display().c_str(), 1);
         informe_ = (casa_ / "informe.txt").string();
