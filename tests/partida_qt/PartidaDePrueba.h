@@ -27,10 +27,10 @@
 #include <thread>
 
 #include "base/Juego.h"
+#include "comun_qt/RegistrosCasa.h"
 #include "comun_qt/Servidores.h"
 #include "presentation/qt/PlataformaQt.h"
 #include "shell/MenuPrincipal.h"
-#include "storage/FicheroAnsi.h"
 #include "storage/Instalacion.h"
 
 namespace partida_de_prueba {
@@ -164,13 +164,7 @@ class CasaPropia : public ::testing::Test {
 
     // What the driver wrote down.
     std::string Informe() const { return Lee(informe_); }
-    // A log of the data folder, wherever the program settled it.
-    std::string Registro(const std::string& nombre) const
-    {
-        for (const auto& e : fs::recursive_directory_iterator(casa_))
-            if (e.path().filename() == nombre) return Cp1252AUtf8(Lee(e.path()));
-        return {};
-    }
+    std::string Registro(const std::string& nombre) const { return RegistroEnCasa(casa_, nombre); }
 
     fs::path casa_;
     std::unique_ptr<ServidorX> servidor_;

@@ -31,7 +31,6 @@
 #include "shell/MenuPrincipal.h"
 #include "shell/qt/PartidaEnVentana.h"
 #include "shell/qt/ProgramaQt.h"
-#include "storage/FicheroAnsi.h"
 
 namespace fs = std::filesystem;
 
@@ -388,14 +387,6 @@ class Conductor {
     Conductor conductor(p.juego, p.plataforma, programa.Partida(), informe, nivel == 0);
     // The driver always leaves: by the exit dialog, or CANCELAR at the end.
     p.Juega(nivel, [&conductor] { conductor.Paso(); });
-}
-
-std::size_t Cuenta(const std::string& texto, const std::string& buscado)
-{
-    std::size_t n = 0;
-    for (auto i = texto.find(buscado); i != std::string::npos; i = texto.find(buscado, i + 1))
-        ++n;
-    return n;
 }
 
 }  // namespace

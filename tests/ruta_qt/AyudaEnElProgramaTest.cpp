@@ -67,12 +67,7 @@ class AyudaEnElPrograma : public Ruta {
     // How many times the history has this so far.
     std::size_t Cuenta(const std::string& texto) const
     {
-        const std::string historial = Registro(kFicheroHistorial);
-        std::size_t n = 0;
-        for (auto i = historial.find(texto); i != std::string::npos;
-             i = historial.find(texto, i + 1))
-            ++n;
-        return n;
+        return ::Cuenta(Registro(kFicheroHistorial), texto);
     }
 
     std::string mesa_;

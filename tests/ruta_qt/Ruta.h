@@ -21,6 +21,7 @@
 #include <string>
 #include <thread>
 
+#include "comun_qt/RegistrosCasa.h"
 #include "comun_qt/Servidores.h"
 #include "presentation/DisenoMesa.h"
 #include "presentation/Escala.h"
@@ -221,21 +222,7 @@ class Ruta : public ::testing::Test {
         return {};
     }
 
-    // A log of the data folder as the program has written it so far.
-    std::string Registro(const std::string& nombre) const
-    {
-        // The program makes and removes files meanwhile: no throwing on the way.
-        std::error_code ec;
-        for (auto e = fs::recursive_directory_iterator(casa_, ec);
-             !ec && e != fs::recursive_directory_iterator(); e.increment(ec)) {
-            if (e->path().filename() != nombre) continue;
-            std::ifstream f(e->path(), std::ios::binary);
-            std::stringstream s;
-            s << f.rdbuf();
-            return Cp1252AUtf8(s.str());
-        }
-        return {};
-    }
+    std::string Registro(const std::string& nombre) const { return RegistroEnCasa(casa_, nombre); }
 
     fs::path programa_;
     fs::path casa_;
