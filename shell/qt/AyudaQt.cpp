@@ -7,13 +7,14 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "shell/MenuAyuda.h"
 
 namespace {
 
-constexpr int kAnchoPagina = 12000;  // twips
-constexpr int kAltoPagina = 9600;
+constexpr int kAnchoPagina = 8400;  // twips
+constexpr int kAltoPagina = 5400;
 constexpr int kDegradadoPagina = 20;
 
 }  // namespace
@@ -28,14 +29,20 @@ VentanaPaginaAyuda::VentanaPaginaAyuda()
             [this](const QUrl& enlace) { Entrega([&] { Sigue(enlace); }); });
     auto* columna = new QVBoxLayout(this);
     columna->addWidget(navegador_);
-    columna->addWidget(OrdenCerrar());
+    cerrar_ = OrdenCerrar();
+    columna->addWidget(cerrar_);
     alCerrar = [this] { hide(); };
 }
 
 void VentanaPaginaAyuda::Abre(const QString& pagina)
 {
     PonLetra(8, false);
-    navegador_->setMinimumHeight(ControlAPixeles({0, 0, 0, kAltoPagina}, Factores()).alto);
+    // Never so tall that the end of the page or the close command falls off the screen.
+    const QMargins margen = layout()->contentsMargins();
+    const int resto =
+        margen.top() + margen.bottom() + layout()->spacing() + cerrar_->sizeHint().height();
+    navegador_->setMinimumHeight(std::min(ControlAPixeles({0, 0, 0, kAltoPagina}, Factores()).alto,
+                                          TamanoPantalla().height() - resto));
     Coloca(kAnchoPagina);
     carpeta_ = QFileInfo(pagina).canonicalPath();
     navegador_->setSource(QUrl::fromLocalFile(pagina));

@@ -20,6 +20,7 @@ class VentanaPaginaAyuda : public VentanaPropia {
     void Sigue(const QUrl& enlace);
 
     QTextBrowser* navegador_;
+    QPushButton* cerrar_ = nullptr;
     QString carpeta_;
 };
 

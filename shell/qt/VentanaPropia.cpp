@@ -22,13 +22,13 @@ namespace {
 
 constexpr const char* kVecesLetra = "vecesLetra";
 
-QSize TamanoPantalla()
+}  // namespace
+
+QSize VentanaPropia::TamanoPantalla()
 {
     const QScreen* pantalla = QGuiApplication::primaryScreen();
     return pantalla ? pantalla->size() : QSize(1024, 768);
 }
-
-}  // namespace
 
 VentanaPropia::VentanaPropia(const QString& titulo, int degradado)
     : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint), degradado_(degradado)

@@ -28,6 +28,7 @@ class VentanaPropia : public QWidget {
 
   protected:
     bool ignoraCajaCierre = false;  // the window closes by its own command only
+    static QSize TamanoPantalla();
     // The factors the window's controls and letters scale by on this screen.
     static FactoresEscala Factores();
     // Once filled: as wide as anchoTwips (or its contents), as tall as its

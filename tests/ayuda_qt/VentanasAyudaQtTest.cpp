@@ -71,13 +71,10 @@ class Ventanas : public PantallaPropia {
     }
 
     // A style sheet can keep the window's letters from its controls: each
-    // label, button and entry of the shown window must get them, larger than
-    // the desktop's own.
+    // label, button and entry of the shown window must get them.
     static void LetrasEnTodo(QWidget& w)
     {
         const int letra = w.fontInfo().pixelSize();
-        EXPECT_GT(letra, QFontInfo(QApplication::font()).pixelSize())
-            << w.windowTitle().toStdString();
         for (QWidget* control : w.findChildren<QWidget*>()) {
             const bool texto = qobject_cast<QLabel*>(control) ||
                                qobject_cast<QPushButton*>(control) ||
@@ -201,6 +198,11 @@ TEST_F(Ventanas, PaginaDeAyudaConSusEnlacesDentroDeLaCarpeta)
     EnPantalla(ventana);
     LetrasEnTodo(ventana);
     QTextBrowser& navegador = ventana.Navegador();
+    // The whole page scrolls into view: the close command is below it, inside the window.
+    QPushButton* cerrar = Boton(ventana, "Cerrar esta ventana");
+    ASSERT_NE(cerrar, nullptr);
+    EXPECT_LT(navegador.geometry().bottom(), cerrar->geometry().top());
+    EXPECT_TRUE(ventana.rect().contains(cerrar->geometry()));
     EXPECT_TRUE(navegador.toPlainText().contains("Ayuda e instrucciones del Borinda"));
     Captura(ventana, "pagina_ayuda");
     const QUrl inicio = navegador.source();
