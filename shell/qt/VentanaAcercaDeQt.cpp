@@ -103,8 +103,11 @@ void VentanaAcercaDeQt::Muestra(const std::array<std::string, 7>& textos)
 void VentanaAcercaDeQt::PonImagen(const std::string& imagen)
 {
     const QPixmap dibujo(QString::fromStdString(carpetaImagenes_ + imagen));
-    imagen_->setPixmap(
-        dibujo.isNull() ? dibujo : dibujo.scaledToWidth(width() / 3, Qt::SmoothTransformation));
+    // A third of the width, but on a wide screen no taller than leaves room for the commands.
+    imagen_->setPixmap(dibujo.isNull()
+                           ? dibujo
+                           : dibujo.scaled(width() / 3, height() * 7 / 20, Qt::KeepAspectRatio,
+                                           Qt::SmoothTransformation));
 }
 
 void VentanaAcercaDeQt::Cierra()

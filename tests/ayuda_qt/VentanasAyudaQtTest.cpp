@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -68,6 +69,11 @@ class Ventanas : public PantallaPropia {
         EXPECT_TRUE(pantalla.contains(w.frameGeometry().adjusted(1, 1, -1, -1)) ||
                     pantalla.contains(w.geometry()))
             << w.geometry().x() << "," << w.geometry().y() << " " << w.width() << "x" << w.height();
+        // Nothing of it pushed out of the window.
+        const QSize minimo = w.layout()->minimumSize();
+        EXPECT_TRUE(minimo.width() <= w.width() && minimo.height() <= w.height())
+            << w.windowTitle().toStdString() << ": " << minimo.width() << "x" << minimo.height()
+            << " en " << w.width() << "x" << w.height();
     }
 
     // A style sheet can keep the window's letters from its controls: each
