@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -106,8 +107,12 @@ ServidorX::ServidorX(int ancho, int alto)
     if (::pipe(tubo) != 0) return;
     pid_ = ::fork();
     if (pid_ == 0) {
+        // Gone with the test even when it dies without cleaning up, and never
+        // holding its output open for whoever reads it.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         ::close(tubo[0]);
         const int nulo = ::open("/dev/null", O_WRONLY);
+        ::dup2(nulo, STDOUT_FILENO);
         ::dup2(nulo, STDERR_FILENO);
         const std::string fd = std::to_string(tubo[1]);
         const std::string pantalla = std::to_string(ancho) + "x" + std::to_string(alto) + "x24";
