@@ -259,8 +259,9 @@ class Guia {
     ProgramaQt programa(p.juego, p.plataforma);
     programa.Arranca();
     Guia guia(p.juego, p.plataforma, programa.Partida(), informe);
-    // The guide leaves by the exit dialog.
-    p.Juega(3, [&guia] { guia.Paso(); });
+    // The guide leaves by the exit dialog. A cow of three games: an órdago lost
+    // in the first hands must not end the match before the help is seen.
+    p.Juega(3, 1, [&guia] { guia.Paso(); });
 }
 
 }  // namespace

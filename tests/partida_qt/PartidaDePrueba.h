@@ -66,13 +66,13 @@ struct ProgramaDePrueba {
     {
         juego.carpetas.instalacionElegida = BuscaCarpetaInstalacion("/proc/self/exe");
     }
-    // After startup: a one-game match of 40 stones at `nivel`, started from
-    // the menu's icon, with `paso` every 25 ms. Only the program's own exit
-    // ends it; back at the menu is a failure.
-    [[noreturn]] void Juega(int nivel, const std::function<void()>& paso)
+    // After startup: a match of 40-stone games at `nivel`, of one game
+    // (`vacas` 0) or of cows, started from the menu's icon, with `paso` every
+    // 25 ms. Only the program's own exit ends it; back at the menu is a failure.
+    [[noreturn]] void Juega(int nivel, int vacas, const std::function<void()>& paso)
     {
         juego.opciones.NivelJuego = static_cast<std::int16_t>(nivel);
-        juego.opciones.VacasPorPartida = 0;
+        juego.opciones.VacasPorPartida = static_cast<std::int16_t>(vacas);
         juego.opciones.PiedrasPorJuego = 40;
         QTimer reloj;
         QObject::connect(&reloj, &QTimer::timeout, paso);

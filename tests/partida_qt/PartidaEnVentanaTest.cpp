@@ -386,7 +386,7 @@ class Conductor {
     programa.Arranca();
     Conductor conductor(p.juego, p.plataforma, programa.Partida(), informe, nivel == 0);
     // The driver always leaves: by the exit dialog, or CANCELAR at the end.
-    p.Juega(nivel, [&conductor] { conductor.Paso(); });
+    p.Juega(nivel, 0, [&conductor] { conductor.Paso(); });
 }
 
 }  // namespace
