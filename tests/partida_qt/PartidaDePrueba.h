@@ -19,10 +19,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -36,14 +34,6 @@
 namespace partida_de_prueba {
 
 namespace fs = std::filesystem;
-
-inline std::string Lee(const fs::path& ruta)
-{
-    std::ifstream f(ruta, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 // Posted, not sent: a handler that waits must not run inside the driver's tick.
 inline void Clic(QWidget& w, QPoint p)

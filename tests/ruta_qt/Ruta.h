@@ -14,7 +14,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -211,14 +210,8 @@ class Ruta : public ::testing::Test {
     // The options file's line of a key, as the program left it.
     std::string LineaOpciones(const std::string& clave) const
     {
-        for (const auto& e : fs::recursive_directory_iterator(casa_)) {
-            if (e.path().filename() != kFicheroOpciones) continue;
-            std::ifstream f(e.path(), std::ios::binary);
-            std::stringstream s;
-            s << f.rdbuf();
-            for (const std::string& linea : LineasAnsi(s.str()))
-                if (linea.starts_with(clave + "=")) return linea;
-        }
+        for (const std::string& linea : LineasAnsi(FicheroEnCasa(casa_, kFicheroOpciones)))
+            if (linea.starts_with(clave + "=")) return linea;
         return {};
     }
 

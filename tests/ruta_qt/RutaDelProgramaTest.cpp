@@ -2,8 +2,8 @@
 // xdotool as a person would: the menu, the options screen and a change saved,
 // a match started from the menu and left by the exit dialog, a saved match
 // loaded from the load window, or the menu's exit reached with the keyboard
-// alone. Each run must end with code 0 and the
-// change in the options file. A home of its own, no sound server.
+// alone. Each run must end with code 0 and the change in the options file. A
+// home of its own, no sound server.
 #include <gtest/gtest.h>
 
 #include <string>
