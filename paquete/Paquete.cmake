@@ -3,6 +3,9 @@
 # simulator, the measurements and the generator stay out.
 install(FILES ${CMAKE_SOURCE_DIR}/paquete/borinda.desktop DESTINATION share/applications
         COMPONENT juego)
+# What the desktop's software centre shows of the game.
+install(FILES ${CMAKE_SOURCE_DIR}/paquete/es.borinda.Borinda.metainfo.xml DESTINATION share/metainfo
+        COMPONENT juego)
 
 set(CPACK_PACKAGE_NAME borinda)
 set(CPACK_PACKAGE_VENDOR "Borinda")
@@ -21,8 +24,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Music and clips play through Qt's GStreamer backend; the tables' lettering
-# is DejaVu Sans Condensed.
+# is DejaVu Sans Condensed; on a Wayland desktop Qt needs its own platform.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-dejavu-core, fonts-dejavu-extra")
+    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-dejavu-core, fonts-dejavu-extra, \
+qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pavucontrol")
 include(CPack)

@@ -17,7 +17,8 @@ deb=$(ls "$temporal"/cpack/borinda_*.deb)
 raiz=$temporal/raiz
 dpkg-deb -x "$deb" "$raiz"
 
-for f in usr/bin/borinda usr/share/applications/borinda.desktop \
+metainfo=usr/share/metainfo/es.borinda.Borinda.metainfo.xml
+for f in usr/bin/borinda usr/share/applications/borinda.desktop "$metainfo" \
     usr/share/borinda/Borinda_manifiesto.txt usr/share/borinda/Musica/Borinda.mp3; do
     [ -f "$raiz/$f" ] || falla "falta $f"
 done
@@ -30,9 +31,11 @@ for ajeno in borinda-sim borinda-recursos borinda-bench; do
 done
 [ ! -e "$raiz/usr/share/borinda/Iconos" ] || falla "los iconos del tema van con los recursos"
 desktop-file-validate "$raiz/usr/share/applications/borinda.desktop"
+appstreamcli validate --no-net "$raiz/$metainfo" >"$temporal/appstream.txt" 2>&1 ||
+    { cat "$temporal/appstream.txt" >&2; falla "appstreamcli no acepta $metainfo"; }
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || falla "la sección no es games"
 depende=$(dpkg-deb -f "$deb" Depends)
-for p in gstreamer1.0-plugins-good libqt6widgets6 libqt6multimedia6; do
+for p in gstreamer1.0-plugins-good libqt6widgets6 libqt6multimedia6 qt6-wayland; do
     [[ $depende == *"$p"* ]] || falla "no depende de $p: $depende"
 done
 [ "$(dpkg-deb -f "$deb" Recommends)" = pavucontrol ] || falla "no recomienda pavucontrol"
