@@ -17,8 +17,8 @@ int Redondea(double v)
 FactoresEscala FactoresDeVentana(int anchoPixeles, int altoPixeles)
 {
     FactoresEscala f;
-    f.x = kTwipsPorPixel * static_cast<double>(std::max(anchoPixeles, 1)) / 9600.0;
-    f.y = kTwipsPorPixel * static_cast<double>(std::max(altoPixeles, 1)) / 6000.0;
+    f.x = kTwipsPorPixel * static_cast<double>(std::max(anchoPixeles, 1)) / kAnchoDiseno;
+    f.y = kTwipsPorPixel * static_cast<double>(std::max(altoPixeles, 1)) / kAltoDiseno;
     f.x = std::min(f.x, (10.0 / 9.0) * f.y);
     f.fuente = std::min(f.x, f.y);
     return f;

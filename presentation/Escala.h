@@ -5,6 +5,10 @@
 
 #include "presentation/GeometriaPersonajes.h"
 
+// The design's size in twips.
+inline constexpr int kAnchoDiseno = 9600;
+inline constexpr int kAltoDiseno = 6000;
+
 // Twips of the design to twips of the window (x, y) and the fonts' factor.
 struct FactoresEscala {
     double x = 1;

@@ -73,6 +73,9 @@ void LienzoMesa::PonTamano(QSize tamano)
     if (tamano == tamano_) return;
     tamano_ = tamano;
     factores_ = FactoresDeVentana(tamano.width(), tamano.height());
+    // The height always fills; the width stops at its proportion.
+    const Rectangulo diseno = APixeles({0, 0, kAnchoDiseno, kAltoDiseno}, factores_);
+    origen_ = QPoint(std::max(0, (tamano.width() - diseno.ancho) / 2), 0);
     escaladas_.clear();
     tamanosTexto_.clear();
     fondo_ = QPixmap();
@@ -145,6 +148,7 @@ void LienzoMesa::PintaTexto(QPainter& p, const std::string& texto, const Rectang
 void LienzoMesa::Pinta(QPainter& p, const MesaDibujada& mesa, const InteraccionMesa& interaccion)
 {
     p.fillRect(QRect(QPoint(0, 0), tamano_), Rgb(kColorFondoMesa));
+    p.translate(origen_);
     const Rectangulo escena = APixeles({0, 0, kAnchoLienzo, kAltoLienzo}, factores_);
     if (fondo_.isNull() && !fondoOriginal_.isNull())
         fondo_ = QPixmap::fromImage(fondoOriginal_.scaled(

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPixmap>
+#include <QPoint>
 #include <QSize>
 #include <array>
 #include <functional>
@@ -39,9 +40,13 @@ class LienzoMesa {
     // At every match: reads the background picture.
     void PonDatos(const DatosPartidaMesa& datos);
     const DatosPartidaMesa& Datos() const { return datos_; }
-    // The size painted on; a new size drops every scaled picture.
+    // The size painted on; a new size drops every scaled picture. A window
+    // wider than the design's proportions allow shows it centred on the
+    // table's colour.
     void PonTamano(QSize tamano);
     const FactoresEscala& Factores() const { return factores_; }
+    // Where the design's top left corner falls in the window.
+    QPoint Origen() const { return origen_; }
 
     void Pinta(QPainter& p, const MesaDibujada& mesa, const InteraccionMesa& interaccion);
 
@@ -68,6 +73,7 @@ class LienzoMesa {
     std::string carpeta_;
     DatosPartidaMesa datos_;
     QSize tamano_;
+    QPoint origen_;
     FactoresEscala factores_;
     QString familia_;
     QImage fondoOriginal_;

@@ -10,6 +10,7 @@
 #include <QScreen>
 
 #include "presentation/NombresImagenes.h"
+#include "presentation/qt/Escritorio.h"
 #include "presentation/qt/PintorDegradado.h"
 
 namespace {
@@ -108,7 +109,7 @@ void VentanaCaja::Muestra(TipoMensaje tipo, const std::string& texto, const std:
     const QRect ventana = ARect(ControlAPixeles(a.ventana, f));
     setWindowTitle(QString::fromStdString(a.titulo));
     setFixedSize(ventana.size());
-    move((pantalla.width() - ventana.width()) / 2, (pantalla.height() - ventana.height()) / 2);
+    CentraEnLaPantalla(*this);
     if (const auto degradado = DegradadoDeCodigo(a.degradado))
         fondo_ = PintaDegradado(*degradado, ventana.size(), pantalla.height());
 
@@ -137,10 +138,11 @@ void VentanaCaja::Muestra(TipoMensaje tipo, const std::string& texto, const std:
         minimoBarra_ = std::max(1, static_cast<int>(10 * f.x / 15));
     }
     porcentaje_ = 0;
+    SobreLaDeFondo(*this);
     show();
     raise();
     if (clase_ != ClaseCaja::Mensaje) {
-        activateWindow();
+        TraeAlFrente(*this);
         setFocus();
     }
     update();
@@ -148,7 +150,9 @@ void VentanaCaja::Muestra(TipoMensaje tipo, const std::string& texto, const std:
 
 void VentanaCaja::Oculta()
 {
+    const bool conTeclado = isVisible() && clase_ != ClaseCaja::Mensaje;
     hide();
+    if (conTeclado) DevuelveElTeclado(*this);
 }
 
 void VentanaCaja::Progreso(int porcentaje)

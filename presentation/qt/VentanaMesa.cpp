@@ -1,18 +1,19 @@
 #include "presentation/qt/VentanaMesa.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QToolTip>
 
+#include "presentation/qt/Escritorio.h"
 #include "presentation/qt/ManejadorProtegido.h"
 
 VentanaMesa::VentanaMesa(const MesaDibujada& mesa, std::function<const EntradaMesa&()> entrada,
                          std::string carpetaImagenes)
-    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint),
       mesa_(mesa),
       entrada_(std::move(entrada)),
       lienzo_(std::move(carpetaImagenes))
@@ -26,20 +27,21 @@ VentanaMesa::VentanaMesa(const MesaDibujada& mesa, std::function<const EntradaMe
 
 void VentanaMesa::MuestraMaximizada()
 {
-    // Without a window manager the maximised state is reported but the size
-    // stays as it was: take the screen's free area ourselves.
-    if (const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen())
-        setGeometry(pantalla->availableGeometry());
-    showMaximized();
-    activateWindow();
+    MuestraPantallaCompleta(*this);
+}
+
+QPoint VentanaMesa::EnElDiseno(QPointF punto) const
+{
+    return punto.toPoint() - lienzo_.Origen();
 }
 
 bool VentanaMesa::event(QEvent* evento)
 {
     if (evento->type() != QEvent::ToolTip) return QWidget::event(evento);
     const auto* ayuda = static_cast<QHelpEvent*>(evento);
-    const std::string consejo = ConsejoMesa(mesa_, lienzo_.Datos().personajes, lienzo_.Factores(),
-                                            ayuda->pos().x(), ayuda->pos().y());
+    const QPoint punto = EnElDiseno(ayuda->pos());
+    const std::string consejo =
+        ConsejoMesa(mesa_, lienzo_.Datos().personajes, lienzo_.Factores(), punto.x(), punto.y());
     if (consejo.empty())
         QToolTip::hideText();
     else
@@ -78,7 +80,7 @@ void VentanaMesa::Entrega(const std::function<void()>& manejador)
 void VentanaMesa::mousePressEvent(QMouseEvent* evento)
 {
     if (evento->button() != Qt::LeftButton) return;
-    const QPoint punto = evento->position().toPoint();
+    const QPoint punto = EnElDiseno(evento->position());
     const ControlMesa control =
         HitMesa(mesa_, lienzo_.Datos().personajes, lienzo_.Factores(), punto.x(), punto.y());
     const EntradaMesa& e = entrada_();
@@ -137,7 +139,7 @@ void VentanaMesa::mousePressEvent(QMouseEvent* evento)
 
 void VentanaMesa::mouseMoveEvent(QMouseEvent* evento)
 {
-    const QPoint punto = evento->position().toPoint();
+    const QPoint punto = EnElDiseno(evento->position());
     const ControlMesa control =
         HitMesa(mesa_, lienzo_.Datos().personajes, lienzo_.Factores(), punto.x(), punto.y());
     if (control == interaccion_.resaltado) return;

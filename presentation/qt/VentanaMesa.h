@@ -18,7 +18,8 @@ class VentanaMesa : public QWidget {
 
     LienzoMesa& Lienzo() { return lienzo_; }
     EstadoVentana Estado() const { return seguimiento_.Estado(); }
-    // Maximised over the screen's free area, even with no window manager.
+    // The game's maximised state: the whole screen, even with no window
+    // manager.
     void MuestraMaximizada();
     // The window's own close box (the toolbar's close button goes to the
     // table's entry); nothing set, the window does not close.
@@ -40,6 +41,8 @@ class VentanaMesa : public QWidget {
     // Runs a handler of the game; nothing it throws crosses Qt's dispatch.
     void Entrega(const std::function<void()>& manejador);
     void ActualizaEstado();
+    // A point of the window in the design's pixels.
+    QPoint EnElDiseno(QPointF punto) const;
 
     const MesaDibujada& mesa_;
     std::function<const EntradaMesa&()> entrada_;

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "presentation/Escala.h"
+#include "presentation/qt/Escritorio.h"
 #include "presentation/qt/PintorDegradado.h"
 #include "shell/qt/ControlesVentana.h"
 
@@ -65,7 +66,7 @@ void VentanaCargaQt::Muestra(const ContenidoVentanaCarga& contenido)
     const FactoresEscala f = FactoresDeVentana(tamano.width(), tamano.height());
     const QRect ventana = ARect(ControlAPixeles(kVentanaCarga, f));
     setFixedSize(ventana.size());
-    move((tamano.width() - ventana.width()) / 2, (tamano.height() - ventana.height()) / 2);
+    CentraEnLaPantalla(*this);
     if (const auto degradado = DegradadoDeCodigo(kDegradadoVentanaCarga))
         fondo_ = PintaDegradado(*degradado, ventana.size(), tamano.height());
 
@@ -91,9 +92,9 @@ void VentanaCargaQt::Muestra(const ContenidoVentanaCarga& contenido)
         coloca(iconos_[i], kComandosCarga[i].lugarIcono, texto);
         iconos_[i]->setIconSize(iconos_[i]->size());
     }
+    SobreLaDeFondo(*this);
     show();
-    raise();
-    activateWindow();
+    TraeAlFrente(*this);
     lista_->setFocus();
 }
 
@@ -105,6 +106,7 @@ void VentanaCargaQt::AlFrente()
 void VentanaCargaQt::Cierra()
 {
     hide();
+    DevuelveElTeclado(*this);
 }
 
 void VentanaCargaQt::Ejecuta(OrdenCarga orden)

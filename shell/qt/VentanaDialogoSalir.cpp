@@ -13,6 +13,7 @@
 #include "presentation/Degradados.h"
 #include "presentation/Escala.h"
 #include "presentation/NombresImagenes.h"
+#include "presentation/qt/Escritorio.h"
 #include "presentation/qt/PintorDegradado.h"
 #include "shell/qt/ControlesVentana.h"
 
@@ -62,9 +63,7 @@ void VentanaDialogoSalir::Muestra(const std::string& rotuloSalvar)
     const FactoresEscala f = FactoresDeVentana(tamano.width(), tamano.height());
     const QRect ventana = ARect(ControlAPixeles(kVentana, f));
     setFixedSize(ventana.size());
-    move((tamano.width() - ventana.width()) / 2,
-         (tamano.height() - ventana.height()) / 2 -
-             ControlAPixeles({0, 0, 0, kEncimaDelCentro}, f).alto);
+    CentraEnLaPantalla(*this, ControlAPixeles({0, 0, 0, kEncimaDelCentro}, f).alto);
     if (const auto degradado = DegradadoDeCodigo(kDegradadoDialogo))
         fondo_ = PintaDegradado(*degradado, ventana.size(), tamano.height());
     cabecera_->setGeometry(ARect(ControlAPixeles(kCabecera, f)));
@@ -90,15 +89,16 @@ void VentanaDialogoSalir::Muestra(const std::string& rotuloSalvar)
         boton->setIcon(QIcon(
             QPixmap(QString::fromStdString(carpetaImagenes_ + ImagenIconoBarra(kIconos[i])))));
     }
+    SobreLaDeFondo(*this);
     show();
-    raise();
-    activateWindow();
+    TraeAlFrente(*this);
     botones_[1]->setFocus();
 }
 
 void VentanaDialogoSalir::Cierra()
 {
     hide();
+    DevuelveElTeclado(*this);
 }
 
 void VentanaDialogoSalir::paintEvent(QPaintEvent*)

@@ -1,19 +1,18 @@
 #include "shell/qt/VentanaMenu.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QPushButton>
-#include <QScreen>
 #include <algorithm>
 
 #include "base/Juego.h"
 #include "presentation/Degradados.h"
 #include "presentation/Escala.h"
+#include "presentation/qt/Escritorio.h"
 #include "presentation/qt/PintorDegradado.h"
 #include "shell/CajaNombre.h"
 #include "shell/qt/BarraDibujada.h"
@@ -188,29 +187,27 @@ void VentanaMenu::MuestraCargarPartida()
 
 void VentanaMenu::Muestra()
 {
-    Coloca();
-    // A short fade in; without a compositor the opacity does nothing and the
-    // window just appears.
-    setWindowOpacity(0.0);
-    auto* fundido = new QPropertyAnimation(this, "windowOpacity", this);
-    fundido->setDuration(kMsFundido);
-    fundido->setStartValue(0.0);
-    fundido->setEndValue(1.0);
-    fundido->start(QAbstractAnimation::DeleteWhenStopped);
-    show();
-    raise();
-    activateWindow();
+    // A short fade in where the platform can set a window's opacity.
+    if (HayOpacidad()) {
+        setWindowOpacity(0.0);
+        auto* fundido = new QPropertyAnimation(this, "windowOpacity", this);
+        fundido->setDuration(kMsFundido);
+        fundido->setStartValue(0.0);
+        fundido->setEndValue(1.0);
+        fundido->start(QAbstractAnimation::DeleteWhenStopped);
+    }
+    MuestraPantallaCompleta(*this);
     rotulos_[OrdenMenu::ComenzarPartida]->setFocus();
+}
+
+void VentanaMenu::resizeEvent(QResizeEvent*)
+{
+    Coloca();
 }
 
 void VentanaMenu::Coloca()
 {
-    // Without a window manager a maximised window stays small: the screen
-    // gives the size.
-    const QScreen* pantalla = QGuiApplication::primaryScreen();
-    const QRect area = pantalla != nullptr ? pantalla->geometry() : QRect(0, 0, 1024, 768);
-    setGeometry(area);
-    setFixedSize(area.size());
+    const QRect area = rect();
     const FactoresEscala f = FactoresDeVentana(area.width(), area.height());
     if (const auto degradado = DegradadoDeCodigo(kDegradadoMenu))
         fondo_ = PintaDegradado(*degradado, area.size(), area.height());

@@ -44,12 +44,14 @@ class VentanaMenu : public QWidget, public VistaMenu {
 
   protected:
     void paintEvent(QPaintEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
 
   private:
     void CreaComandos();
     void CreaTextos();
+    // Lays the window out over the size it really got.
     void Coloca();
     void Ejecuta(OrdenMenu orden);
 

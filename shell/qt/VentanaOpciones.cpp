@@ -13,6 +13,7 @@
 #include "presentation/Degradados.h"
 #include "presentation/Escala.h"
 #include "presentation/NombresImagenes.h"
+#include "presentation/qt/Escritorio.h"
 #include "presentation/qt/PintorDegradado.h"
 #include "shell/AspectoOpciones.h"
 #include "shell/CajaNombre.h"
@@ -178,15 +179,16 @@ void VentanaOpciones::PonVersion(const std::string& texto)
 void VentanaOpciones::Muestra()
 {
     Coloca();
+    SobreLaDeFondo(*this);
     show();
-    raise();
-    activateWindow();
+    TraeAlFrente(*this);
     rotulos_[OpcionPantalla::Piedras]->setFocus();
 }
 
 void VentanaOpciones::Cierra()
 {
     hide();
+    DevuelveElTeclado(*this);
 }
 
 void VentanaOpciones::Coloca()
@@ -196,7 +198,7 @@ void VentanaOpciones::Coloca()
     const FactoresEscala f = FactoresDeVentana(tamano.width(), tamano.height());
     const QRect ventana = ARect(ControlAPixeles(kVentanaOpciones, f));
     setFixedSize(ventana.size());
-    move((tamano.width() - ventana.width()) / 2, (tamano.height() - ventana.height()) / 2);
+    CentraEnLaPantalla(*this);
     if (const auto degradado = DegradadoDeCodigo(kDegradadoOpciones))
         fondo_ = PintaDegradado(*degradado, ventana.size(), tamano.height());
 

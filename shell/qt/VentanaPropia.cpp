@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <algorithm>
 
 #include "presentation/Degradados.h"
+#include "presentation/qt/Escritorio.h"
 #include "presentation/qt/ManejadorProtegido.h"
 #include "presentation/qt/PintorDegradado.h"
 #include "shell/MenuAyuda.h"
@@ -31,7 +33,9 @@ QSize VentanaPropia::TamanoPantalla()
 }
 
 VentanaPropia::VentanaPropia(const QString& titulo, int degradado)
-    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint), degradado_(degradado)
+    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      degradado_(degradado)
 {
     setWindowTitle(titulo);
     setStyleSheet(QStringLiteral(
@@ -89,18 +93,19 @@ void VentanaPropia::Coloca(int anchoTwips, int arriba)
                                                             ? layout()->totalHeightForWidth(ancho)
                                                             : sizeHint().height()));
     setFixedSize(ancho, alto);
-    move((pantalla.width() - ancho) / 2, std::max(0, (pantalla.height() - alto) / 2 - arriba));
+    CentraEnLaPantalla(*this, std::min(arriba, std::max(0, (pantalla.height() - alto) / 2)));
     PintaFondo(size(), pantalla.height());
+    pantallaCompleta_ = false;
 }
 
 void VentanaPropia::CubreLaPantalla()
 {
-    // Without a window manager showMaximized leaves the size alone.
     AplicaLetra();
     const QSize pantalla = TamanoPantalla();
-    setFixedSize(pantalla);
-    move(0, 0);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     PintaFondo(pantalla, pantalla.height());
+    pantallaCompleta_ = true;
 }
 
 void VentanaPropia::PintaFondo(QSize tamano, int altoPantalla)
@@ -111,9 +116,13 @@ void VentanaPropia::PintaFondo(QSize tamano, int altoPantalla)
 
 void VentanaPropia::Presenta(QWidget* foco)
 {
-    show();
-    raise();
-    activateWindow();
+    if (pantallaCompleta_) {
+        MuestraPantallaCompleta(*this);
+    } else {
+        SobreLaDeFondo(*this);
+        show();
+        TraeAlFrente(*this);
+    }
     if (foco) foco->setFocus();
 }
 
@@ -160,6 +169,12 @@ void VentanaPropia::keyPressEvent(QKeyEvent* evento)
         return;
     }
     QWidget::keyPressEvent(evento);
+}
+
+void VentanaPropia::hideEvent(QHideEvent* evento)
+{
+    // A minimised window hides too, and keeps the keyboard for its return.
+    if (!evento->spontaneous()) DevuelveElTeclado(*this);
 }
 
 void VentanaPropia::closeEvent(QCloseEvent* evento)

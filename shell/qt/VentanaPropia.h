@@ -34,12 +34,15 @@ class VentanaPropia : public QWidget {
     // Once filled: as wide as anchoTwips (or its contents), as tall as its
     // contents, centred on the screen and arriba pixels above the middle.
     void Coloca(int anchoTwips, int arriba = 0);
+    // Shown over the whole screen; its layout follows the size it gets.
     void CubreLaPantalla();
     // The letters of the window and all its controls, bold or not, at `puntos`
     // points on this screen; kept for controls added later, until the next call.
     void PonLetra(double puntos, bool negrita);
     // The control's letters `veces` as big as the window's.
     static void AgrandaLetra(QWidget* control, double veces);
+    // Shows the window above the one under it (or over the whole screen),
+    // with the keyboard on `foco`.
     void Presenta(QWidget* foco);
     // A command button: its text is its accessible name; a click runs accion.
     QPushButton* Orden(const QString& texto, std::function<void()> accion);
@@ -55,6 +58,7 @@ class VentanaPropia : public QWidget {
 
     void paintEvent(QPaintEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
+    void hideEvent(QHideEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
@@ -64,6 +68,7 @@ class VentanaPropia : public QWidget {
     void PintaFondo(QSize tamano, int altoPantalla);
 
     int degradado_;
+    bool pantallaCompleta_ = false;
     QFont letra_;
     QImage fondo_;
     QLabel* version_ = nullptr;

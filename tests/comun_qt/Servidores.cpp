@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <thread>
 #include <utility>
 
@@ -134,6 +135,97 @@ ServidorX::ServidorX(int ancho, int alto)
 ServidorX::~ServidorX()
 {
     Termina(pid_);
+}
+
+GestorVentanas::GestorVentanas(const std::string& display, int arriba, int abajo)
+{
+    if (!HayPrograma("openbox") || !HayPrograma("xprop")) return;
+    carpeta_ = CarpetaNueva();
+    std::ofstream(carpeta_ + "rc.xml") << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                       << "<openbox_config xmlns=\"http://openbox.org/3.4/rc\">\n"
+                                       << "  <margins><top>" << arriba << "</top><bottom>" << abajo
+                                       << "</bottom><left>0</left><right>0</right></margins>\n"
+                                       << "</openbox_config>\n";
+    pid_ = Lanza({"openbox", "--config-file", carpeta_ + "rc.xml"},
+                 {"DISPLAY=" + display, "HOME=" + carpeta_, "XDG_CONFIG_HOME=" + carpeta_});
+    // It manages the screen once the root window names it.
+    for (int i = 0; i < 250; ++i) {
+        const std::string salida = carpeta_ + "xprop.txt";
+        ::waitpid(
+            Lanza({"xprop", "-display", display, "-root", "_NET_SUPPORTING_WM_CHECK"}, {}, salida),
+            nullptr, 0);
+        std::ifstream leido(salida);
+        const std::string linea((std::istreambuf_iterator<char>(leido)), {});
+        if (linea.find("window id") != std::string::npos) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    Termina(pid_);
+    pid_ = -1;
+}
+
+GestorVentanas::~GestorVentanas()
+{
+    Termina(pid_);
+    std::error_code ec;
+    if (!carpeta_.empty()) fs::remove_all(carpeta_, ec);
+}
+
+ServidorWayland::ServidorWayland(int ancho, int alto)
+{
+    if (!HayPrograma("weston")) return;
+    carpeta_ = CarpetaNueva();
+    fs::permissions(carpeta_, fs::perms::owner_all);
+    pid_ = Lanza(
+        {"weston", "--backend=headless-backend.so", "--use-pixman", "--debug",
+         "--socket=" + std::string(kSocket), "--width=" + std::to_string(ancho),
+         "--height=" + std::to_string(alto), "--idle-time=0", "--log=" + carpeta_ + "weston.log"},
+        {"XDG_RUNTIME_DIR=" + carpeta_, "HOME=" + carpeta_});
+    if (!EsperaFichero(carpeta_ + kSocket, 10000)) {
+        Termina(pid_);
+        pid_ = -1;
+    }
+}
+
+ServidorWayland::~ServidorWayland()
+{
+    Termina(pid_);
+    std::error_code ec;
+    if (!carpeta_.empty()) fs::remove_all(carpeta_, ec);
+}
+
+std::vector<std::string> ServidorWayland::Entorno() const
+{
+    return {"XDG_RUNTIME_DIR=" + carpeta_, "WAYLAND_DISPLAY=" + std::string(kSocket),
+            "QT_QPA_PLATFORM=wayland"};
+}
+
+bool ServidorWayland::Captura(const std::string& png) const
+{
+    // The screenshooter writes wayland-screenshot-<time>.png where it runs.
+    const std::string carpeta = CarpetaNueva();
+    std::vector<std::string> entorno = Entorno();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::chdir(carpeta.c_str()) != 0) ::_exit(126);
+        for (std::string& variable : entorno)
+            ::putenv(variable.data());
+        const int nulo = ::open("/dev/null", O_WRONLY);
+        ::dup2(nulo, STDOUT_FILENO);
+        ::dup2(nulo, STDERR_FILENO);
+        ::execlp("weston-screenshooter", "weston-screenshooter", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int estado = 0;
+    ::waitpid(pid, &estado, 0);
+    bool hecha = false;
+    for (const auto& fichero : fs::directory_iterator(carpeta))
+        if (fichero.path().extension() == ".png") {
+            fs::copy_file(fichero.path(), png, fs::copy_options::overwrite_existing);
+            hecha = true;
+        }
+    std::error_code ec;
+    fs::remove_all(carpeta, ec);
+    return hecha;
 }
 
 ServidorSonido::ServidorSonido()

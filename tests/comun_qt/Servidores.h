@@ -38,6 +38,46 @@ class ServidorX {
     int pantalla_ = -1;
 };
 
+// openbox on a display, with a configuration of its own that reserves
+// panels: `arriba` pixels at the top and `abajo` at the bottom of the screen.
+class GestorVentanas {
+  public:
+    GestorVentanas(const std::string& display, int arriba, int abajo);
+    ~GestorVentanas();
+    GestorVentanas(const GestorVentanas&) = delete;
+    GestorVentanas& operator=(const GestorVentanas&) = delete;
+
+    // Once it manages the screen.
+    bool Arrancado() const { return pid_ > 0; }
+
+  private:
+    std::string carpeta_;
+    pid_t pid_ = -1;
+};
+
+// weston with no screen (its headless backend and desktop shell), its socket
+// in a runtime folder of its own, started with --debug so that its
+// screenshooter works.
+class ServidorWayland {
+  public:
+    ServidorWayland(int ancho, int alto);
+    ~ServidorWayland();
+    ServidorWayland(const ServidorWayland&) = delete;
+    ServidorWayland& operator=(const ServidorWayland&) = delete;
+
+    bool Arrancado() const { return pid_ > 0; }
+    const std::string& Carpeta() const { return carpeta_; }
+    static constexpr const char* kSocket = "borinda-wayland";
+    // What its clients need in their environment.
+    std::vector<std::string> Entorno() const;
+    // A picture of the whole output into `png`; whether it was taken.
+    bool Captura(const std::string& png) const;
+
+  private:
+    std::string carpeta_;
+    pid_t pid_ = -1;
+};
+
 class ServidorSonido {
   public:
     ServidorSonido();

@@ -50,17 +50,28 @@ void Tecla(QWidget& w, int tecla, const QString& texto = {})
     QApplication::sendEvent(&w, &e);
 }
 
+// A table window of this size whose entry writes down what reaches it.
+struct MesaConEntrada {
+    MesaConEntrada(int ancho, int alto)
+    {
+        Aplicacion();
+        mesa.ConectaEntradaMesa(registro.Entrada());
+        Ventana().resize(ancho, alto);
+        Ventana().Lienzo().PonTamano(Ventana().size());
+    }
+    VentanaMesa& Ventana() { return mesa.Ventana(); }
+
+    MesaQt mesa;
+    Registro registro;
+};
+
 }  // namespace
 
 TEST(VentanaMesa, ClicsYTeclasLleganPorSuPropioTrazado)
 {
-    Aplicacion();
-    MesaQt mesa;
-    Registro registro;
-    mesa.ConectaEntradaMesa(registro.Entrada());
-    VentanaMesa& v = mesa.Ventana();
-    v.resize(1024, 768);
-    v.Lienzo().PonTamano(v.size());
+    MesaConEntrada t(1024, 768);
+    MesaQt& mesa = t.mesa;
+    VentanaMesa& v = t.Ventana();
     const FactoresEscala f = v.Lienzo().Factores();
 
     mesa.MuestraPanelOpciones({"  Mus  ", "  No hay mus  ", "  Meto 10  "}, 6, false);
@@ -83,7 +94,7 @@ TEST(VentanaMesa, ClicsYTeclasLleganPorSuPropioTrazado)
     const std::vector<std::string> esperadas = {"opcion 2",  "opcion 1",  "tecla 32",
                                                 "tecla 110", "tecla 241", "carta 3",
                                                 "carta 0",   "descarte",  "descarte"};
-    EXPECT_EQ(registro.llegadas, esperadas);
+    EXPECT_EQ(t.registro.llegadas, esperadas);
 }
 
 TEST(VentanaMesa, PintaElFondoDelDisenoYSinImagenesNoFalla)
@@ -104,6 +115,37 @@ TEST(VentanaMesa, PintaElFondoDelDisenoYSinImagenesNoFalla)
     const Rectangulo burbuja = APixeles(LugarBurbuja(1), lienzo.Factores());
     EXPECT_EQ(imagen.pixelColor(burbuja.izquierda + burbuja.ancho / 2, burbuja.arriba + 4),
               QColor(Qt::white));
+}
+
+// Wider than the design's proportions: centred on the table's colour, and
+// the clicks follow it.
+TEST(VentanaMesa, EnUnaPantallaAnchaElDisenoVaCentradoYLosClicsLoSiguen)
+{
+    MesaConEntrada t(2560, 1080);
+    MesaQt& mesa = t.mesa;
+    VentanaMesa& v = t.Ventana();
+    const FactoresEscala f = v.Lienzo().Factores();
+    const QPoint origen = v.Lienzo().Origen();
+    EXPECT_EQ(origen, QPoint((2560 - APixeles({0, 0, kAnchoDiseno, kAltoDiseno}, f).ancho) / 2, 0));
+
+    mesa.MuestraPanelOpciones({"  Quiero  ", "  No quiero  "}, 7, false);
+    Rectangulo opcion = ControlAPixeles(LugarOpcion(mesa.Dibujo().panel, 1), f);
+    opcion.izquierda += origen.x();
+    Clic(v, opcion);
+    EXPECT_EQ(t.registro.llegadas, std::vector<std::string>{"opcion 1"});
+
+    mesa.MuestraBurbuja(1, "Envido");
+    QImage imagen(2560, 1080, QImage::Format_RGB32);
+    imagen.fill(Qt::black);
+    QPainter p(&imagen);
+    v.Lienzo().Pinta(p, mesa.Dibujo(), {});
+    p.end();
+    for (const int x : {origen.x() / 2, 2559 - origen.x() / 2})
+        EXPECT_EQ(imagen.pixelColor(x, 540), QColor(64, 0, 64));
+    const Rectangulo burbuja = APixeles(LugarBurbuja(1), f);
+    EXPECT_EQ(
+        imagen.pixelColor(origen.x() + burbuja.izquierda + burbuja.ancho / 2, burbuja.arriba + 4),
+        QColor(Qt::white));
 }
 
 TEST(VentanaMesa, CadaPartidaLeeDeNuevoSuEscenaAunqueSeLlameIgual)

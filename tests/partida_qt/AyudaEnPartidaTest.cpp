@@ -238,7 +238,8 @@ class Guia {
     void ClicControl(const Rectangulo& control)
     {
         const Rectangulo px = ControlAPixeles(control, Ventana().Lienzo().Factores());
-        Clic(Ventana(), QPoint(px.izquierda + px.ancho / 2, px.arriba + px.alto / 2));
+        Clic(Ventana(), Ventana().Lienzo().Origen() +
+                            QPoint(px.izquierda + px.ancho / 2, px.arriba + px.alto / 2));
     }
     Juego& juego_;
     PlataformaQt& plataforma_;

@@ -95,16 +95,32 @@ class CasaPropia : public ::testing::Test {
         unsetenv("XDG_DATA_HOME");
         unsetenv("XDG_CONFIG_HOME");
         setenv("XDG_RUNTIME_DIR", (casa_ / "run").c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
         setenv("PULSE_SERVER", "unix:/nonexistent", 1);
-        servidor_ = std::make_unique<ServidorX>();
+        informe_ = (casa_ / "informe.txt").string();
+        if (enWayland_) {
+            wayland_ = std::make_unique<ServidorWayland>(1366, 768);
+            if (!wayland_->Arrancado()) GTEST_SKIP() << "sin weston";
+            // Its socket by its full path: the program keeps a runtime folder of its own.
+            setenv("WAYLAND_DISPLAY", (wayland_->Carpeta() + ServidorWayland::kSocket).c_str(), 1);
+            setenv("QT_QPA_PLATFORM", "wayland", 1);
+            unsetenv("DISPLAY");
+            return;
+        }
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        servidor_ =
+            enGestor_ ? std::make_unique<ServidorX>(1366, 768) : std::make_unique<ServidorX>();
         if (!servidor_->Arrancado()) GTEST_SKIP() << "sin Xvfb";
         setenv("DISPLAY", servidor_->Display().c_str(), 1);
-        informe_ = (casa_ / "informe.txt").string();
+        if (enGestor_) {
+            gestor_ = std::make_unique<GestorVentanas>(servidor_->Display(), 36, 40);
+            if (!gestor_->Arrancado()) GTEST_SKIP() << "sin openbox";
+        }
     }
     void TearDown() override
     {
+        gestor_.reset();
         servidor_.reset();
+        wayland_.reset();
         if (!casa_.empty() && !HasFailure()) fs::remove_all(casa_);
     }
 
@@ -156,8 +172,14 @@ class CasaPropia : public ::testing::Test {
     std::string Informe() const { return Lee(informe_); }
     std::string Registro(const std::string& nombre) const { return RegistroEnCasa(casa_, nombre); }
 
+    // Set by a test that plays on a Wayland desktop (weston) instead of X,
+    // or under a window manager with panels at 1366 x 768.
+    bool enWayland_ = false;
+    bool enGestor_ = false;
     fs::path casa_;
     std::unique_ptr<ServidorX> servidor_;
+    std::unique_ptr<GestorVentanas> gestor_;
+    std::unique_ptr<ServidorWayland> wayland_;
     std::string informe_;
 };
 

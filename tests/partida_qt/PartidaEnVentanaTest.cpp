@@ -344,7 +344,8 @@ class Conductor {
     void ClicControl(const Rectangulo& control)
     {
         const Rectangulo px = ControlAPixeles(control, Ventana().Lienzo().Factores());
-        Clic(Ventana(), QPoint(px.izquierda + px.ancho / 2, px.arriba + px.alto / 2));
+        Clic(Ventana(), Ventana().Lienzo().Origen() +
+                            QPoint(px.izquierda + px.ancho / 2, px.arriba + px.alto / 2));
     }
     void ClicOpcion(const MesaDibujada& m, int i) { ClicControl(LugarOpcion(m.panel, i)); }
     void ClicCarta(const MesaDibujada& m, int hueco)
@@ -352,7 +353,8 @@ class Conductor {
         const Rectangulo px = APixeles(m.cartas[0][static_cast<std::size_t>(hueco)].lugar,
                                        Ventana().Lienzo().Factores());
         // Slots overlap to the right: the left edge shows.
-        Clic(Ventana(), QPoint(px.izquierda + px.ancho / 8, px.arriba + px.alto / 2));
+        Clic(Ventana(), Ventana().Lienzo().Origen() +
+                            QPoint(px.izquierda + px.ancho / 8, px.arriba + px.alto / 2));
     }
 
     Juego& juego_;

@@ -34,18 +34,32 @@ namespace ruta {
 
 namespace fs = std::filesystem;
 
-constexpr int kAncho = 1024;
-constexpr int kAlto = 768;
-
 class Ruta : public ::testing::Test {
   protected:
+    // The screen, and the panels a window manager keeps at its top and
+    // bottom (none: a bare X server).
+    struct Escritorio {
+        int ancho = 1024;
+        int alto = 768;
+        bool gestor = false;
+        int panelArriba = 0;
+        int panelAbajo = 0;
+    };
+    Ruta() = default;
+    explicit Ruta(Escritorio escritorio) : escritorio_(escritorio) {}
+
     void SetUp() override
     {
         programa_ = fs::path(BORINDA_RECURSOS_CONSTRUIDOS).parent_path() / "bin" / "borinda";
         if (!fs::is_regular_file(programa_)) GTEST_SKIP() << "sin el programa";
         if (!HayPrograma("xdotool")) GTEST_SKIP() << "sin xdotool";
-        servidor_ = std::make_unique<ServidorX>(kAncho, kAlto);
+        servidor_ = std::make_unique<ServidorX>(escritorio_.ancho, escritorio_.alto);
         if (!servidor_->Arrancado()) GTEST_SKIP() << "sin Xvfb";
+        if (escritorio_.gestor) {
+            gestor_ = std::make_unique<GestorVentanas>(
+                servidor_->Display(), escritorio_.panelArriba, escritorio_.panelAbajo);
+            if (!gestor_->Arrancado()) GTEST_SKIP() << "sin openbox";
+        }
         casa_ = fs::temp_directory_path() / ("borinda-ruta-" + std::to_string(::getpid()));
         fs::remove_all(casa_);
         fs::create_directories(casa_ / "run");
@@ -64,6 +78,7 @@ class Ruta : public ::testing::Test {
         }
         juego_.reset();
         aplicacion_.reset();
+        gestor_.reset();
         servidor_.reset();
         if (!casa_.empty() && !HasFailure()) fs::remove_all(casa_);
     }
@@ -176,16 +191,21 @@ class Ruta : public ::testing::Test {
         }
     }
     // The centre on the screen of a place of the design, in a window whose
-    // top left corner is `origen`.
-    static QPoint Centro(const Rectangulo& lugar, QPoint origen = {})
+    // top left corner is `origen`; the windows that cover the screen start at
+    // its corner.
+    QPoint Centro(const Rectangulo& lugar, QPoint origen = {}) const
     {
-        const Rectangulo r = ControlAPixeles(lugar, FactoresDeVentana(kAncho, kAlto));
+        const Rectangulo r = ControlAPixeles(lugar, Factores());
         return origen + QPoint(r.izquierda + r.ancho / 2, r.arriba + r.alto / 2);
     }
-    static QPoint OrigenOpciones()
+    QPoint OrigenOpciones() const
     {
-        const Rectangulo v = ControlAPixeles(kVentanaOpciones, FactoresDeVentana(kAncho, kAlto));
-        return {(kAncho - v.ancho) / 2, (kAlto - v.alto) / 2};
+        const Rectangulo v = ControlAPixeles(kVentanaOpciones, Factores());
+        return {(escritorio_.ancho - v.ancho) / 2, (escritorio_.alto - v.alto) / 2};
+    }
+    FactoresEscala Factores() const
+    {
+        return FactoresDeVentana(escritorio_.ancho, escritorio_.alto);
     }
     static Rectangulo LugarRotulo(OrdenMenu orden)
     {
@@ -217,9 +237,11 @@ class Ruta : public ::testing::Test {
 
     std::string Registro(const std::string& nombre) const { return RegistroEnCasa(casa_, nombre); }
 
+    Escritorio escritorio_;
     fs::path programa_;
     fs::path casa_;
     std::unique_ptr<ServidorX> servidor_;
+    std::unique_ptr<GestorVentanas> gestor_;
     std::unique_ptr<QCoreApplication> aplicacion_;
     std::unique_ptr<QProcess> juego_;
 };

@@ -1,0 +1,97 @@
+#include "presentation/qt/Escritorio.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+// Which full-screen window was shown last, as a window property: no list of
+// windows to keep in step with their deletion.
+constexpr const char* kOrdenPantallaCompleta = "borindaOrdenPantallaCompleta";
+
+bool EnWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+const QScreen* PantallaDe(const QWidget& ventana)
+{
+    const QScreen* pantalla = ventana.screen();
+    return pantalla != nullptr ? pantalla : QGuiApplication::primaryScreen();
+}
+
+}  // namespace
+
+void MuestraPantallaCompleta(QWidget& ventana)
+{
+    static qlonglong ultima = 0;
+    ventana.setProperty(kOrdenPantallaCompleta, ++ultima);
+    if (!EnWayland())
+        if (const QScreen* pantalla = PantallaDe(ventana))
+            ventana.setGeometry(pantalla->geometry());
+    ventana.showFullScreen();
+    TraeAlFrente(ventana);
+}
+
+QWidget* VentanaDeFondo()
+{
+    QWidget* fondo = nullptr;
+    qlonglong orden = 0;
+    for (QWidget* ventana : QApplication::topLevelWidgets()) {
+        const qlonglong suya = ventana->property(kOrdenPantallaCompleta).toLongLong();
+        if (suya > orden && ventana->isVisible() && !ventana->isMinimized()) {
+            fondo = ventana;
+            orden = suya;
+        }
+    }
+    return fondo;
+}
+
+void SobreLaDeFondo(QWidget& ventana)
+{
+    QWidget* fondo = QApplication::activeWindow();
+    if (fondo == nullptr || fondo == &ventana || !fondo->isVisible()) fondo = VentanaDeFondo();
+    if (fondo == nullptr || fondo == &ventana) return;
+    ventana.winId();
+    fondo->winId();
+    if (QWindow* propia = ventana.windowHandle()) propia->setTransientParent(fondo->windowHandle());
+}
+
+void TraeAlFrente(QWidget& ventana)
+{
+    ventana.raise();
+    // A Wayland compositor gives a new window the keyboard itself, and
+    // without the activation protocol Qt warns at every request.
+    if (!EnWayland()) ventana.activateWindow();
+}
+
+void DevuelveElTeclado(const QWidget& ventana)
+{
+    const QWindow* debajo =
+        ventana.windowHandle() != nullptr ? ventana.windowHandle()->transientParent() : nullptr;
+    for (QWidget* otra : QApplication::topLevelWidgets())
+        if (debajo != nullptr && otra->windowHandle() == debajo && otra->isVisible() &&
+            !otra->isMinimized()) {
+            TraeAlFrente(*otra);
+            return;
+        }
+    if (QWidget* fondo = VentanaDeFondo()) TraeAlFrente(*fondo);
+}
+
+void CentraEnLaPantalla(QWidget& ventana, int arriba)
+{
+    if (EnWayland()) return;
+    const QScreen* pantalla = PantallaDe(ventana);
+    if (pantalla == nullptr) return;
+    const QRect area = pantalla->geometry();
+    ventana.move(area.x() + (area.width() - ventana.width()) / 2,
+                 area.y() + (area.height() - ventana.height()) / 2 - arriba);
+}
+
+bool HayOpacidad()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}

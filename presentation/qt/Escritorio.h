@@ -1,0 +1,34 @@
+// How our windows sit on a real desktop, the same on a bare X server, under a
+// window manager with panels and on Wayland. The big windows cover the whole
+// screen, panels too, as games do; boxes and dialogs are transients of the
+// full-screen window under them, so the window manager keeps them above it
+// and gives it the keyboard back when they close. On Wayland a client can
+// neither place its windows nor set their opacity, and may be refused the
+// keyboard: those requests are skipped there, never warned about.
+#pragma once
+
+class QWidget;
+
+// Shows the window over the whole screen it is on, raised and with the
+// keyboard. Without a window manager the full-screen state alone changes
+// nothing, so the size is set too; a layout must follow the window's resize
+// events, never the screen's size.
+void MuestraPantallaCompleta(QWidget& ventana);
+// The full-screen window of ours that is showing and was shown last (the
+// table over the menu), or none.
+QWidget* VentanaDeFondo();
+// Makes a box or dialog the transient of the window under it: the one that
+// has the keyboard, else the full-screen one. Call before each show: the
+// window under it changes between uses.
+void SobreLaDeFondo(QWidget& ventana);
+// Raises a window and asks for the keyboard.
+void TraeAlFrente(QWidget& ventana);
+// After a box or dialog hides: the keyboard goes back to the window it stood
+// over, or to the full-screen one (on a bare X server nobody would give it
+// back).
+void DevuelveElTeclado(const QWidget& ventana);
+// Centres a window on its screen, `arriba` pixels above the middle, where a
+// client may place its windows.
+void CentraEnLaPantalla(QWidget& ventana, int arriba = 0);
+// Whether a window's opacity can be set here, for a fade.
+bool HayOpacidad();

@@ -1,0 +1,154 @@
+// A match at level 0 played with the keyboard alone: keys are typed into the X server as a person
+// types them (xdotool, to whichever window has the keyboard), never posted to a window and never
+// preceded by a focus request. The menu starts the match with Enter; the first information box
+// closes with Enter; then the space bar and a letter answer the panel, which only works if every
+// box gave the keyboard back to the table.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <cctype>
+#include <fstream>
+#include <string>
+
+#include "PartidaDePrueba.h"
+#include "base/Registro.h"
+#include "presentation/DisenoMesa.h"
+#include "presentation/qt/PlataformaQt.h"
+#include "shell/qt/PartidaEnVentana.h"
+#include "shell/qt/ProgramaQt.h"
+
+namespace {
+
+using namespace partida_de_prueba;
+
+// With a window manager, which gives the keyboard back to a box's
+// transient parent itself, and on a bare X server, where only the program can.
+class Teclado : public CasaPropia, public ::testing::WithParamInterface<bool> {
+  protected:
+    Teclado() { enGestor_ = GetParam(); }
+};
+
+void Teclea(const std::string& tecla)
+{
+    ::waitpid(Lanza({"xdotool", "key", tecla}), nullptr, 0);
+}
+
+[[noreturn]] void JuegaConTeclado(const std::string& informe)
+{
+    ProgramaDePrueba p(10.0);
+    ProgramaQt programa(p.juego, p.plataforma);
+    programa.Arranca();
+    p.juego.opciones.NivelJuego = 0;
+    p.juego.opciones.VacasPorPartida = 0;
+    p.juego.opciones.PiedrasPorJuego = 40;
+    int respuestas = 0;
+    p.juego.registro.espiaHistorial = [&respuestas](std::string_view linea) {
+        respuestas += linea.starts_with("Jug0");
+    };
+    const auto anota = [&informe](const std::string& linea) {
+        std::ofstream(informe, std::ios::app) << linea << '\n';
+    };
+    enum class Paso { Menu, PrimeraCaja, Espacio, Letra, Sale, Fuera } paso = Paso::Menu;
+    int esperadas = 0;
+    int espera = 10;
+    bool panelNuevo = true;  // the panel went away since the last answer
+    QTimer reloj;
+    QObject::connect(&reloj, &QTimer::timeout, [&] {
+        if (espera > 0) {
+            --espera;
+            return;
+        }
+        CajasQt& cajas = p.plataforma.CajasEscritorio();
+        const bool informacion = cajas.Ventana(ClaseCaja::Informacion).isVisible();
+        const bool caja = informacion || cajas.Ventana(ClaseCaja::Pregunta).isVisible() ||
+                          cajas.Ventana(ClaseCaja::Aviso).isVisible();
+        const MesaDibujada& m = p.plataforma.MesaEscritorio().Dibujo();
+        VentanaMesa& mesa = p.plataforma.MesaEscritorio().Ventana();
+        switch (paso) {
+            case Paso::Menu:
+                anota("intro en el menú");
+                Teclea("Return");
+                paso = Paso::PrimeraCaja;
+                break;
+            case Paso::PrimeraCaja:
+                if (!informacion) break;
+                anota("intro en la primera información");
+                Teclea("Return");
+                paso = Paso::Espacio;
+                espera = 5;
+                break;
+            case Paso::Espacio:
+            case Paso::Letra:
+                if (respuestas < esperadas || caja) break;  // the last key still on its way
+                if (m.controlDescarte) {
+                    // Between the mus and the bets: the first card, by its number.
+                    anota("descarte");
+                    Teclea("1");
+                    Teclea("Return");
+                    esperadas = respuestas + 1;
+                    espera = 5;
+                    break;
+                }
+                panelNuevo = panelNuevo || !m.panel.visible;
+                if (!panelNuevo || !m.panel.visible || m.panel.rotulos.empty()) break;
+                panelNuevo = false;
+                if (paso == Paso::Espacio) {
+                    anota("espacio");
+                    Teclea("space");
+                    paso = Paso::Letra;
+                } else {
+                    const std::string primera = m.panel.rotulos[0];
+                    const char letra =
+                        static_cast<char>(std::tolower(primera[primera.find_first_not_of(' ')]));
+                    anota(std::string("letra ") + letra);
+                    Teclea(std::string(1, letra));
+                    paso = Paso::Sale;
+                }
+                esperadas = respuestas + 1;
+                espera = 5;
+                break;
+            case Paso::Sale: {
+                if (respuestas < esperadas) break;
+                anota("respondidas " + std::to_string(respuestas));
+                const Rectangulo cerrar =
+                    ControlAPixeles(LugarIconoBarra(1, 3), mesa.Lienzo().Factores());
+                Clic(mesa, mesa.Lienzo().Origen() + QPoint(cerrar.izquierda + cerrar.ancho / 2,
+                                                           cerrar.arriba + cerrar.alto / 2));
+                paso = Paso::Fuera;
+                break;
+            }
+            case Paso::Fuera: {
+                VentanaDialogoSalir& dialogo = programa.Partida().Dialogo();
+                if (!dialogo.isVisible()) break;
+                for (QObject* hijo : dialogo.children())
+                    if (auto* boton = qobject_cast<QWidget*>(hijo);
+                        boton &&
+                        boton->accessibleName().startsWith(QStringLiteral("Salir del MUS")))
+                        Clic(*boton, boton->rect().center());
+                espera = 1000;
+                break;
+            }
+        }
+    });
+    reloj.start(100);
+    QApplication::exec();
+    std::exit(3);
+}
+
+TEST_P(Teclado, ANivel0ElEspacioYUnaLetraLleganALaMesaSinClic)
+{
+    JuegaEnHijo([this] { JuegaConTeclado(informe_); }, 300);
+    const std::string informe = Informe();
+    SCOPED_TRACE(informe);
+    EXPECT_NE(informe.find("intro en la primera información\nespacio\n"), std::string::npos);
+    EXPECT_NE(informe.find("letra "), std::string::npos);
+    EXPECT_NE(informe.find("respondidas "), std::string::npos) << "una tecla no llegó a la mesa";
+    EXPECT_NE(Registro(kFicheroHistorial).find("Finaliza Programa a las"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Escritorios, Teclado, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "ConGestor" : "SinGestor"; });
+
+}  // namespace

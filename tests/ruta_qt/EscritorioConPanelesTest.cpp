@@ -1,0 +1,106 @@
+// The real program under a window manager that keeps panels at the top and
+// bottom of the screen, as a desktop does (openbox with margins): the menu
+// and the table cover the whole screen, the menu's last row is on it, the
+// table paints every pixel, its own minimise icon gives the desktop back and
+// the window manager brings the match back where it held.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "Ruta.h"
+#include "base/Registro.h"
+#include "shell/DialogoSalir.h"
+#include "shell/TituloPrograma.h"
+
+namespace {
+
+using namespace ruta;
+
+class EscritorioConPaneles : public Ruta,
+                             public ::testing::WithParamInterface<std::pair<int, int>> {
+  protected:
+    EscritorioConPaneles() : Ruta(Escritorio{GetParam().first, GetParam().second, true, 36, 40}) {}
+
+    QRect Pantalla() const { return {0, 0, escritorio_.ancho, escritorio_.alto}; }
+    QImage Captura() const
+    {
+        const std::string png = (casa_ / "captura.png").string();
+        ::waitpid(::Lanza({"import", "-display", servidor_->Display(), "-window", "root", png}),
+                  nullptr, 0);
+        return QImage(QString::fromStdString(png));
+    }
+    // xprop's word for the window's state: "Normal" or "Iconic".
+    std::string EstadoVentana(const std::string& ventana) const
+    {
+        const std::string salida = (casa_ / "xprop.txt").string();
+        ::waitpid(::Lanza({"xprop", "-display", servidor_->Display(), "-id", ventana, "WM_STATE"},
+                          {}, salida),
+                  nullptr, 0);
+        const std::string texto = Lee(salida);
+        const auto estado = texto.find("window state: ");
+        if (estado == std::string::npos) return {};
+        const auto inicio = estado + std::string("window state: ").size();
+        return texto.substr(inicio, texto.find('\n', inicio) - inicio);
+    }
+};
+
+TEST_P(EscritorioConPaneles, MenuYMesaCubrenLaPantallaYLaMesaVuelveDeMinimizada)
+{
+    Lanza();
+    ASSERT_TRUE(Espera([&] { return !Ventana(kTituloMenu).empty(); }, 30)) << "sin menú";
+    // Full screen covers the panels; the layout's last row (the quick
+    // options and the version) lies inside.
+    ASSERT_TRUE(Espera([&] { return Geometria(Ventana(kTituloMenu)) == Pantalla(); }, 10))
+        << "el menú no cubre la pantalla";
+    for (const Rectangulo& lugar : {kLugarRotuloRapidas, kLugarVersionMenu, LugarIconoRapido(5)})
+        EXPECT_LE(ControlAPixeles(lugar, Factores()).Abajo(), escritorio_.alto);
+
+    Clic(Centro(LugarIcono(OrdenMenu::ComenzarPartida)));
+    ASSERT_TRUE(Espera([&] { return !Ventana(kTituloPrograma).empty(); }, 15)) << "sin mesa";
+    const std::string mesa = Ventana(kTituloPrograma);
+    ASSERT_TRUE(Espera([&] { return Geometria(mesa) == Pantalla(); }, 10))
+        << "la mesa no cubre la pantalla";
+    // Painted to the last column and row: nothing left black from the X server.
+    const QImage captura = Captura();
+    ASSERT_EQ(captura.size(), Pantalla().size());
+    int negros = 0;
+    for (int y = 0; y < captura.height(); ++y)
+        negros += captura.pixel(captura.width() - 1, y) == qRgb(0, 0, 0);
+    for (int x = 0; x < captura.width(); ++x)
+        negros += captura.pixel(x, captura.height() - 1) == qRgb(0, 0, 0);
+    EXPECT_LT(negros, (captura.width() + captura.height()) / 50) << "franja sin pintar";
+
+    // The game's own minimise icon: the window manager iconifies it, and the
+    // match holds while it stays so.
+    Clic(Centro(LugarIconoBarra(1, 2)));
+    ASSERT_TRUE(Espera([&] { return EstadoVentana(mesa) == "Iconic"; }, 10)) << "no se minimiza";
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    const std::string retenida = Registro(kFicheroHistorial);
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    EXPECT_EQ(Registro(kFicheroHistorial), retenida) << "la partida siguió minimizada";
+    // Brought back through the window manager, as a task bar does.
+    Xdotool({"windowactivate", QString::fromStdString(mesa)});
+    ASSERT_TRUE(Espera([&] { return EstadoVentana(mesa) == "Normal"; }, 10)) << "no vuelve";
+    EXPECT_TRUE(Espera([&] { return Geometria(mesa) == Pantalla(); }, 10));
+    EXPECT_TRUE(Espera([&] { return Registro(kFicheroHistorial) != retenida; }, 60))
+        << "la partida no sigue";
+
+    Clic(Centro(LugarIconoBarra(1, 3)));
+    ASSERT_TRUE(Espera([&] { return !Ventana(kTituloDialogoSalir).empty(); }, 30))
+        << "sin diálogo de salida";
+    Teclas(Ventana(kTituloDialogoSalir), {"shift+Tab", "Return"});
+    ASSERT_TRUE(Termina(30));
+    EXPECT_EQ(juego_->exitCode(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pantallas, EscritorioConPaneles,
+                         ::testing::Values(std::make_pair(1366, 768), std::make_pair(1024, 768)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" +
+                                    std::to_string(info.param.second);
+                         });
+
+}  // namespace
