@@ -41,7 +41,7 @@ void AbreVentanaCarga(Juego& juego, VistaVentanaCarga& vista)
             vista.AlFrente();
         }
         vista.Cierra();
-        if (juego.servicios.CierraOtrasVentanas) juego.servicios.CierraOtrasVentanas(juego);
+        CierraVentanasDe(juego, "cargapartida");
     });
 }
 
@@ -92,7 +92,7 @@ void CargaPartidaSeleccionada(Juego& juego, const std::string& nombre)
         LeePartida(juego);
         juego.partida.PartidaCargada = !s.PartidaCargada.empty();
         MuestraInformacion(juego, "Cargando la partida " + s.PartidaCargada);
-        if (juego.servicios.CierraOtrasVentanas) juego.servicios.CierraOtrasVentanas(juego);
+        CierraVentanasDe(juego, "inicio");
         Historial(juego, std::string(kEvento) + "Cargada partida = " + s.PartidaCargada);
         BucleDePartida(juego);
     });
