@@ -165,11 +165,15 @@ EntradaMesa EntradaHumano(Juego& juego)
     e.clicCarta = [&juego](int h) { ClicCartaHumano(juego, h); };
     e.hechoDescarte = [&juego] { CompruebaDescarte(juego); };
     e.clicComida = [&juego] { CambiaComidaBebida(juego); };
-    e.clicVoces = [&juego] { OpcionVocesEnMesa(juego, true); };
+    e.clicVoces = [&juego] {
+        EfectoSonido(juego, Efecto::Pulsacion);
+        OpcionVocesEnMesa(juego, true);
+    };
     e.clicBotonSena = [&juego](int asiento) { SenaVistaPorHumano(juego, asiento); };
     e.clicOpcionSena = [&juego](int i) { OpSenaClick(juego, i); };
     e.clicInfoJugador = [&juego](int asiento) { PresentaJugador(juego, asiento); };
     e.clicPausa = [&juego] { CambiaPausa(juego); };
+    e.clicMinimizar = [&juego] { EfectoSonido(juego, Efecto::Pulsacion); };
     return e;
 }
 

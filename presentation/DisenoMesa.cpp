@@ -13,10 +13,20 @@ constexpr int kIzquierdaPanel = 7480;
 constexpr int kArribaPanel = 4100;
 constexpr int kAltoBarraSenas = 120;
 
+int OpcionesPanel(const PanelDibujado& panel)
+{
+    return static_cast<int>(std::min<std::size_t>(panel.rotulos.size(), 8));
+}
+
 bool Dentro(const Rectangulo& r, int x, int y)
 {
     return r.ancho > 0 && r.alto > 0 && x >= r.izquierda && x < r.Derecha() && y >= r.arriba &&
            y < r.Abajo();
+}
+
+bool Visible(const MesaDibujada& mesa, PiezaMesa pieza)
+{
+    return mesa.piezas[static_cast<std::size_t>(pieza)];
 }
 
 }  // namespace
@@ -50,7 +60,7 @@ Rectangulo LugarNombre(int asiento)
 
 Rectangulo LugarPanel(const PanelDibujado& panel)
 {
-    const int opciones = static_cast<int>(std::min<std::size_t>(panel.rotulos.size(), 8));
+    const int opciones = OpcionesPanel(panel);
     const int alto =
         kAltoOpcion * (1 + opciones) + (panel.tiempoSenas ? kAltoOpcion + kAltoBarraSenas : 0);
     return {kIzquierdaPanel - 40, kArribaPanel + panel.bajada * kAltoOpcion - 40, kAnchoOpcion + 80,
@@ -69,14 +79,15 @@ Rectangulo LugarOpcion(const PanelDibujado& panel, int indice)
     return r;
 }
 
+// Right below the last option: the panel is only as tall as its options.
 Rectangulo LugarTiempoSenas(const PanelDibujado& panel)
 {
-    return LugarOpcion(panel, 8);
+    return LugarOpcion(panel, OpcionesPanel(panel));
 }
 
 Rectangulo LugarBarraSenas(const PanelDibujado& panel)
 {
-    Rectangulo r = LugarOpcion(panel, 9);
+    Rectangulo r = LugarOpcion(panel, OpcionesPanel(panel) + 1);
     r.alto = kAltoBarraSenas;
     return r;
 }
@@ -114,6 +125,42 @@ Rectangulo LugarReloj(int reloj)
 Rectangulo LugarMarcador()
 {
     return {120, 4760, 2400, 1160};
+}
+
+namespace {
+
+// The top left of pair 0's (Nosotros) or pair 1's (Ellos) rows of the board.
+Punto EsquinaPareja(int pareja)
+{
+    const Rectangulo zona = LugarMarcador();
+    return {zona.izquierda, zona.arriba + std::clamp(pareja, 0, 1) * 580};
+}
+
+}  // namespace
+
+Rectangulo LugarRotuloPareja(int pareja)
+{
+    const Punto p = EsquinaPareja(pareja);
+    return {p.x, p.y, 760, 240};
+}
+
+Rectangulo LugarPiedrasPareja(int pareja)
+{
+    const Punto p = EsquinaPareja(pareja);
+    return {p.x + 780, p.y, 240, 240};
+}
+
+Rectangulo LugarJuegoPareja(int pareja, int indice)
+{
+    const Punto p = EsquinaPareja(pareja);
+    return {p.x + indice * 300, p.y + 270, 276, 276};
+}
+
+Rectangulo LugarVacaPareja(int pareja, int huecosJuego, int indice)
+{
+    Rectangulo r = LugarJuegoPareja(pareja, huecosJuego + indice);
+    r.izquierda += 120;
+    return r;
 }
 
 Rectangulo LugarIconoImpaciencia(int indice)
@@ -229,23 +276,55 @@ ControlMesa HitMesa(const MesaDibujada& mesa, const std::array<int, 4>& personaj
     return {};
 }
 
+namespace {
+
+std::string ConsejoMarcador(const MesaDibujada& mesa, const FactoresEscala& f, int x, int y)
+{
+    const auto en = [&](const Rectangulo& lugar) {
+        return Dentro(ControlAPixeles(lugar, f), x, y);
+    };
+    const int huecosJuego = mesa.marcador.huecosJuego;
+    for (int pareja = 0; pareja < 2; ++pareja) {
+        const bool nosotros = pareja == 0;
+        if (en(LugarRotuloPareja(pareja))) return "Click para ver estadísticas del tanteo";
+        if (en(LugarPiedrasPareja(pareja)))
+            return nosotros ? "Piedras de nosotros" : "Piedras de ellos";
+        for (int i = 0; i < huecosJuego && Visible(mesa, PiezaMesa::DibujosJuegos); ++i)
+            if (en(LugarJuegoPareja(pareja, i)))
+                return nosotros ? "Juegos que hemos hecho nosotros" : "Juegos que han hecho ellos";
+        for (int i = 0; i < mesa.marcador.huecosVaca && Visible(mesa, PiezaMesa::DibujosVacas); ++i)
+            if (en(LugarVacaPareja(pareja, huecosJuego, i)))
+                return nosotros ? "Vacas que hemos hecho nosotros" : "Vacas que han hecho ellos";
+    }
+    return {};
+}
+
+}  // namespace
+
 std::string ConsejoMesa(const MesaDibujada& mesa, const std::array<int, 4>& personajes,
                         const FactoresEscala& f, int x, int y)
 {
     if (mesa.pausaVisible && Dentro(ControlAPixeles(LugarCajaPausa(), f), x, y))
         return "Pulse aquí para continuar el juego";
     const std::string derecha[4] = {mesa.botonSalvar ? "Salvar partida" : "",
-                                    mesa.pausaContinuar ? "Continuar el Juego" : "Pausar el Juego",
+                                    mesa.pausaVisible ? "Continuar el Juego" : "Pausar el Juego",
                                     "Minimizar y ocultar el Borinda.",
                                     "Click para cerrar el Borinda"};
     for (int i = 0; i < 4; ++i)
         if (Dentro(ControlAPixeles(LugarIconoBarra(1, i), f), x, y)) return derecha[i];
-    if (Dentro(ControlAPixeles(LugarIconoBarra(0, 0), f), x, y))
-        return "Click para activar y desactivar las voces y el sonido";
-    if (Dentro(ControlAPixeles(LugarIconoBarra(0, 5), f), x, y))
-        return "Control ejecución del juego";
-    if (Dentro(ControlAPixeles(LugarMarcador(), f), x, y))
-        return "Click para ver estadísticas del tanteo";
+    static constexpr const char* kIzquierda[6] = {
+        "Click para activar y desactivar las voces y el sonido",
+        "Ayuda de esta pantalla",
+        "Ayuda e instrucciones del Borinda",
+        "Estadísticas de la partida",
+        "Página web del Borinda",
+        "Control ejecución del juego"};
+    for (int i = 0; i < 6; ++i)
+        if ((i == 5 || Visible(mesa, PiezaMesa::IconosSonidoYAyuda)) &&
+            Dentro(ControlAPixeles(LugarIconoBarra(0, i), f), x, y))
+            return kIzquierda[i];
+    if (const std::string consejo = ConsejoMarcador(mesa, f, x, y); !consejo.empty())
+        return consejo;
     static constexpr const char* kComidas[4] = {"", "No está mal", "Pagan los que pierdan",
                                                 "¡Que bueno!"};
     for (int asiento = 1; asiento <= 3; ++asiento)

@@ -32,6 +32,12 @@ Rectangulo LugarDescarte();
 Rectangulo LugarEstado();
 Rectangulo LugarReloj(int reloj);  // 0 the time, 1 the match's duration: caption and digits
 Rectangulo LugarMarcador();
+// The score board's rows of pair 0 (Nosotros) or 1 (Ellos): the label, the
+// stone picture, the game pictures and, after them, the cow pictures.
+Rectangulo LugarRotuloPareja(int pareja);
+Rectangulo LugarPiedrasPareja(int pareja);
+Rectangulo LugarJuegoPareja(int pareja, int indice);
+Rectangulo LugarVacaPareja(int pareja, int huecosJuego, int indice);
 Rectangulo LugarIconoImpaciencia(int indice);
 Rectangulo LugarPlanta(int indice);  // 0..7, about the table's edges
 Rectangulo LugarCajaPausa();

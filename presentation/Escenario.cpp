@@ -1,6 +1,7 @@
 #include "presentation/Escenario.h"
 
 #include <array>
+#include <filesystem>
 #include <stdexcept>
 
 #include "base/Azar.h"
@@ -17,6 +18,9 @@ void ComponeEscenario(Juego& juego)
     MuestraMensaje(juego, "Cargando jugadores seleccionados");
     const int estilo = Aleatorio(juego, kEstilosMuebles);
     const int escena = juego.opciones.LugarDeLaPartida;
+    // A scene that cannot be saved must not leave the last match's behind.
+    std::error_code sinFichero;
+    std::filesystem::remove(ruta, sinFichero);
     Protegido(juego, "SIFAFB", [&] {
         const auto& jugadores = juego.opciones.JugadorGlobalQueJuega;
         const std::array<int, 3> personajes = {jugadores[1], jugadores[2], jugadores[3]};

@@ -12,5 +12,5 @@ inline constexpr const char* kFicheroEscenario = "Escenario_temp.bmp";
 // characters seated at the table (MesaDeJuego seats them once per table, so
 // that whoever adjusted their traits afterwards keeps them), painted and
 // saved as Escenario_temp.bmp in the data folder; then the event-log line. A picture that could not
-// be written is reported under "SIFAFB" and the rest goes on.
+// be written is reported under "SIFAFB", leaves no picture, and the rest goes on.
 void ComponeEscenario(Juego& juego);

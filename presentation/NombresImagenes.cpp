@@ -115,6 +115,10 @@ std::string ImagenCajaPausa()
 {
     return "CajaPausa.png";
 }
+std::string ImagenCajaContinuar()
+{
+    return "CajaContinuar.png";
+}
 std::string ImagenIconoMenu(int icono)
 {
     return std::string(kNombreMenu.at(icono)) + ".png";
@@ -273,6 +277,7 @@ std::vector<std::string> TodasLasImagenes()
     for (int i = 0; i < 2; ++i)
         t.push_back(ImagenLuzActividad(i));
     t.push_back(ImagenCajaPausa());
+    t.push_back(ImagenCajaContinuar());
     for (int i = 0; i < kIconosMenu; ++i)
         t.push_back(ImagenIconoMenu(i));
     for (int v : {30, 40})

@@ -80,7 +80,9 @@ enum IconoBarra : int {
 };
 std::string ImagenIconoBarra(int icono);
 std::string ImagenLuzActividad(int encendida);  // 0 or 1
+// The pause box's two pictures, swapped while the match is paused.
 std::string ImagenCajaPausa();
+std::string ImagenCajaContinuar();
 
 // The commands of the main menu and the other windows.
 enum IconoMenu : int {

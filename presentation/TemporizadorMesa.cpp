@@ -50,18 +50,18 @@ void PintaRelojes(Juego& juego)
     juego.plataforma.mesa.PintaPausa(false, false);
 }
 
-// The 2 s step: the effect watchdog, the window-state holds, the rest mouths.
+// The 2 s step: the effect watchdog, the minimised hold, the rest mouths.
+// A window restored to its normal size plays on: a desktop takes a window out
+// of maximised for a drag or a snap, and ending the program there would lose
+// the match without a word.
 [[gnu::noinline]] void PasoDosSegundos(Juego& juego)
 {
     juego.efectos.EfectoEnCurso = false;
     Plataforma& p = juego.plataforma;
-    if (juego.partida.PartidaEnMarcha && p.mesa.EstadoVentanaMesa() == EstadoVentana::Normal &&
-        juego.mesa.SalirPrograma)
-        juego.mesa.SalirPrograma(juego);
     if (juego.partida.PartidaEnMarcha && p.mesa.EstadoVentanaMesa() == EstadoVentana::Minimizada) {
         OcultaMensaje(juego);
         MuestraMensaje(juego, "Borinda minimizado. Luego seguimos la partida...");
-        if (juego.servicios.CierraOtrasVentanas) juego.servicios.CierraOtrasVentanas(juego);
+        CierraVentanasDe(juego, "no_principal");
         Pausa(juego, 1000);
         OcultaMensaje(juego);
         while (p.mesa.EstadoVentanaMesa() == EstadoVentana::Minimizada)
@@ -143,6 +143,17 @@ void CambiaPausa(Juego& juego)
 {
     EfectoSonido(juego, Efecto::Pulsacion);
     juego.mesa.PartidaEnPausa = !juego.mesa.PartidaEnPausa;
+}
+
+void EmpiezaRelojesYRotulos(Juego& juego)
+{
+    constexpr int kVerdeClaro = 128 + 256 * 255 + 65536 * 128;
+    constexpr int kAzul = 65536 * 255;
+    juego.mesa.textoHora = juego.mesa.textoDuracion = " 00:00";
+    PintaRelojes(juego);
+    for (int etiqueta = 0; etiqueta < 4; ++etiqueta)
+        juego.plataforma.mesa.PintaColorEtiqueta(etiqueta, kVerdeClaro);
+    juego.plataforma.mesa.PintaColorEtiqueta(4, kAzul);
 }
 
 void ActualizaHora(Juego& juego)

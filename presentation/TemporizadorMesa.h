@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 struct Juego;
@@ -26,9 +25,6 @@ struct EstadoMesa {
     int esperasDeVentana = 0;  // windows' own waits running; see EsperaDeVentana
     std::string textoHora = " 00:00";
     std::string textoDuracion = " 00:00";
-    // The exit routine, called when the window is restored during a match;
-    // the shell fills it.
-    std::function<void(Juego&)> SalirPrograma;
 
     // The tick's own bookkeeping.
     int cuenta10 = 0, cuenta15 = 0, cuenta16 = 0, cuenta20 = 0, cuenta101 = 0, cuenta301 = 0;
@@ -61,6 +57,10 @@ void TickMesa(Juego& juego);
 // The pause button and the pause box: effect 10, then the pause request
 // toggles; the timer's 1 s step acts on it.
 void CambiaPausa(Juego& juego);
+
+// A new table's first look, before its first 10 s step: both clocks at
+// " 00:00", the names in light green and the version in blue.
+void EmpiezaRelojesYRotulos(Juego& juego);
 
 // The two clocks: the time of day and the match time, "hh:mm" each.
 void ActualizaHora(Juego& juego);

@@ -85,6 +85,7 @@ struct EntradaMesa {
     std::function<void(int)> clicOpcionSena;   // a label of the seen-signal panel, 0..7
     std::function<void(int)> clicInfoJugador;  // the picture of seat 1..3
     std::function<void()> clicPausa;           // the pause button, or the pause box
+    std::function<void()> clicMinimizar;       // the minimise icon, before the window goes
     std::function<void()> clicSalvar;          // the save-match button
     std::function<void()> clicCerrar;          // the close button of the toolbar
     std::function<void()> clicEstadisticas;    // score board, status caption, statistics icon

@@ -10,6 +10,7 @@
 #include "base/Registro.h"
 #include "presentation/ServiciosMesa.h"
 #include "rules/Asientos.h"
+#include "rules/Partida.h"
 #include "rules/Tanteo.h"
 #include "storage/Records.h"
 #include "storage/SalvarYCargar.h"
@@ -125,7 +126,7 @@ bool FinDePartida(Juego& juego)
             if (Pregunta(juego, TipoMensaje::Pregunta,
                          "¿Deseas comenzar una partida nueva? (si elige CANCELAR, se terminará el "
                          "Borinda)")) {
-                if (juego.servicios.CierraOtrasVentanas) juego.servicios.CierraOtrasVentanas(juego);
+                CierraVentanasDe(juego, "reiniciar partida");
             } else {
                 p.SalirDelPrograma = true;
             }

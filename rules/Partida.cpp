@@ -60,6 +60,11 @@ void JuegaMano(Juego& juego)
     Pausa(juego, nivel >= 0 && nivel <= 3 ? kPausaMano[nivel] : 1000);
 }
 
+void CierraVentanasDe(Juego& juego, const std::string& clave)
+{
+    if (juego.servicios.CierraVentanas) juego.servicios.CierraVentanas(juego, clave);
+}
+
 void ReiniciaPartida(Juego& juego)
 {
     juego.tanteo = Tanteo{};
@@ -119,7 +124,7 @@ void NuevaPartida(Juego& juego)
             juego, "Fichero de partida salvada no cargado, \r\nse inicia un partida nueva...");
         Historial(juego, "=======================================================");
         EfectoSonido(juego, Efecto::NuevaPartida);
-        Llama(juego, juego.servicios.CierraOtrasVentanas);
+        CierraVentanasDe(juego, "inicio");
         ReiniciaPartida(juego);
         BucleDePartida(juego);
     });
@@ -146,7 +151,7 @@ void PreparaMesa(Juego& juego)
         juego.mesa.lecturaReloj = -1;
         ArrancaTemporizadorMesa(juego);
         VistaMesa& mesa = juego.plataforma.mesa;
-        Llama(juego, juego.servicios.CierraOtrasVentanas);
+        CierraVentanasDe(juego, "no_principal");
         MuestraMensaje(juego, "Preparando el escenario, espere un momento...");
         ComponeEscenario(juego);
         MuestraMensaje(juego, "Cargando el escenario...");
@@ -192,6 +197,7 @@ void PreparaMesa(Juego& juego)
 
         mesa.PintaAltavoz(o.VocesActivadas);
         mesa.MuestraIconosImpaciencia({});
+        EmpiezaRelojesYRotulos(juego);
         OcultaMensaje(juego);
     });
 }

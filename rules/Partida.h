@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 struct Juego;
 
@@ -53,12 +54,16 @@ struct ServiciosPartida {
     std::function<void(Juego&)> GuardaRecords;          // and show the best players
     std::function<void(Juego&)> SalvaPartida;
     std::function<void(Juego&)> BorraPartidaCargada;
-    std::function<void(Juego&)> CierraOtrasVentanas;
+    // The windows of a key of CierraVentanas ("inicio", "no_principal"...).
+    std::function<void(Juego&, const std::string& clave)> CierraVentanas;
     std::function<void(Juego&)> TocaIntro;  // the introduction music, when voices are on
     std::function<void(Juego&)> ParaIntro;
     std::function<void(Juego&)> AyudaDescarte;   // the help page on discarding
     std::function<void(Juego&)> AlTerminarMano;  // an observer after every hand (simulator)
 };
+
+// Closes the windows of that key through the service; nothing without it.
+void CierraVentanasDe(Juego& juego, const std::string& clave);
 
 // A fresh match: score, statistics and graphs to zero, mus corrido on.
 void ReiniciaPartida(Juego& juego);

@@ -9,6 +9,7 @@
 #include "base/Registro.h"
 #include "presentation/CierraVentanas.h"
 #include "presentation/ServiciosMesa.h"
+#include "rules/Partida.h"
 #include "shell/IgnoraFallo.h"
 #include "storage/FicheroOpciones.h"
 
@@ -43,8 +44,8 @@ void SalirPrograma(Juego& juego)
     IgnoraFallo([&] {
         if (juego.programa.ventanas)
             CierraVentanas(juego, *juego.programa.ventanas, "todos");
-        else if (juego.servicios.CierraOtrasVentanas)
-            juego.servicios.CierraOtrasVentanas(juego);
+        else
+            CierraVentanasDe(juego, "todos");
     });
     IgnoraFallo([&] {
         std::error_code ec;

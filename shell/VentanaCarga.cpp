@@ -22,6 +22,24 @@ namespace {
 
 constexpr int kMsAlFrente = 250;
 
+std::string Minusculas(std::string texto)
+{
+    std::transform(texto.begin(), texto.end(), texto.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return texto;
+}
+
+// "*.sav" in any letter case, as the list shows them.
+std::vector<fs::path> FicherosSav(const std::string& carpeta)
+{
+    std::vector<fs::path> ficheros;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(carpeta, ec))
+        if (e.is_regular_file() && Minusculas(e.path().extension().string()) == ".sav")
+            ficheros.push_back(e.path());
+    return ficheros;
+}
+
 }  // namespace
 
 void AbreVentanaCarga(Juego& juego, VistaVentanaCarga& vista)
@@ -41,7 +59,7 @@ void AbreVentanaCarga(Juego& juego, VistaVentanaCarga& vista)
             vista.AlFrente();
         }
         vista.Cierra();
-        if (juego.servicios.CierraOtrasVentanas) juego.servicios.CierraOtrasVentanas(juego);
+        CierraVentanasDe(juego, "cargapartida");
     });
 }
 
@@ -92,7 +110,7 @@ void CargaPartidaSeleccionada(Juego& juego, const std::string& nombre)
         LeePartida(juego);
         juego.partida.PartidaCargada = !s.PartidaCargada.empty();
         MuestraInformacion(juego, "Cargando la partida " + s.PartidaCargada);
-        if (juego.servicios.CierraOtrasVentanas) juego.servicios.CierraOtrasVentanas(juego);
+        CierraVentanasDe(juego, "inicio");
         Historial(juego, std::string(kEvento) + "Cargada partida = " + s.PartidaCargada);
         BucleDePartida(juego);
     });
@@ -108,12 +126,10 @@ void BorraTodasLasPartidas(Juego& juego)
         PartidasSalvadas& s = juego.partidasSalvadas;
         if (acepta) {
             const std::string patron = juego.carpetas.partidas + "*.sav";
-            if (ExisteFichero(juego, patron)) {
+            if (const auto ficheros = FicherosSav(juego.carpetas.partidas); !ficheros.empty()) {
                 Protegido(juego, "BTLF", [&] {
-                    for (const auto& e : fs::directory_iterator(juego.carpetas.partidas)) {
-                        if (e.is_regular_file() && e.path().extension() == ".sav")
-                            fs::remove(e.path());
-                    }
+                    for (const fs::path& fichero : ficheros)
+                        fs::remove(fichero);
                 });
                 RegistroEventos(juego,
                                 std::string(kEvento) + "Borrados todos los ficheros de " + patron);
@@ -136,9 +152,7 @@ std::vector<std::string> ListaPartidas(Juego& juego)
     for (const auto& entrada : fs::directory_iterator(juego.carpetas.partidas, ec)) {
         if (!entrada.is_regular_file()) continue;
         const std::string nombre = entrada.path().filename().string();
-        std::string minusculas = nombre;
-        std::transform(minusculas.begin(), minusculas.end(), minusculas.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        const std::string minusculas = Minusculas(nombre);
         if (minusculas.size() >= 7 && minusculas.starts_with("mus") &&
             minusculas.ends_with(".sav")) {
             nombres.push_back(nombre);

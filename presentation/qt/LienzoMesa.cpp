@@ -182,7 +182,8 @@ void LienzoMesa::Pinta(QPainter& p, const MesaDibujada& mesa, const InteraccionM
         PintaFondoPanel(p, ARect(caja), QColor(0, 0, 160));
         const Rectangulo dibujo{caja.izquierda + caja.ancho / 3, caja.arriba + caja.alto / 10,
                                 caja.ancho / 3, caja.alto / 2};
-        PintaImagen(p, ImagenCajaPausa(), dibujo);
+        // The box's picture blinks with the button's.
+        PintaImagen(p, mesa.pausaContinuar ? ImagenCajaContinuar() : ImagenCajaPausa(), dibujo);
         PintaTexto(p, "Partida en Pausa.",
                    {caja.izquierda, caja.arriba + caja.alto * 2 / 3, caja.ancho, caja.alto / 4}, 12,
                    true, kAmarillo, Qt::AlignCenter);
@@ -260,16 +261,15 @@ void LienzoMesa::PintaBurbujas(QPainter& p, const MesaDibujada& mesa)
 void LienzoMesa::PintaMarcador(QPainter& p, const MesaDibujada& mesa)
 {
     const MarcadorTanteo& m = mesa.marcador;
-    const Rectangulo zona = LugarMarcador();
     for (int pareja = 0; pareja < 2; ++pareja) {
         const MarcadorPareja& mp = m.pareja[pareja];
-        const int y = zona.arriba + pareja * 580;
-        const int x = zona.izquierda;
-        PintaTexto(p, pareja == 0 ? "Nosotros " : "Ellos ",
-                   ControlAPixeles({x, y, 760, 240}, factores_), 8.4, true,
-                   pareja == 0 ? 0x00FF00 : 0x00FFFF, Qt::AlignLeft | Qt::AlignVCenter);
+        const Rectangulo rotulo = LugarRotuloPareja(pareja);
+        const int y = rotulo.arriba;
+        const int x = rotulo.izquierda;
+        PintaTexto(p, pareja == 0 ? "Nosotros " : "Ellos ", ControlAPixeles(rotulo, factores_), 8.4,
+                   true, pareja == 0 ? 0x00FF00 : 0x00FFFF, Qt::AlignLeft | Qt::AlignVCenter);
         PintaImagen(p, ImagenTanteoPieza(pareja == 0 ? TanteoPiedrasNosotros : TanteoPiedrasEllos),
-                    ControlAPixeles({x + 780, y, 240, 240}, factores_));
+                    ControlAPixeles(LugarPiedrasPareja(pareja), factores_));
         if (Visible(mesa, PiezaMesa::ContadoresPiedras))
             PintaTexto(p, std::to_string(mp.numero),
                        ControlAPixeles({x + 1040, y, 300, 240}, factores_), 9, true, kBlanco,
@@ -284,16 +284,12 @@ void LienzoMesa::PintaMarcador(QPainter& p, const MesaDibujada& mesa)
         if (ancho > 0)
             PintaImagen(p, ImagenTanteoPieza(pieza),
                         ControlAPixeles({x + 1380, y + 40, ancho, 160}, factores_));
-        int columna = x;
-        for (int i = 0; i < m.huecosJuego; ++i, columna += 300)
-            if (Visible(mesa, PiezaMesa::DibujosJuegos))
-                PintaImagen(p, ImagenTanteoPieza(i < mp.juegos ? TanteoJuegoGanado : TanteoVacio),
-                            ControlAPixeles({columna, y + 270, 276, 276}, factores_));
-        columna += 120;
-        for (int i = 0; i < m.huecosVaca; ++i, columna += 300)
-            if (Visible(mesa, PiezaMesa::DibujosVacas))
-                PintaImagen(p, ImagenTanteoPieza(i < mp.vacas ? TanteoVacaGanada : TanteoVacio),
-                            ControlAPixeles({columna, y + 270, 276, 276}, factores_));
+        for (int i = 0; i < m.huecosJuego && Visible(mesa, PiezaMesa::DibujosJuegos); ++i)
+            PintaImagen(p, ImagenTanteoPieza(i < mp.juegos ? TanteoJuegoGanado : TanteoVacio),
+                        ControlAPixeles(LugarJuegoPareja(pareja, i), factores_));
+        for (int i = 0; i < m.huecosVaca && Visible(mesa, PiezaMesa::DibujosVacas); ++i)
+            PintaImagen(p, ImagenTanteoPieza(i < mp.vacas ? TanteoVacaGanada : TanteoVacio),
+                        ControlAPixeles(LugarVacaPareja(pareja, m.huecosJuego, i), factores_));
     }
 }
 
@@ -339,8 +335,8 @@ void LienzoMesa::PintaBarras(QPainter& p, const MesaDibujada& mesa)
     p.fillRect(ARect(ControlAPixeles(LugarBarraIzquierda(), factores_)), Rgb(kAzulBarra));
     const Rectangulo derecha = ControlAPixeles(LugarBarraDerecha(), factores_);
     PintaFondoPanel(p, ARect(derecha), QColor(0, 0, 160));
-    static constexpr int kIzquierda[5] = {IconoAltavoz, IconoAyudaPantalla, IconoAyudaPrograma,
-                                          IconoEstadisticas, IconoWeb};
+    const int kIzquierda[5] = {mesa.altavozActivado ? IconoAltavoz : IconoAltavozNO,
+                               IconoAyudaPantalla, IconoAyudaPrograma, IconoEstadisticas, IconoWeb};
     for (int i = 0; i < 5 && Visible(mesa, PiezaMesa::IconosSonidoYAyuda); ++i)
         PintaImagen(p, ImagenIconoBarra(kIzquierda[i]),
                     ControlAPixeles(LugarIconoBarra(0, i), factores_));

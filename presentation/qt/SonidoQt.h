@@ -17,6 +17,8 @@ class SonidoQt : public SonidoYMusica {
     SonidoQt();
     ~SonidoQt() override;
 
+    // False for a file that is not a WAVE clip, or that the player could not
+    // load before.
     bool ReproduceClip(const std::string& ruta) override;
     void FraseNumerada(int, int, int) override {}
     void EfectoNumerado(int) override {}

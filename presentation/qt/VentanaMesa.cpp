@@ -126,6 +126,7 @@ void VentanaMesa::mousePressEvent(QMouseEvent* evento)
             Entrega(e.clicPausa);
             break;
         case ControlMesa::Minimizar:
+            Entrega(e.clicMinimizar);
             showMinimized();
             break;
         case ControlMesa::Cerrar:

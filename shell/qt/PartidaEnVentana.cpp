@@ -1,11 +1,10 @@
 #include "shell/qt/PartidaEnVentana.h"
 
-#include <array>
-
 #include "base/Errores.h"
 #include "base/Formato.h"
 #include "base/Juego.h"
 #include "presentation/Efectos.h"
+#include "presentation/Escenario.h"
 #include "presentation/NombresImagenes.h"
 #include "presentation/qt/PlataformaQt.h"
 #include "rules/Asientos.h"
@@ -15,24 +14,16 @@
 namespace {
 
 // The table's background and labels for the match about to start: the scene
-// of the options composed with the furniture that goes with it.
+// the table has just composed, with the furniture it drew.
 void PreparaVentana(Juego& juego, PlataformaQt& plataforma)
 {
-    std::array<int, 3> personajes{};
     DatosPartidaMesa datos;
-    for (int asiento = 1; asiento <= 3; ++asiento) {
-        const int personaje = juego.opciones.JugadorGlobalQueJuega[asiento];
-        personajes[asiento - 1] = personaje;
-        datos.personajes[asiento] = personaje;
-    }
+    for (int asiento = 1; asiento <= 3; ++asiento)
+        datos.personajes[asiento] = juego.opciones.JugadorGlobalQueJuega[asiento];
     for (int asiento = 0; asiento < 4; ++asiento)
         datos.nombres[asiento] = NombreAsiento(juego, asiento);
     datos.version = TextoVersion(juego);
-    datos.fondo = juego.carpetas.datos + "Escenario_temp.bmp";
-    const int escena = juego.opciones.LugarDeLaPartida;
-    if (!plataforma.escena.ComponeEscena(juego.carpetas.instalacion + kCarpetaImagenes, escena,
-                                         personajes, escena % 3, datos.fondo))
-        datos.fondo.clear();
+    datos.fondo = juego.carpetas.datos + kFicheroEscenario;
     MesaQt& mesa = plataforma.MesaEscritorio();
     mesa.Ventana().Lienzo().PonDatos(datos);
     mesa.PonEstadoVentanaMesa(EstadoVentana::Maximizada);

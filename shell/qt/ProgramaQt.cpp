@@ -28,9 +28,8 @@ ProgramaQt::ProgramaQt(Juego& juego, PlataformaQt& plataforma)
     ventanas_.AnadeCierre([&juego] {
         if (const auto& cierra = juego.programa.servicios.CierraVentanasAyuda) cierra(juego);
     });
-    // Where the flow closes the other windows, the menu and the table stay.
-    juego.servicios.CierraOtrasVentanas = [](Juego& j) {
-        if (j.programa.ventanas) CierraVentanas(j, *j.programa.ventanas, "cargapartida");
+    juego.servicios.CierraVentanas = [](Juego& j, const std::string& clave) {
+        if (j.programa.ventanas) CierraVentanas(j, *j.programa.ventanas, clave);
     };
     juego.servicios.TocaIntro = [](Juego& j) { TocaIntro(j); };
     juego.servicios.ParaIntro = [](Juego& j) { ParaIntro(j); };
@@ -45,7 +44,7 @@ ProgramaQt::~ProgramaQt()
     programa.menu = nullptr;
     programa.opciones = nullptr;
     programa.ventanas = nullptr;
-    juego_.servicios.CierraOtrasVentanas = nullptr;
+    juego_.servicios.CierraVentanas = nullptr;
     programa.dialogoSalir = nullptr;
     programa.servicios.AbreVentanaCarga = nullptr;
 }

@@ -19,6 +19,9 @@ VentanaAcercaDeQt::VentanaAcercaDeQt(const std::string& carpetaInstalacion)
       carpetaImagenes_(carpetaInstalacion + kCarpetaImagenes),
       imagen_(new QLabel(this))
 {
+    // It covers the screen: kept above all, it would hide the help and the web
+    // page it opens in the desktop's browser.
+    setWindowFlag(Qt::WindowStaysOnTopHint, false);
     auto* columnas = new QHBoxLayout(this);
     auto* izquierda = new QVBoxLayout;
     auto* derecha = new QVBoxLayout;

@@ -3,6 +3,7 @@
 // command reached by keyboard and mouse, Escape and the close box doing what
 // the window's close command does (or nothing), each landing on its function.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -14,11 +15,17 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "ComunPruebas.h"
 #include "comun_qt/PantallaPropia.h"
+#include "comun_qt/Servidores.h"
 #include "shell/qt/AyudaQt.h"
 #include "shell/qt/VentanaAcercaDeQt.h"
 #include "shell/qt/VentanaConsolaQt.h"
@@ -396,4 +403,83 @@ TEST_F(Ventanas, MinimizarAcercaDeMinimizaTambienElMenu)
     EXPECT_TRUE(acerca->isMinimized());
     EXPECT_TRUE(menu.isMinimized());
     QTest::keyClick(acerca, Qt::Key_Escape);
+}
+
+// The help and the web page that about opens in the desktop's browser come
+// above it: a page beneath a window that covers the screen is a click that
+// did nothing. A window manager keeps windows above others as they ask, and
+// the browser is a window of another program (xmessage, called as xdg-open).
+// Clicks come through the X server, as a person's do.
+TEST_F(Ventanas, LasPaginasQueAbreAcercaDeQuedanEncima)
+{
+    for (const char* programa : {"xdotool", "openbox", "xmessage"})
+        if (!HayPrograma(programa)) GTEST_SKIP() << "sin " << programa;
+    CarpetaTemporal carpeta;
+    const std::string pid = carpeta.Ruta() + "navegador.pid";
+    {
+        std::ofstream guion(carpeta.Ruta() + "xdg-open");
+        guion << "#!/bin/sh\necho $$ > " << pid << "\nexec xmessage -title Navegador \"$1\"\n";
+    }
+    std::filesystem::permissions(carpeta.Ruta() + "xdg-open", std::filesystem::perms::owner_all);
+    const std::string camino = std::getenv("PATH");
+    ::setenv("PATH", (carpeta.Ruta() + ":" + camino).c_str(), 1);
+    const pid_t gestor = Lanza({"openbox"});
+    ASSERT_GT(gestor, 0);
+    const auto xdotool = [](const std::vector<std::string>& orden) {
+        std::vector<std::string> todo{"xdotool"};
+        todo.insert(todo.end(), orden.begin(), orden.end());
+        const std::string salida = testing::TempDir() + "xdotool.txt";
+        const pid_t hijo = Lanza(todo, {}, salida);
+        while (::waitpid(hijo, nullptr, WNOHANG) == 0)
+            QTest::qWait(20);
+        std::ifstream f(salida);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    QTest::qWait(1000);  // the window manager takes the screen
+
+    Juego& j = mesa.juego;
+    ConectaVentanasAyuda(j);
+    j.programa.servicios.MuestraAcercaDe(j);
+    QWidget* acerca = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == QString::fromUtf8(kTituloAcercaDe)) acerca = w;
+    ASSERT_NE(acerca, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(acerca));
+    for (const char* orden : {"Ayuda e instrucciones del BORINDA", "Borinda"}) {
+        SCOPED_TRACE(orden);
+        std::filesystem::remove(pid);
+        QWidget* control = Boton(*acerca, orden);
+        ASSERT_NE(control, nullptr);
+        const QPoint p = control->mapToGlobal(control->rect().center());
+        xdotool({"mousemove", std::to_string(p.x()), std::to_string(p.y()), "click", "1"});
+        std::string ventana;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const std::string halladas =
+                    xdotool({"search", "--onlyvisible", "--name", "^Navegador$"});
+                ventana = halladas.substr(0, halladas.find('\n'));
+                return !ventana.empty();
+            },
+            5000))
+            << "sin navegador";
+        QTest::qWait(500);
+        // Where the browser's window is, about must not be the window on top.
+        std::istringstream lineas(xdotool({"getwindowgeometry", "--shell", ventana}));
+        QRect r;
+        for (std::string linea; std::getline(lineas, linea);) {
+            const int valor = std::atoi(linea.c_str() + linea.find('=') + 1);
+            if (linea.starts_with("X=")) r.moveLeft(valor);
+            if (linea.starts_with("Y=")) r.moveTop(valor);
+            if (linea.starts_with("WIDTH=")) r.setWidth(valor);
+            if (linea.starts_with("HEIGHT=")) r.setHeight(valor);
+        }
+        EXPECT_NE(QApplication::topLevelAt(r.center()), acerca);
+        std::ifstream leido(pid);
+        pid_t navegador = 0;
+        leido >> navegador;
+        if (navegador > 0) Termina(navegador);
+    }
+    QTest::keyClick(acerca, Qt::Key_Escape);
+    Termina(gestor);
+    ::setenv("PATH", camino.c_str(), 1);
 }

@@ -84,4 +84,9 @@ TEST(SonidoQt, SinServidorNoSuenaNadaYLoDiceUnaVez)
     EXPECT_TRUE(sonido.ReproduceClip(kClip));
     QTest::qWait(200);
     EXPECT_EQ(sinSalida, 1);
+    // A clip that is no clip fails all the same, so that the game logs it.
+    const std::string roto = carpeta.Ruta() + "roto.wav";
+    std::ofstream(roto) << "esto no es un sonido";
+    EXPECT_FALSE(sonido.ReproduceClip(roto));
+    EXPECT_FALSE(sonido.ReproduceClip(carpeta.Ruta() + "no-existe.wav"));
 }

@@ -86,8 +86,10 @@ TEST(BucleDePartida, NuevaPartidaDesdeLaPantallaDeCarga)
 {
     PartidaAlAzar p(4);
     p.juego.tanteo.Vacas = {0, 2};  // left over from an earlier match
-    int cierres = 0;
-    p.juego.servicios.CierraOtrasVentanas = [&](Juego&) { ++cierres; };
+    std::vector<std::string> cierres;
+    p.juego.servicios.CierraVentanas = [&](Juego&, const std::string& clave) {
+        cierres.push_back(clave);
+    };
     NuevaPartida(p.juego);
     ASSERT_FALSE(p.historial.empty());
     EXPECT_EQ(p.historial.front(), "=======================================================");
@@ -96,7 +98,9 @@ TEST(BucleDePartida, NuevaPartidaDesdeLaPantallaDeCarga)
     ASSERT_NE(tanteo, p.historial.end());
     EXPECT_EQ(*tanteo, "Tanteo:  Piedras= 0 0");
     EXPECT_EQ(p.juego.tanteo.Vacas[0] + p.juego.tanteo.Vacas[1], 0);
-    EXPECT_EQ(cierres, 3);  // before the match, as the table is prepared, and on ACEPTAR
+    // Before the match and as the table is prepared the menu goes too; on
+    // ACEPTAR the table goes and the menu stays.
+    EXPECT_EQ(cierres, (std::vector<std::string>{"inicio", "no_principal", "reiniciar partida"}));
     std::vector<std::string> l;
     for (const auto& x : p.plataforma.Traza().LlamadasMesa())
         if (x.starts_with("Efecto") || x.starts_with("Informacion")) l.push_back(x);

@@ -90,6 +90,21 @@ TEST(EsperaPanel, ElJugadorSinVentanasRestauraLaMesaMinimizada)
     EXPECT_LT(m.plataforma.Reloj().MilisegundosVirtuales(), 30000);
 }
 
+// The speaker, a mouth (the same handler) and the minimise icon click as
+// every command does, whether sound is on or off.
+TEST(EsperaPanel, LosIconosDeLaMesaSuenanAlPulsarlos)
+{
+    MesaHumana m({});
+    const EntradaMesa e = EntradaHumano(m.juego);
+    e.clicVoces();
+    EXPECT_TRUE(m.juego.opciones.VocesActivadas);
+    e.clicMinimizar();
+    std::vector<std::string> efectos;
+    for (const auto& l : m.plataforma.Traza().LlamadasMesa())
+        if (l.starts_with("Efecto")) efectos.push_back(l);
+    EXPECT_EQ(efectos, (std::vector<std::string>{"Efecto 10", "Efecto 10"}));
+}
+
 // Level-0 and level-1 hints before the opening, by lance and by who cut the
 // mus and who is mano; none from level 2 up.
 TEST(AvisosNivel, Apertura)

@@ -32,6 +32,8 @@ struct Registro {
         e.tecla = [this](int c) { llegadas.push_back("tecla " + std::to_string(c)); };
         e.clicCarta = [this](int h) { llegadas.push_back("carta " + std::to_string(h)); };
         e.hechoDescarte = [this] { llegadas.push_back("descarte"); };
+        e.clicVoces = [this] { llegadas.push_back("voces"); };
+        e.clicMinimizar = [this] { llegadas.push_back("minimizar"); };
         return e;
     }
 };
@@ -91,9 +93,12 @@ TEST(VentanaMesa, ClicsYTeclasLleganPorSuPropioTrazado)
     Tecla(v, Qt::Key_1, QStringLiteral("1"));
     Tecla(v, Qt::Key_Enter);
     Clic(v, ControlAPixeles(LugarDescarte(), f));
-    const std::vector<std::string> esperadas = {"opcion 2",  "opcion 1",  "tecla 32",
-                                                "tecla 110", "tecla 241", "carta 3",
-                                                "carta 0",   "descarte",  "descarte"};
+    Clic(v, ControlAPixeles(LugarIconoBarra(0, 0), f));
+    Clic(v, APixeles(GeometriaDePersonaje(v.Lienzo().Datos().personajes[2]).cara[ParteBoca], f));
+    Clic(v, ControlAPixeles(LugarIconoBarra(1, 2), f));
+    const std::vector<std::string> esperadas = {"opcion 2",  "opcion 1", "tecla 32", "tecla 110",
+                                                "tecla 241", "carta 3",  "carta 0",  "descarte",
+                                                "descarte",  "voces",    "voces",    "minimizar"};
     EXPECT_EQ(t.registro.llegadas, esperadas);
 }
 

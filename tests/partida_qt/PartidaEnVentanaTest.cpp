@@ -129,6 +129,9 @@ class Conductor {
         captura("mesa_hablando", habla);
         captura("mesa_sena", sena);
         captura("mesa_pausa", m.pausaVisible);
+        captura("mesa_altavoz_apagado", !m.altavozActivado && m.panel.visible);
+        captura("mesa_panel_senas",
+                m.panel.visible && m.panel.tiempoSenas && m.panel.rotulos.size() < 8);
         const bool amarilla = m.marcador.pareja[0].colorBarra == ColorMarcador::Amarillo ||
                               m.marcador.pareja[1].colorBarra == ColorMarcador::Amarillo;
         captura("mesa_recuento_barra_amarilla",
@@ -277,6 +280,17 @@ class Conductor {
             ultimoPanel_.clear();
             return;
         }
+        if (!altavozProbado_) {
+            altavozProbado_ = true;
+            Anota("altavoz");
+            ClicControl(LugarIconoBarra(0, 0));
+            pendiente_ = [this](const MesaDibujada& d) {
+                Anota(d.altavozActivado ? "altavoz encendido" : "altavoz apagado");
+            };
+            esperaTicks_ = 2;
+            ultimoPanel_.clear();
+            return;
+        }
         // Always the first option (a pass or a refusal): an accepted órdago
         // would end the game before it brings the discards to test.
         switch (apuestas_++ % 4) {
@@ -371,6 +385,7 @@ class Conductor {
     int descartes_ = 0;
     bool senaPasada_ = false;
     bool pausaProbada_ = false;
+    bool altavozProbado_ = false;
     bool salvarProbado_ = false;
     bool informacionCerrada_ = false;
     double clicEn_ = 0;
@@ -429,6 +444,7 @@ TEST_F(CasaPropia, UnJuegoEnteroANivel3ConRatonYTeclado)
                     historial.find("Jug0: El compañero no vió la seña") != std::string::npos);
     }
     EXPECT_NE(informe.find("pausa\nen pausa"), std::string::npos);
+    EXPECT_NE(informe.find("altavoz\naltavoz apagado"), std::string::npos);
     EXPECT_NE(informe.find("flechas e intro"), std::string::npos);
     EXPECT_NE(informe.find("letra "), std::string::npos);
     EXPECT_NE(informe.find("salvar\npregunta cancelada"), std::string::npos);

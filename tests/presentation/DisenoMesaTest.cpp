@@ -60,10 +60,25 @@ TEST(DisenoMesa, UnPanelDeDosOpcionesBajaSieteRotulos)
         7 * 174);
     // The lowered panel stays inside the window, and so does the full one with its bar.
     EXPECT_LE(LugarPanel(dos.panel).Abajo(), kAltoMesa);
-    PanelDibujado mus;
-    mus.rotulos.assign(8, "  Paso  ");
-    mus.tiempoSenas = true;
-    EXPECT_LE(LugarBarraSenas(mus).Abajo(), kAltoMesa);
+}
+
+TEST(DisenoMesa, ElTiempoParaSenasQuedaDentroDelPanel)
+{
+    // The mus prompt has five options; a lance may have eight.
+    for (const std::size_t opciones : {2u, 5u, 8u}) {
+        SCOPED_TRACE(opciones);
+        PanelDibujado panel;
+        panel.rotulos.assign(opciones, "  Paso  ");
+        panel.tiempoSenas = true;  // and then the panel is not lowered
+        const Rectangulo marco = LugarPanel(panel);
+        const Rectangulo ultima = LugarOpcion(panel, static_cast<int>(opciones) - 1);
+        const Rectangulo rotulo = LugarTiempoSenas(panel);
+        const Rectangulo barra = LugarBarraSenas(panel);
+        EXPECT_GE(rotulo.arriba, ultima.Abajo());
+        EXPECT_GE(barra.arriba, rotulo.Abajo());
+        EXPECT_LE(barra.Abajo(), marco.Abajo());
+        EXPECT_LE(marco.Abajo(), kAltoMesa);
+    }
 }
 
 constexpr std::array<int, 4> kSinPersonajes{};
@@ -227,8 +242,30 @@ TEST(DisenoMesa, LosConsejosDeLoQueHayBajoElRaton)
     EXPECT_EQ(ConsejoMesa(m, personajes, f, ox, oy), "Click para hablar o callar");
     auto [px, py] = Centro(ControlAPixeles(LugarIconoBarra(1, 1), f));
     EXPECT_EQ(ConsejoMesa(m, personajes, f, px, py), "Pausar el Juego");
-    m.pausaContinuar = true;
-    EXPECT_EQ(ConsejoMesa(m, personajes, f, px, py), "Continuar el Juego");
+    // While paused the pictures blink; the tooltip holds.
+    m.pausaVisible = true;
+    for (const bool continuar : {true, false}) {
+        m.pausaContinuar = continuar;
+        EXPECT_EQ(ConsejoMesa(m, personajes, f, px, py), "Continuar el Juego");
+    }
+    m.pausaVisible = false;
+    const std::pair<Rectangulo, std::string> controles[] = {
+        {LugarIconoBarra(0, 1), "Ayuda de esta pantalla"},
+        {LugarIconoBarra(0, 2), "Ayuda e instrucciones del Borinda"},
+        {LugarIconoBarra(0, 3), "Estadísticas de la partida"},
+        {LugarIconoBarra(0, 4), "Página web del Borinda"},
+        {LugarRotuloPareja(1), "Click para ver estadísticas del tanteo"},
+        {LugarPiedrasPareja(0), "Piedras de nosotros"},
+        {LugarPiedrasPareja(1), "Piedras de ellos"},
+        {LugarJuegoPareja(0, 2), "Juegos que hemos hecho nosotros"},
+        {LugarJuegoPareja(1, 0), "Juegos que han hecho ellos"},
+        {LugarVacaPareja(0, m.marcador.huecosJuego, 0), "Vacas que hemos hecho nosotros"},
+        {LugarVacaPareja(1, m.marcador.huecosJuego, 0), "Vacas que han hecho ellos"},
+    };
+    for (const auto& [lugar, consejo] : controles) {
+        auto [x, y] = Centro(ControlAPixeles(lugar, f));
+        EXPECT_EQ(ConsejoMesa(m, personajes, f, x, y), consejo);
+    }
     m.iconosImpaciencia = {3, 1, 0, 7, 2};
     auto [ix, iy] = Centro(ControlAPixeles(LugarIconoImpaciencia(4), f));
     EXPECT_EQ(ConsejoMesa(m, personajes, f, ix, iy), "Eres muy lento");

@@ -2,6 +2,8 @@
 // characters and a furniture style drawn at random, saved in the data folder.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "MesaConClips.h"
@@ -16,8 +18,13 @@ TEST(ComponeEscenario, LaEscenaDeLasOpcionesConMueblesAlAzar)
     juego.opciones.LugarDeLaPartida = 5;
     juego.opciones.JugadorGlobalQueJuega = {0, 4, 2, 12};
     std::set<int> estilos;
+    // The last match's picture never stands in for this one's.
+    const std::string ruta = juego.carpetas.datos + "Escenario_temp.bmp";
+    std::filesystem::create_directories(juego.carpetas.datos);
+    std::ofstream(ruta) << "BM";
     for (int vez = 0; vez < 30; ++vez)
         ComponeEscenario(juego);
+    EXPECT_FALSE(std::filesystem::exists(ruta));  // this painter saves nothing
     const auto& escenas = mesa.plataforma.Pintor().EscenasCompuestas();
     ASSERT_EQ(escenas.size(), 30u);
     for (const auto& e : escenas) {

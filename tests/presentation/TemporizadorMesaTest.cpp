@@ -138,8 +138,10 @@ TEST(TemporizadorMesa, MinimizadaEsperaYLuegoSigue)
 {
     MesaEnMarcha mesa;
     Juego& j = mesa.juego;
-    int cierres = 0;
-    j.servicios.CierraOtrasVentanas = [&](Juego&) { ++cierres; };
+    std::vector<std::string> cierres;
+    j.servicios.CierraVentanas = [&](Juego&, const std::string& clave) {
+        cierres.push_back(clave);
+    };
     mesa.plataforma.mesa.PonEstadoVentanaMesa(EstadoVentana::Minimizada);
     int id = 0;
     id = mesa.plataforma.sistema.CreaTemporizador(20000, [&] {
@@ -151,21 +153,17 @@ TEST(TemporizadorMesa, MinimizadaEsperaYLuegoSigue)
     EXPECT_EQ(mesa.Llamadas("Mensaje"),
               (std::vector<std::string>{"Mensaje Borinda minimizado. Luego seguimos la partida...",
                                         "Mensaje Continuamos la partida..."}));
-    EXPECT_EQ(cierres, 1);
+    EXPECT_EQ(cierres, std::vector<std::string>{"no_principal"});
 }
 
-TEST(TemporizadorMesa, VentanaNormalDuranteLaPartidaSaleDelPrograma)
+TEST(TemporizadorMesa, VentanaNormalDuranteLaPartidaSigueJugando)
 {
     MesaEnMarcha mesa;
-    int salidas = 0;
-    mesa.juego.mesa.SalirPrograma = [&](Juego&) { ++salidas; };
     mesa.plataforma.mesa.PonEstadoVentanaMesa(EstadoVentana::Normal);
-    mesa.Espera(2000);
-    EXPECT_GE(salidas, 1);
-    mesa.juego.partida.PartidaEnMarcha = false;
-    salidas = 0;
     mesa.Espera(4000);
-    EXPECT_EQ(salidas, 0);
+    EXPECT_EQ(mesa.juego.mesa.ticks, 40);
+    EXPECT_FALSE(mesa.juego.programa.saliendo);
+    EXPECT_TRUE(mesa.Llamadas("Mensaje").empty());
 }
 
 TEST(TemporizadorMesa, TextosDeLosRelojes)
@@ -205,14 +203,22 @@ TEST(TemporizadorMesa, CorreccionDelTiempoDePartida)
 }
 
 // A later match's first correction counts from that match's first tick, not
-// from the last reading of the match before.
+// from the last reading of the match before; its clocks and labels do not
+// show the last match's until its own first 10 s.
 TEST(TemporizadorMesa, CadaPartidaEmpiezaSuLectura)
 {
     MesaEnMarcha mesa;
+    mesa.juego.mesa.DuracionPartida = 600 * 42;
     mesa.Espera(10200);  // a first match, past its first correction
+    ASSERT_EQ(mesa.plataforma.Mesa().RelojDuracion(), "00:42");
     mesa.juego.partida.MesaActiva = false;
     mesa.plataforma.sistema.Duerme(60000);
     PreparaMesa(mesa.juego);
+    EXPECT_EQ(mesa.plataforma.Mesa().RelojHora(), " 00:00");
+    EXPECT_EQ(mesa.plataforma.Mesa().RelojDuracion(), " 00:00");
+    constexpr int kVerdeClaro = 0x80FF80;  // RGB(128, 255, 128), symmetric
+    EXPECT_EQ(mesa.plataforma.Mesa().Dibujo().colorEtiqueta,
+              (std::array<int, 5>{kVerdeClaro, kVerdeClaro, kVerdeClaro, kVerdeClaro, 0xFF0000}));
     mesa.juego.mesa.DuracionPartida = 0;
     mesa.juego.partida.MesaActiva = true;
     mesa.Espera(10200);
@@ -223,8 +229,10 @@ TEST(TemporizadorMesa, CadaPartidaEmpiezaSuLectura)
 TEST(TemporizadorMesa, UnErrorDejaElTemporizadorQuieto)
 {
     MesaEnMarcha mesa;
-    mesa.juego.mesa.SalirPrograma = [](Juego&) { throw std::runtime_error("fallo"); };
-    mesa.plataforma.mesa.PonEstadoVentanaMesa(EstadoVentana::Normal);
+    mesa.juego.servicios.CierraVentanas = [](Juego&, const std::string&) {
+        throw std::runtime_error("fallo");
+    };
+    mesa.plataforma.mesa.PonEstadoVentanaMesa(EstadoVentana::Minimizada);
     mesa.Espera(2000);
     const auto ticks = mesa.juego.mesa.ticks;
     mesa.Espera(5000);

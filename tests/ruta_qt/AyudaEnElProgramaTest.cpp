@@ -20,14 +20,12 @@ namespace {
 
 using namespace ruta;
 
-constexpr const char* kTituloMesa = "Borinda";
 // Its header would clash with the picture names the menu's layout includes.
 constexpr const char* kTituloMenuAyuda = "Ayuda del escenario del juego";
 constexpr const char* kTituloConsola = "Trucos del Borinda";
 constexpr const char* kNuevaBaza = "((  Nueva baza  ))";
 constexpr const char* kLineaDuracion = "--- Evento ---  Vacas por partida = ";
 constexpr const char* kJugadaHumano = "\nJug0";  // any line of the human's seat
-constexpr const char* kTituloCajas = "Información del MUS";
 
 class AyudaEnElPrograma : public Ruta {
   protected:
@@ -41,17 +39,6 @@ class AyudaEnElPrograma : public Ruta {
                       [&] {
                           if (vez++ % 10 == 0) Clic(Centro(control));
                       });
-    }
-
-    // The human's seat: the highlighted option by the space bar; at a
-    // discard, the first card and Enter. A box is read and closed by Escape
-    // (a question would take it as CANCELAR).
-    void JuegaUnPoco() const
-    {
-        if (const std::string caja = Ventana(kTituloCajas); !caja.empty())
-            Teclas(caja, {"Escape"});
-        else
-            Teclas(mesa_, {"1", "Return", "space"});
     }
 
     // A visible window with this title other than the table, or empty.
@@ -69,8 +56,6 @@ class AyudaEnElPrograma : public Ruta {
     {
         return ::Cuenta(Registro(kFicheroHistorial), texto);
     }
-
-    std::string mesa_;
 };
 
 TEST_F(AyudaEnElPrograma, DemostracionEstadisticasConsolaYRecordsAlGanar)

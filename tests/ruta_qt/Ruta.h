@@ -34,6 +34,9 @@ namespace ruta {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kTituloMesa = "Borinda";
+constexpr const char* kTituloCajas = "Información del MUS";
+
 class Ruta : public ::testing::Test {
   protected:
     // The screen, and the panels a window manager keeps at its top and
@@ -226,6 +229,17 @@ class Ruta : public ::testing::Test {
         return {};
     }
 
+    // The human's seat at the table mesa_: the highlighted option by the space
+    // bar; at a discard, the first card and Enter. A box is read and closed by
+    // Escape (a question would take it as CANCELAR).
+    void JuegaUnPoco() const
+    {
+        if (const std::string caja = Ventana(kTituloCajas); !caja.empty())
+            Teclas(caja, {"Escape"});
+        else
+            Teclas(mesa_, {"1", "Return", "space"});
+    }
+
     bool Termina(int segundos) { return juego_->waitForFinished(segundos * 1000); }
     // The options file's line of a key, as the program left it.
     std::string LineaOpciones(const std::string& clave) const
@@ -240,6 +254,7 @@ class Ruta : public ::testing::Test {
     Escritorio escritorio_;
     fs::path programa_;
     fs::path casa_;
+    std::string mesa_;  // the table window, once a match shows it
     std::unique_ptr<ServidorX> servidor_;
     std::unique_ptr<GestorVentanas> gestor_;
     std::unique_ptr<QCoreApplication> aplicacion_;

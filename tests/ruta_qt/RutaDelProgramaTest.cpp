@@ -1,9 +1,9 @@
 // The real program on an X server of its own, driven from outside with
 // xdotool as a person would: the menu, the options screen and a change saved,
 // a match started from the menu and left by the exit dialog, a saved match
-// loaded from the load window, or the menu's exit reached with the keyboard
-// alone. Each run must end with code 0 and the change in the options file. A
-// home of its own, no sound server.
+// loaded from the load window and played to its end, or the menu's exit
+// reached with the keyboard alone. Each run must end with code 0. A home of
+// its own, no sound server.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +12,7 @@
 #include "base/Registro.h"
 #include "shell/AspectoVentanaCarga.h"
 #include "shell/DialogoSalir.h"
+#include "shell/VentanaRecords.h"
 #include "storage/Carpetas.h"
 #include "storage/FicheroAnsi.h"
 #include "storage/NumeroImpreso.h"
@@ -49,16 +50,21 @@ TEST_F(Ruta, ConElRatonOpcionesPartidaYSalidaPorElDialogo)
     EXPECT_EQ(LineaOpciones("TreintaYUnaReal"), kTreintaYUnaCambiada);
 }
 
-TEST_F(Ruta, CargaUnaPartidaSalvadaDeLaListaYSaleSinSalvar)
+// While a loaded match is played the menu is gone, so that nobody changes
+// the options mid-hand; after it the menu comes back and the table goes.
+TEST_F(Ruta, CargaUnaPartidaSalvadaLaJuegaYVuelveAlMenu)
 {
-    // A match saved at 17 to 9, where the program keeps them.
+    // A match of one game saved at 29 to 29, where the program keeps them:
+    // the first count ends it.
     DatosPartida guardada;
-    guardada.piedras = {17, 9};
+    guardada.piedras = {29, 29};
+    guardada.opciones.PiedrasPorJuego = 30;
+    guardada.opciones.VacasPorPartida = 0;
     const fs::path partidas = casa_ / ".local/share" / kNombreAplicacion / "Partidas";
     fs::create_directories(partidas);
     const std::string nombre = "Mus-2026-12-13_1.sav";
-    EscribeFicheroAnsi((partidas / nombre).string(),
-                       LineasPartida(guardada, "13-Dic-2026", "20:00:00"), {});
+    const fs::path fichero = partidas / nombre;
+    EscribeFicheroAnsi(fichero.string(), LineasPartida(guardada, "13-Dic-2026", "20:00:00"), {});
     Lanza();
     ASSERT_TRUE(Espera([&] { return !Ventana(kTituloMenu).empty(); }, 30)) << "sin menú";
 
@@ -79,17 +85,38 @@ TEST_F(Ruta, CargaUnaPartidaSalvadaDeLaListaYSaleSinSalvar)
         },
         30))
         << "sin partida cargada";
+    ASSERT_TRUE(Espera([&] { return !Ventana(kTituloMesa).empty(); }, 30)) << "sin mesa";
+    mesa_ = Ventana(kTituloMesa);
+    EXPECT_TRUE(Espera([&] { return Ventana(kTituloMenu).empty(); }, 10))
+        << "el menú sigue abierto durante la partida";
     // The first hand goes on from the loaded score.
     ASSERT_TRUE(Espera(
         [&] {
-            return Registro(kFicheroHistorial).find("Tanteo:  Piedras= 17 9") != std::string::npos;
+            return Registro(kFicheroHistorial).find("Tanteo:  Piedras= 29 29") != std::string::npos;
         },
         60))
         << "sin el tanteo cargado";
-    ASSERT_TRUE(Espera([&] { return !Ventana(kTituloDialogoSalir).empty(); }, 60,
-                       [&] { Clic(Centro(LugarIconoBarra(1, 3))); }))
-        << "sin diálogo de salida";
-    Teclas(Ventana(kTituloDialogoSalir), {"shift+Tab", "Return"});
+    // Played to its end, whoever wins: the loaded file goes just before the
+    // question of another match.
+    ASSERT_TRUE(Espera([&] { return !fs::exists(fichero); }, 300,
+                       [&] {
+                           if (!fs::exists(fichero)) return;  // the question may be up
+                           if (const std::string records = Ventana(kTituloRecords);
+                               !records.empty())
+                               Teclas(records, {"Escape"});
+                           else
+                               JuegaUnPoco();
+                       }))
+        << "la partida no acaba";
+    EXPECT_TRUE(Ventana(kTituloMenu).empty());
+    // ACEPTAR another match: the menu again, without the table.
+    ASSERT_TRUE(Espera([&] { return !Ventana(kTituloCajas).empty(); }, 30))
+        << "sin la pregunta de otra partida";
+    Teclas(Ventana(kTituloCajas), {"Return"});
+    ASSERT_TRUE(Espera([&] { return !Ventana(kTituloMenu).empty(); }, 15))
+        << "el menú no vuelve tras la partida";
+    EXPECT_TRUE(Ventana(kTituloMesa).empty()) << "la mesa sigue abierta tras la partida";
+    Clic(Centro(LugarRotulo(OrdenMenu::Salir)));
     ASSERT_TRUE(Termina(30));
     EXPECT_EQ(juego_->exitCode(), 0);
 }

@@ -207,7 +207,8 @@ TEST(PartidaEnElJuego, BorrarTodasPideConfirmacion)
     Juego& j = mesa.juego;
     fs::create_directories(j.carpetas.partidas);
     Escribe(j.carpetas.partidas + "Mus-2025-01-01_0.sav", "x");
-    Escribe(j.carpetas.partidas + "Mus-2025-01-02_0.sav", "x");
+    Escribe(j.carpetas.partidas + "MUS-2025-01-02_0.SAV", "x");  // copied from another system
+    Escribe(j.carpetas.partidas + "notas.txt", "x");
 
     mesa.plataforma.Cajas().RespondePreguntas({false});
     BorraTodasLasPartidas(j);
@@ -217,6 +218,7 @@ TEST(PartidaEnElJuego, BorrarTodasPideConfirmacion)
 
     BorraTodasLasPartidas(j);
     EXPECT_TRUE(ListaPartidas(j).empty());
+    EXPECT_TRUE(fs::exists(j.carpetas.partidas + "notas.txt"));
     EXPECT_TRUE(j.partidasSalvadas.CierraVentanaCarga);
     EXPECT_TRUE(Contiene(
         mesa.Lineas(kFicheroEventos),

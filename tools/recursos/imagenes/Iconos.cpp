@@ -570,19 +570,24 @@ QImage Luz(bool encendida)
     });
 }
 
-QImage CajaPausa()
+// The pause bars, or the play triangle on the box's green.
+QImage CajaPausa(bool continuar)
 {
-    return Icono(128, [](QPainter& p) {
+    return Icono(128, [continuar](QPainter& p) {
         QLinearGradient g(0, 0, 0, 100);
-        g.setColorAt(0, QColor(80, 110, 200));
-        g.setColorAt(1, QColor(20, 30, 90));
+        g.setColorAt(0, continuar ? QColor(90, 200, 110) : QColor(80, 110, 200));
+        g.setColorAt(1, continuar ? QColor(20, 90, 35) : QColor(20, 30, 90));
         p.setBrush(g);
         p.setPen(QPen(QColor(230, 230, 250), 3));
         p.drawRoundedRect(QRectF(4, 4, 92, 92), 16, 16);
         p.setPen(Qt::NoPen);
         p.setBrush(kBlanco);
-        p.drawRoundedRect(QRectF(30, 24, 14, 52), 4, 4);
-        p.drawRoundedRect(QRectF(56, 24, 14, 52), 4, 4);
+        if (continuar) {
+            p.drawPolygon(QPolygonF() << QPointF(36, 24) << QPointF(74, 50) << QPointF(36, 76));
+        } else {
+            p.drawRoundedRect(QRectF(30, 24, 14, 52), 4, 4);
+            p.drawRoundedRect(QRectF(56, 24, 14, 52), 4, 4);
+        }
     });
 }
 
@@ -690,7 +695,8 @@ void AnadeIconos(ListaTrabajos& lista)
         lista.push_back({ImagenIconoBarra(i), v, [i] { return Icono(64, DibujoBarra(i)); }});
     for (int i = 0; i < 2; ++i)
         lista.push_back({ImagenLuzActividad(i), v, [i] { return Luz(i == 1); }});
-    lista.push_back({ImagenCajaPausa(), v, [] { return CajaPausa(); }});
+    lista.push_back({ImagenCajaPausa(), v, [] { return CajaPausa(false); }});
+    lista.push_back({ImagenCajaContinuar(), v, [] { return CajaPausa(true); }});
     for (int i = 0; i < kIconosMenu; ++i)
         lista.push_back({ImagenIconoMenu(i), v, [i] { return Icono(64, DibujoMenu(i)); }});
 
