@@ -142,9 +142,11 @@ void Maestro::TurnoDeSenas(Juego& juego, int jugador)
 bool Maestro::DecideMus(Juego& juego, int jugador)
 {
     const int i = Busca(juego, TipoDecision::Mus, jugador, {{1, "Mus"}, {0, "No mus"}});
-    if (i < 0) return jugador == 0 ? ReglaMus(juego, 0) : personajes_.DecideMus(juego, jugador);
-    Historial(juego, Jug(jugador) + (i == 0 ? " = Mus" : " = No mus"));
-    return i == 0;
+    if (i < 0 && jugador != 0) return personajes_.DecideMus(juego, jugador);
+    // Seat 0's rule writes no line of its own.
+    const bool mus = i < 0 ? ReglaMus(juego, 0) : i == 0;
+    Historial(juego, Jug(jugador) + (mus ? " = Mus" : " = No mus"));
+    return mus;
 }
 
 std::array<bool, 4> Maestro::EligeDescarte(Juego& juego, int jugador)
