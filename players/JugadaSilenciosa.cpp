@@ -16,6 +16,61 @@ namespace {
 // characters may want mus for long, and the deck's reshuffles are dear.
 constexpr int kExtraMuses = 3;
 
+// How much less a deal counts for each noted decision of another seat that
+// its rule would not have taken with the dealt cards: a bet tells something
+// of the hand behind it.
+constexpr double kPesoDiscrepancia = 0.1;
+
+int ClaseRespuesta(int codigo)
+{
+    return codigo == kNoQuiero ? 0 : codigo == kQuiero ? 1 : 2;
+}
+
+int Tiradas(int bits)
+{
+    return (bits & 1) + ((bits >> 1) & 1) + ((bits >> 2) & 1) + ((bits >> 3) & 1);
+}
+
+// Whether two choices of one kind say the same of a hand: to bet or not,
+// to refuse, accept or raise, how many cards to throw.
+bool Parecidas(TipoDecision tipo, int a, int b)
+{
+    switch (tipo) {
+        case TipoDecision::Apertura:
+            return (a > 0) == (b > 0);
+        case TipoDecision::Respuesta:
+            return ClaseRespuesta(a) == ClaseRespuesta(b);
+        case TipoDecision::Descarte:
+            return Tiradas(a) == Tiradas(b);
+        default:
+            return a == b;
+    }
+}
+
+int BitsDeDescarte(const std::array<bool, 4>& tira)
+{
+    int bits = 0;
+    for (int h = 0; h < 4; ++h)
+        if (tira[h]) bits |= 1 << h;
+    return bits;
+}
+
+int Regla(Juego& juego, TipoDecision tipo, int jugador, int lance)
+{
+    switch (tipo) {
+        case TipoDecision::Mus:
+            return ReglaMus(juego, jugador) ? 1 : 0;
+        case TipoDecision::Descarte:
+            return BitsDeDescarte(ReglaDescarte(juego, jugador));
+        case TipoDecision::Apertura:
+            return ReglaApertura(juego, lance, jugador);
+        case TipoDecision::Respuesta:
+            return ReglaRespuesta(juego, lance, jugador);
+        default:
+            return ReglaRespuestaOrdago(juego, lance, jugador);
+    }
+}
+
 }  // namespace
 
 void AsientosDeJugada::Prepara(const TramoMano& tramo, DecisionAnotada candidata)
@@ -25,9 +80,10 @@ void AsientosDeJugada::Prepara(const TramoMano& tramo, DecisionAnotada candidata
     candidata_ = candidata;
     jugada_ = false;
     desviada_ = false;
+    peso_ = 1;
 }
 
-std::optional<int> AsientosDeJugada::Repite(TipoDecision tipo, int jugador)
+std::optional<int> AsientosDeJugada::Repite(Juego& juego, TipoDecision tipo, int jugador, int lance)
 {
     if (desviada_ || jugada_) return std::nullopt;
     const auto& previas = tramo_->decisiones;
@@ -37,10 +93,15 @@ std::optional<int> AsientosDeJugada::Repite(TipoDecision tipo, int jugador)
         desviada_ = true;
         return std::nullopt;
     }
-    if (siguiente_ < previas.size())
-        ++siguiente_;
-    else
+    if (siguiente_ == previas.size()) {
         jugada_ = true;
+        return esperada.valor;
+    }
+    ++siguiente_;
+    // The searching seat's own words say nothing of the cards it cannot see.
+    if (jugador != candidata_.jugador &&
+        !Parecidas(tipo, Regla(juego, tipo, jugador, lance), esperada.valor))
+        peso_ *= kPesoDiscrepancia;
     return esperada.valor;
 }
 
@@ -57,38 +118,39 @@ void AsientosDeJugada::TurnoDeSenas(Juego& juego, int jugador)
 
 bool AsientosDeJugada::DecideMus(Juego& juego, int jugador)
 {
-    if (const auto r = Repite(TipoDecision::Mus, jugador)) return *r != 0;
+    if (const auto r = Repite(juego, TipoDecision::Mus, jugador, -1)) return *r != 0;
     if (juego.mus.MusesEnMano >= tramo_->muses + kExtraMuses) return false;
     return ReglaMus(juego, jugador);
 }
 
 std::array<bool, 4> AsientosDeJugada::EligeDescarte(Juego& juego, int jugador)
 {
-    if (const auto r = Repite(TipoDecision::Descarte, jugador)) return SlotsDeDescarte(*r);
+    if (const auto r = Repite(juego, TipoDecision::Descarte, jugador, -1))
+        return SlotsDeDescarte(*r);
     return ReglaDescarte(juego, jugador);
 }
 
 void AsientosDeJugada::DescarteHumano(Juego& juego)
 {
-    const auto r = Repite(TipoDecision::Descarte, 0);
+    const auto r = Repite(juego, TipoDecision::Descarte, 0, -1);
     MarcaYDescarta(juego, r ? SlotsDeDescarte(*r) : ReglaDescarte(juego, 0));
 }
 
 int AsientosDeJugada::EligeApertura(Juego& juego, int lance, int jugador)
 {
-    if (const auto r = Repite(TipoDecision::Apertura, jugador)) return *r;
+    if (const auto r = Repite(juego, TipoDecision::Apertura, jugador, lance)) return *r;
     return ReglaApertura(juego, lance, jugador);
 }
 
 int AsientosDeJugada::EligeRespuesta(Juego& juego, int lance, int jugador, bool)
 {
-    if (const auto r = Repite(TipoDecision::Respuesta, jugador)) return *r;
+    if (const auto r = Repite(juego, TipoDecision::Respuesta, jugador, lance)) return *r;
     return ReglaRespuesta(juego, lance, jugador);
 }
 
 int AsientosDeJugada::EligeRespuestaOrdago(Juego& juego, int lance, int jugador, bool)
 {
-    if (const auto r = Repite(TipoDecision::RespuestaOrdago, jugador)) return *r;
+    if (const auto r = Repite(juego, TipoDecision::RespuestaOrdago, jugador, lance)) return *r;
     return ReglaRespuestaOrdago(juego, lance, jugador);
 }
 

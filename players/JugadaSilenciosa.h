@@ -3,7 +3,8 @@
 // engine. The seats replay the stretch's decisions so far, then play the
 // choice being weighed, then follow the characters' own rules, every seat
 // alike (a Maestro seat too; seat 0 plays as the sensible player). Signals
-// are not passed: a seat only works out what its new hand merits.
+// are not passed: a seat only works out what its new hand merits. A deal
+// weighs less where the others' noted words do not fit it.
 #pragma once
 
 #include <optional>
@@ -21,6 +22,9 @@ class AsientosDeJugada : public DecisionesAsientos {
     void Prepara(const TramoMano& tramo, DecisionAnotada candidata);
     // The replay went as noted and the choice was played.
     bool Valida() const { return jugada_ && !desviada_; }
+    // How much the deal counts: less for every noted decision of another
+    // seat that its rule would not have taken with these cards.
+    double Peso() const { return peso_; }
 
     void BorraSenas(Juego&) override {}
     int SenaMerecida(Juego& juego, int jugador) override;
@@ -39,9 +43,10 @@ class AsientosDeJugada : public DecisionesAsientos {
     DecisionAnotada candidata_{};
     bool jugada_ = false;
     bool desviada_ = false;
+    double peso_ = 1;
 
     // The noted or weighed answer to this question; nothing once the rules decide.
-    std::optional<int> Repite(TipoDecision tipo, int jugador);
+    std::optional<int> Repite(Juego& juego, TipoDecision tipo, int jugador, int lance);
 };
 
 // The rules a playout follows once the replay is over, and the Maestro when

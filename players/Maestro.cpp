@@ -19,12 +19,12 @@ std::string Jug(int jugador)
 }
 
 std::string Medias(const std::vector<Maestro::Candidato>& candidatos,
-                   const std::vector<double>& suma, const std::vector<int>& cuenta)
+                   const std::vector<double>& suma, const std::vector<double>& peso)
 {
     std::vector<std::size_t> orden;
     for (std::size_t i = 0; i < candidatos.size(); ++i)
-        if (cuenta[i] > 0) orden.push_back(i);
-    const auto media = [&](std::size_t i) { return suma[i] / cuenta[i]; };
+        if (peso[i] > 0) orden.push_back(i);
+    const auto media = [&](std::size_t i) { return suma[i] / peso[i]; };
     std::stable_sort(orden.begin(), orden.end(),
                      [&](std::size_t a, std::size_t b) { return media(a) > media(b); });
     std::string texto;
@@ -90,8 +90,8 @@ int Maestro::Busca(Juego& juego, TipoDecision tipo, int jugador,
     Restricciones r = Restricciones::Todas;
     if (!Restringe(mesa_, *tramo, c, motor_, r, juego)) return -1;
 
-    std::vector<double> suma(candidatos.size());
-    std::vector<int> cuenta(candidatos.size());
+    // Weighted sums: a deal counts as much as the others' words fit it.
+    std::vector<double> suma(candidatos.size()), peso(candidatos.size());
     for (int s = 0; s < muestras_; ++s) {
         MotorMT64 motorReparto(motor_());
         const std::uint64_t semillaJugada = motor_();
@@ -104,15 +104,14 @@ int Maestro::Busca(Juego& juego, TipoDecision tipo, int jugador,
             asientosJugada_.Prepara(*tramo, {tipo, jugador, candidatos[i].valor});
             const auto valor = JuegaResto(mesa_, asientosJugada_, *tramo, ParejaDe(jugador));
             if (!valor) continue;
-            suma[i] += *valor;
-            ++cuenta[i];
+            suma[i] += asientosJugada_.Peso() * *valor;
+            peso[i] += asientosJugada_.Peso();
         }
     }
     int mejor = -1;
     for (std::size_t i = 0; i < candidatos.size(); ++i) {
-        if (cuenta[i] == 0) continue;
-        if (mejor < 0 || suma[i] / cuenta[i] > suma[mejor] / cuenta[mejor])
-            mejor = static_cast<int>(i);
+        if (peso[i] == 0) continue;
+        if (mejor < 0 || suma[i] / peso[i] > suma[mejor] / peso[mejor]) mejor = static_cast<int>(i);
     }
     if (mejor < 0) {
         Historial(juego, Jug(jugador) +
@@ -120,7 +119,7 @@ int Maestro::Busca(Juego& juego, TipoDecision tipo, int jugador,
                              "personaje");
         return -1;
     }
-    Historial(juego, Jug(jugador) + " Maestro:" + Medias(candidatos, suma, cuenta));
+    Historial(juego, Jug(jugador) + " Maestro:" + Medias(candidatos, suma, peso));
     return mejor;
 }
 
