@@ -19,6 +19,24 @@ bool ManoCompleta(const MesaCartas& m, int j)
     return true;
 }
 
+// A signal says which kind the hand merits; a spoken declaration, only
+// that it holds pares, juego or both.
+bool EncajaSena(Juego& mesa, int j, int sena)
+{
+    const ValorAsiento& v = mesa.valores.asiento[j];
+    switch (sena) {
+        case kDeclaraPares:
+            return v.TipoPares > 0;
+        case kDeclaraJuego:
+            return v.ValorJuego > 0;
+        case kDeclaraParesYJuego:
+            return v.TipoPares > 0 && v.ValorJuego > 0;
+        default:
+            CalculaSena(mesa, j);
+            return mesa.senas.SenaMerecida[j] == sena;
+    }
+}
+
 bool Encaja(Juego& mesa, const Conocimiento& c, Restricciones r)
 {
     if (r == Restricciones::SoloCartas) return true;
@@ -27,25 +45,29 @@ bool Encaja(Juego& mesa, const Conocimiento& c, Restricciones r)
         const ValorAsiento& v = mesa.valores.asiento[j];
         if (c.pares[j] >= 0 && (v.TipoPares != 0) != (c.pares[j] == 1)) return false;
         if (c.juego[j] >= 0 && (v.ValorJuego >= 1) != (c.juego[j] == 1)) return false;
-        if (r == Restricciones::Todas && c.sena[j] != kSinSena) {
-            CalculaSena(mesa, j);
-            if (mesa.senas.SenaMerecida[j] != c.sena[j]) return false;
-        }
+        if (r == Restricciones::Todas && c.sena[j] != kSinSena && !EncajaSena(mesa, j, c.sena[j]))
+            return false;
     }
     return true;
 }
 
-// The other seats' signals as the dealt hands merit them; a seat that had
-// passed or shown one keeps having done so.
+// What a seat that had passed, shown or spoken something would have with
+// the dealt hand.
+std::int16_t Como(const SenasJugadores& s, int j, std::int16_t antes)
+{
+    if (antes == kSinSena) return kSinSena;
+    return antes >= kDeclaraPares ? s.Declaracion[j] : s.SenaMerecida[j];
+}
+
+// The other seats' signals and declarations as the dealt hands merit them.
 void SenasDelReparto(Juego& mesa, const SenasJugadores& antes, int jugador)
 {
     SenasJugadores& s = mesa.senas;
-    constexpr std::int16_t kNada = kSinSena;
     for (int j = 0; j < 4; ++j) {
         if (j == jugador || !ManoCompleta(mesa.cartas, j)) continue;
         CalculaSena(mesa, j);
-        s.SenaPasada[j] = antes.SenaPasada[j] != kSinSena ? s.SenaMerecida[j] : kNada;
-        s.SenaVista[j] = antes.SenaVista[j] != kSinSena ? s.SenaMerecida[j] : kNada;
+        s.SenaPasada[j] = Como(s, j, antes.SenaPasada[j]);
+        s.SenaVista[j] = Como(s, j, antes.SenaVista[j]);
     }
 }
 

@@ -18,8 +18,9 @@ struct Conocimiento {
     // Declared per seat: 1 yes, 0 no, -1 not yet.
     std::array<std::int8_t, 4> pares{-1, -1, -1, -1};
     std::array<std::int8_t, 4> juego{-1, -1, -1, -1};
-    // The signal kind the seat's hand is known to merit: its partner's passed
-    // signal, an opponent's caught one (kSinSena: nothing known).
+    // The signal kind the seat's hand is known to merit, or the declaration
+    // it spoke: its partner's passed signal, what an opponent was caught at
+    // or said (kSinSena: nothing known).
     std::array<std::int16_t, 4> sena{};
 };
 
