@@ -5,6 +5,7 @@
 
 #include "base/Registro.h"
 #include "players/Muestreo.h"
+#include "presentation/ServiciosMesa.h"
 #include "rules/Lances.h"
 #include "rules/Mus.h"
 
@@ -43,6 +44,7 @@ void PreparaMesa(Juego& mesa, const Juego& juego)
     mesa.opciones.NivelJuego = 3;
     mesa.opciones.VocesActivadas = false;
     mesa.jugadores = juego.jugadores;
+    mesa.jugadores.MostrarInfoJugador = false;
     mesa.asientos = juego.asientos;
 }
 
@@ -119,7 +121,10 @@ int Maestro::Busca(Juego& juego, TipoDecision tipo, int jugador,
                              "personaje");
         return -1;
     }
-    Historial(juego, Jug(jugador) + " Maestro:" + Medias(candidatos, suma, peso));
+    const std::string medias = Medias(candidatos, suma, peso);
+    Historial(juego, Jug(jugador) + " Maestro:" + medias);
+    // The trick console's reasoning label shows the same figures.
+    if (juego.jugadores.MostrarInfoJugador) MuestraInfoJugador(juego, jugador, "Maestro:" + medias);
     return mejor;
 }
 

@@ -77,6 +77,18 @@ TEST(Maestro, ConTodoSabidoElOrdagoQueSeGanaValeLasPiedrasQueFaltanYSeQuiere)
     EXPECT_EQ(CompruebaMesaYTanteo(m.juego), "");
 }
 
+TEST(Maestro, ConElPensamientoALaVistaLaMesaMuestraLasCifrasDeSuLinea)
+{
+    MesaMaestro m;
+    m.juego.jugadores.MostrarInfoJugador = true;
+    m.RespuestaAlOrdago();
+    const auto lineas = m.LineasMaestro();
+    ASSERT_EQ(lineas.size(), 1u);
+    const auto info = m.Llamadas("InfoJugador 1 ");
+    ASSERT_FALSE(info.empty());
+    EXPECT_EQ(info.back(), "InfoJugador 1 " + lineas[0].substr(std::string("Jug1 ").size()));
+}
+
 TEST(Maestro, LaMismaSemillaDaLaMismaBusqueda)
 {
     MesaMaestro a(11), b(11);
