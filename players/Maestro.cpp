@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "base/Registro.h"
 #include "players/Muestreo.h"
 #include "presentation/ServiciosMesa.h"
 #include "rules/Lances.h"
-#include "rules/Mus.h"
 
 namespace {
 
@@ -110,22 +110,20 @@ int Maestro::Busca(Juego& juego, TipoDecision tipo, int jugador,
             peso[i] += asientosJugada_.Peso();
         }
     }
-    int mejor = -1;
+    std::optional<std::size_t> mejor;
     for (std::size_t i = 0; i < candidatos.size(); ++i) {
-        if (peso[i] == 0) continue;
-        if (mejor < 0 || suma[i] / peso[i] > suma[mejor] / peso[mejor]) mejor = static_cast<int>(i);
+        if (peso[i] > 0 && (!mejor || suma[i] / peso[i] > suma[*mejor] / peso[*mejor])) mejor = i;
     }
-    if (mejor < 0) {
-        Historial(juego, Jug(jugador) +
-                             " Maestro: ninguna jugada siguió lo anotado, decide el "
-                             "personaje");
+    if (!mejor) {
+        Historial(juego,
+                  Jug(jugador) + " Maestro: ninguna jugada siguió lo anotado, decide el personaje");
         return -1;
     }
     const std::string medias = Medias(candidatos, suma, peso);
     Historial(juego, Jug(jugador) + " Maestro:" + medias);
     // The trick console's reasoning label shows the same figures.
     if (juego.jugadores.MostrarInfoJugador) MuestraInfoJugador(juego, jugador, "Maestro:" + medias);
-    return mejor;
+    return static_cast<int>(*mejor);
 }
 
 void Maestro::BorraSenas(Juego& juego)
