@@ -89,13 +89,16 @@ TEST(Maestro, ConElPensamientoALaVistaLaMesaMuestraLasCifrasDeSuLinea)
     EXPECT_EQ(info.back(), "InfoJugador 1 " + lineas[0].substr(std::string("Jug1 ").size()));
 }
 
-TEST(Maestro, LaMismaSemillaDaLaMismaBusqueda)
+TEST(Maestro, LaMismaSemillaDaLaMismaBusquedaYElSorteoDeLaPartidaNoSeToca)
 {
-    MesaMaestro a(11), b(11);
+    MesaMaestro a(11), b(11), sinBusqueda(11);
     a.RespuestaAlOrdago();
     b.RespuestaAlOrdago();
+    sinBusqueda.bitacora.EligeApertura(sinBusqueda.juego, kJuego, 0);
     EXPECT_EQ(a.LineasMaestro(), b.LineasMaestro());
-    EXPECT_EQ(a.juego.azar.Entero(1000000), b.juego.azar.Entero(1000000));
+    const int siguiente = sinBusqueda.juego.azar.Entero(1000000);
+    EXPECT_EQ(a.juego.azar.Entero(1000000), siguiente);
+    EXPECT_EQ(b.juego.azar.Entero(1000000), siguiente);
 }
 
 TEST(Maestro, UnaSenaImposibleSeDejaDeLadoConUnaLinea)
