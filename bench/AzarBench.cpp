@@ -2,9 +2,9 @@
 // run first, so this is the floor under the cost of one hand.
 #include <benchmark/benchmark.h>
 
-#include "headless/PlataformaSinVentanas.h"
 #include "base/Azar.h"
 #include "base/Juego.h"
+#include "headless/PlataformaSinVentanas.h"
 
 static void BM_Aleatorio2002(benchmark::State& estado)
 {

@@ -14,7 +14,11 @@
 // The roles, built before the Plataforma that refers to them.
 struct PiezasSinVentanas {
     explicit PiezasSinVentanas(MomentoLocal inicio)
-        : reloj_(inicio, mesa_), cajas_(traza_), mesa_(traza_, reloj_), sonido_(traza_)
+        : reloj_(inicio, mesa_),
+          cajas_(traza_),
+          mesa_(traza_, reloj_),
+          sonido_(traza_),
+          pintor_(traza_)
     {
     }
     TrazaMesa traza_;

@@ -4,7 +4,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "headless/JuicioSensato.h"
+#include "players/JuicioSensato.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/Juego.h"
 #include "players/CalculosMaquina.h"
 #include "players/DecisionMus.h"
 #include "players/Senas.h"
 #include "rules/Lances.h"
-#include "base/Juego.h"
 
 namespace {
 
@@ -15,26 +15,6 @@ void SoloMaquina(int jugador)
 {
     if (jugador < 1 || jugador > 3)
         throw std::logic_error("AsientosMaquina no decide por el Jug" + std::to_string(jugador));
-}
-
-int IndiceApertura(int codigo)
-{
-    switch (codigo) {
-        case kEnvido:
-            return 1;
-        case kMeto3:
-            return 2;
-        case kMeto5:
-            return 3;
-        case kMeto10:
-            return 4;
-        case kMeto15:
-            return 5;
-        case kOrdago:
-            return 6;
-        default:
-            return 0;
-    }
 }
 
 }  // namespace
@@ -75,7 +55,7 @@ void AsientosMaquina::DescarteHumano(Juego&)
 int AsientosMaquina::EligeApertura(Juego& juego, int lance, int jugador)
 {
     SoloMaquina(jugador);
-    return IndiceApertura(CalculosMaquina(juego, jugador, lance, kApertura));
+    return IndiceDeApertura(CalculosMaquina(juego, jugador, lance, kApertura));
 }
 
 int AsientosMaquina::EligeRespuesta(Juego& juego, int lance, int jugador, bool)

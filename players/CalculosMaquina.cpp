@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "base/Azar.h"
+#include "base/Juego.h"
+#include "base/Registro.h"
 #include "players/Estimaciones.h"
 #include "players/Senas.h"
 #include "presentation/ServiciosMesa.h"
 #include "rules/Lances.h"
 #include "rules/ValoresMano.h"
-#include "base/Azar.h"
-#include "base/Juego.h"
-#include "base/Registro.h"
 
 namespace {
 
@@ -207,4 +207,24 @@ int CalculosMaquina(Juego& juego, int jugador, int lance, int modo)
             return RespuestaEnvite(s);
         },
         neutro);
+}
+
+int IndiceDeApertura(int codigo)
+{
+    switch (codigo) {
+        case kEnvido:
+            return 1;
+        case kMeto3:
+            return 2;
+        case kMeto5:
+            return 3;
+        case kMeto10:
+            return 4;
+        case kMeto15:
+            return 5;
+        case kOrdago:
+            return 6;
+        default:
+            return 0;
+    }
 }

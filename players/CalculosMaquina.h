@@ -15,3 +15,5 @@ enum ModoDecision : int {
 // kNoQuiero, kQuiero, a raise or kOrdago. RespuestaOrdago: kNoQuiero or
 // kQuiero. Changes no betting state.
 int CalculosMaquina(Juego& juego, int jugador, int lance, int modo);
+// The seats' opening index (0 Paso .. 6 Ordago) of an opening code.
+int IndiceDeApertura(int codigo);

@@ -124,24 +124,33 @@ void JuegaLances(Juego& juego)
             PonExpresion(juego, j, 0);
         juego.apuestas.EstadoLance.fill(kLanceAbierto);
 
+        JuegaLancesDesde(juego, kGrande);
+    });
+}
+
+void JuegaLancesDesde(Juego& juego, int lance)
+{
+    if (lance <= kGrande) {
         Historial(juego, " ");
         Historial(juego, "<<< Grande >>>");
         Informa(juego, 1, "Se juega la GRANDE, quién tiene más reyes.");
         MuestraEstado(juego, " G R A N D  E");
         ApuestaLance(juego, kGrande);
         if (juego.partida.JuegoTerminado) return;
-
+    }
+    if (lance <= kChica) {
         Historial(juego, " ");
         Historial(juego, "<<< Chica >>>");
         Informa(juego, 1, "Se juega la CHICA, quién tiene más pitos");
         MuestraEstado(juego, " C H I C A");
         ApuestaLance(juego, kChica);
         if (juego.partida.JuegoTerminado) return;
-
+    }
+    if (lance <= kPares) {
         JuegaPares(juego);
         if (juego.partida.JuegoTerminado) return;
-        JuegaJuego(juego);
-    });
+    }
+    JuegaJuego(juego);
 }
 
 void ApuestaLance(Juego& juego, int lance)

@@ -46,5 +46,8 @@ struct EstadoApuestas {
 int PiedrasDeSubida(int codigo);
 
 void JuegaLances(Juego& juego);
+// The lances from this one (kGrande..kJuego) to the last, with their
+// declarations; the search plays a hand's rest with it.
+void JuegaLancesDesde(Juego& juego, int lance);
 void ApuestaLance(Juego& juego, int lance);
 void ResuelveOrdago(Juego& juego, int lance);

@@ -169,21 +169,33 @@ void NuevaBaza(Juego& juego)
         }
         BarajaCartas(juego);
         while (mus.CortaMus < 0 && juego.partida.PartidaEnMarcha) {
-            MuestraBaraja(juego, juego.orden.Mano);
-            RepartirCartas(juego);
-            mus.PrimerReparto = false;
-            EvaluaManos(juego);
-            if (!mus.MusCorrido) {
-                mus.SenasPermitidas = true;
-                MuestraBotonesSena(juego, true);
-            }
-            ProcesoDeMus(juego);
-            mus.SenasPermitidas = false;
-            MuestraBotonesSena(juego, false);
-            if (mus.MusCorrido) RotaMano(juego);
-            EvaluaManos(juego);
+            RepartoDeRonda(juego);
+            MusDeRonda(juego);
         }
     });
+}
+
+void RepartoDeRonda(Juego& juego)
+{
+    EstadoMus& mus = juego.mus;
+    MuestraBaraja(juego, juego.orden.Mano);
+    RepartirCartas(juego);
+    mus.PrimerReparto = false;
+    EvaluaManos(juego);
+    if (!mus.MusCorrido) {
+        mus.SenasPermitidas = true;
+        MuestraBotonesSena(juego, true);
+    }
+}
+
+void MusDeRonda(Juego& juego)
+{
+    EstadoMus& mus = juego.mus;
+    ProcesoDeMus(juego);
+    mus.SenasPermitidas = false;
+    MuestraBotonesSena(juego, false);
+    if (mus.MusCorrido) RotaMano(juego);
+    EvaluaManos(juego);
 }
 
 void RepartirCartas(Juego& juego)

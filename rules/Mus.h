@@ -19,6 +19,11 @@ struct EstadoMus {
 
 // One hand's deal and mus stage, until somebody cuts.
 void NuevaBaza(Juego& juego);
+// One exchange of a hand's mus stage, in two halves: the deal (the missing
+// cards, the values, the signals allowed), then the words and discards up to
+// the values of what is left. The search resumes a hand between the two.
+void RepartoDeRonda(Juego& juego);
+void MusDeRonda(Juego& juego);
 // Deals the missing cards from the mano and sorts the hands.
 void RepartirCartas(Juego& juego);
 // The mus stage of one deal.

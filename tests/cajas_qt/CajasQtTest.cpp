@@ -37,7 +37,7 @@ struct JuegoConCajasQt {
     CajasQt cajas{std::string(BORINDA_RECURSOS_CONSTRUIDOS) + "/" + kCarpetaImagenes};
     VistaMesaDibujada mesa;
     SonidoSinVentanas sonido{traza};
-    PintorSinVentanas pintor;
+    PintorSinVentanas pintor{traza};
     Plataforma plataforma{reloj, cajas, mesa, sonido, pintor};
     Juego juego{plataforma, 1};
 };

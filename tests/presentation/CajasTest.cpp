@@ -41,7 +41,7 @@ struct MesaQueEspera {
     MesaSinVentanas mesa{traza, reloj};
     CajasQueEsperan cajas{traza};
     SonidoSinVentanas sonido{traza};
-    PintorSinVentanas pintor;
+    PintorSinVentanas pintor{traza};
     Plataforma plataforma{reloj, cajas, mesa, sonido, pintor};
     Juego juego{plataforma, 1};
 

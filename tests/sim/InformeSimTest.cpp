@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 
 #include "ComunPruebas.h"
 #include "tools/sim/InformeSim.h"
@@ -17,7 +18,7 @@ TEST(InformeSim, ElOrdagoValeLoQueFaltabaYLaPartidaSeCierraConSuUltimaMano)
         informe.Linea(l);
     m.juego.orden.Mano = 1;
     informe.FinDeMano(m.juego);
-    EXPECT_TRUE(informe.Partidas().empty());
+    EXPECT_EQ(informe.PartidasTerminadas(), 0);
 
     // Pair 1 at 2 wins an órdago: 28 stones, not 1000.
     const char* const mano2[] = {
@@ -30,8 +31,8 @@ TEST(InformeSim, ElOrdagoValeLoQueFaltabaYLaPartidaSeCierraConSuUltimaMano)
     m.juego.tanteo.Vacas = {0, 1};
     informe.FinDeMano(m.juego);
 
-    ASSERT_EQ(informe.Partidas().size(), 1u);
-    const PartidaSim& p = informe.Partidas()[0];
+    ASSERT_EQ(informe.PartidasTerminadas(), 1);
+    const PartidaSim& p = informe.UltimaPartida();
     EXPECT_EQ(p.manos, 2);
     EXPECT_EQ(p.piedras, (std::array<long long, 2>{3, 30}));
     EXPECT_EQ(p.ordagos, (std::array<long long, 2>{0, 1}));
@@ -41,18 +42,30 @@ TEST(InformeSim, ElOrdagoValeLoQueFaltabaYLaPartidaSeCierraConSuUltimaMano)
     EXPECT_EQ(p.ganadora, 1);
 }
 
+namespace {
+
+Estimacion RazonDe(std::initializer_list<double> y, std::initializer_list<double> x)
+{
+    Razon r;
+    for (auto iy = y.begin(), ix = x.begin(); iy != y.end(); ++iy, ++ix)
+        r.Anade(*iy, *ix);
+    return r.Estima();
+}
+
+}  // namespace
+
 TEST(InformeSim, ElIntervaloSaleDeLaDispersionEntrePartidas)
 {
     // Two matches of one hand each, 1 and 3: mean 2, standard error 1.
-    const Estimacion e = Razon({1, 3}, {1, 1});
+    const Estimacion e = RazonDe({1, 3}, {1, 1});
     EXPECT_DOUBLE_EQ(e.valor, 2);
     EXPECT_DOUBLE_EQ(e.margen, 1.96);
     // Per hand, long matches weigh more: 12 stones in 4 hands and 0 in 2.
-    const Estimacion p = Razon({12, 0}, {4, 2});
+    const Estimacion p = RazonDe({12, 0}, {4, 2});
     EXPECT_DOUBLE_EQ(p.valor, 2);
     // Residuals 12 - 8 and 0 - 4; mean hands 3.
     EXPECT_NEAR(p.margen, 1.96 * std::sqrt(32.0 / 2) / 3, 1e-12);
     // Identical matches leave no error; a single match cannot measure one.
-    EXPECT_DOUBLE_EQ(Razon({5, 5, 5}, {2, 2, 2}).margen, 0);
-    EXPECT_DOUBLE_EQ(Razon({5}, {2}).margen, 0);
+    EXPECT_DOUBLE_EQ(RazonDe({5, 5, 5}, {2, 2, 2}).margen, 0);
+    EXPECT_DOUBLE_EQ(RazonDe({5}, {2}).margen, 0);
 }

@@ -1,5 +1,6 @@
 #include "tools/sim/InformeSim.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -23,22 +24,25 @@ long long Numero(std::string_view texto)
 
 }  // namespace
 
-Estimacion Razon(const std::vector<double>& y, const std::vector<double>& x)
+void Razon::Anade(double y, double x)
 {
-    const std::size_t n = y.size();
-    double sy = 0, sx = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        sy += y[i];
-        sx += x[i];
-    }
-    if (sx == 0) return {};
-    const double r = sy / sx;
-    if (n < 2) return {r, 0};
-    double residuos = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        residuos += (y[i] - r * x[i]) * (y[i] - r * x[i]);
-    const double mediaX = sx / static_cast<double>(n);
-    const double error = std::sqrt(residuos / static_cast<double>(n * (n - 1))) / mediaX;
+    ++n_;
+    sy_ += y;
+    sx_ += x;
+    syy_ += y * y;
+    sxx_ += x * x;
+    sxy_ += x * y;
+}
+
+Estimacion Razon::Estima() const
+{
+    if (sx_ == 0) return {};
+    const double r = sy_ / sx_;
+    if (n_ < 2) return {r, 0};
+    // The sum of (y - r x)^2 over the matches.
+    const double residuos = std::max(0.0, syy_ - 2 * r * sxy_ + r * r * sxx_);
+    const double n = static_cast<double>(n_);
+    const double error = std::sqrt(residuos / (n * (n - 1))) / (sx_ / n);
     return {r, 1.96 * error};
 }
 
@@ -78,44 +82,45 @@ void InformeSim::FinDeMano(const Juego& juego)
     const int diferencia =
         t.Vacas[1] != t.Vacas[0] ? t.Vacas[1] - t.Vacas[0] : actual_.juegos[1] - actual_.juegos[0];
     actual_.ganadora = diferencia > 0 ? 1 : diferencia < 0 ? 0 : -1;
-    partidas_.push_back(actual_);
+    Cierra(actual_);
     actual_ = {};
     terminada_ = false;
 }
 
+void InformeSim::Cierra(const PartidaSim& p)
+{
+    ++terminadas_;
+    ultima_ = p;
+    const auto manos = static_cast<double>(p.manos);
+    const auto juegos = static_cast<double>(p.juegos[0] + p.juegos[1]);
+    const auto vacas = static_cast<double>(p.vacas[0] + p.vacas[1]);
+    diferencia_.Anade(static_cast<double>(p.piedras[1] - p.piedras[0]), manos);
+    for (int q = 0; q < 2; ++q) {
+        piedras_[q].Anade(static_cast<double>(p.piedras[q]), manos);
+        ganadas_[q].Anade(p.ganadora == q ? 1.0 : 0.0, 1);
+        juegosPorPartida_[q].Anade(static_cast<double>(p.juegos[q]), 1);
+        juegosGanados_[q].Anade(static_cast<double>(p.juegos[q]), juegos);
+        vacasPorPartida_[q].Anade(static_cast<double>(p.vacas[q]), 1);
+        vacasGanadas_[q].Anade(static_cast<double>(p.vacas[q]), vacas);
+        mano_[q].Anade(static_cast<double>(p.mano[q]), manos);
+    }
+}
+
 void InformeSim::Escribe(std::FILE* salida) const
 {
-    const std::size_t n = partidas_.size();
-    std::vector<double> manos(n), uno(n, 1.0), juegos(n), vacas(n);
-    std::array<std::vector<double>, 2> piedras{}, juegosPareja{}, vacasPareja{}, mano{}, ganadas{};
-    std::vector<double> diferencia(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const PartidaSim& p = partidas_[i];
-        manos[i] = static_cast<double>(p.manos);
-        juegos[i] = static_cast<double>(p.juegos[0] + p.juegos[1]);
-        vacas[i] = static_cast<double>(p.vacas[0] + p.vacas[1]);
-        diferencia[i] = static_cast<double>(p.piedras[1] - p.piedras[0]);
-        for (int q = 0; q < 2; ++q) {
-            piedras[q].push_back(static_cast<double>(p.piedras[q]));
-            juegosPareja[q].push_back(static_cast<double>(p.juegos[q]));
-            vacasPareja[q].push_back(static_cast<double>(p.vacas[q]));
-            mano[q].push_back(static_cast<double>(p.mano[q]));
-            ganadas[q].push_back(p.ganadora == q ? 1.0 : 0.0);
-        }
-    }
-    const auto linea = [&](const char* clave, const Estimacion& e0, const Estimacion& e1,
-                           double escala) {
+    const auto linea = [&](const char* clave, const std::array<Razon, 2>& r, double escala) {
+        const Estimacion e0 = r[0].Estima(), e1 = r[1].Estima();
         std::fprintf(salida, "%s: %.3f ± %.3f %.3f ± %.3f\n", clave, escala * e0.valor,
                      escala * e0.margen, escala * e1.valor, escala * e1.margen);
     };
-    std::fprintf(salida, "partidas terminadas: %zu\n", n);
-    linea("piedras por mano", Razon(piedras[0], manos), Razon(piedras[1], manos), 1);
-    const Estimacion d = Razon(diferencia, manos);
+    std::fprintf(salida, "partidas terminadas: %lld\n", terminadas_);
+    linea("piedras por mano", piedras_, 1);
+    const Estimacion d = diferencia_.Estima();
     std::fprintf(salida, "diferencia por mano: %+.3f ± %.3f\n", d.valor, d.margen);
-    linea("partidas ganadas %", Razon(ganadas[0], uno), Razon(ganadas[1], uno), 100);
-    linea("juegos por partida", Razon(juegosPareja[0], uno), Razon(juegosPareja[1], uno), 1);
-    linea("juegos ganados %", Razon(juegosPareja[0], juegos), Razon(juegosPareja[1], juegos), 100);
-    linea("vacas por partida", Razon(vacasPareja[0], uno), Razon(vacasPareja[1], uno), 1);
-    linea("vacas ganadas %", Razon(vacasPareja[0], vacas), Razon(vacasPareja[1], vacas), 100);
-    linea("mano %", Razon(mano[0], manos), Razon(mano[1], manos), 100);
+    linea("partidas ganadas %", ganadas_, 100);
+    linea("juegos por partida", juegosPorPartida_, 1);
+    linea("juegos ganados %", juegosGanados_, 100);
+    linea("vacas por partida", vacasPorPartida_, 1);
+    linea("vacas ganadas %", vacasGanadas_, 100);
+    linea("mano %", mano_, 100);
 }

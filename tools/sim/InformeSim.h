@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdio>
 #include <string_view>
-#include <vector>
 
 struct Juego;
 
@@ -27,8 +26,17 @@ struct Estimacion {
     double margen = 0;
 };
 
-// Sum of y over sum of x, the matches being the sampling unit.
-Estimacion Razon(const std::vector<double>& y, const std::vector<double>& x);
+// Sum of y over sum of x, the matches being the sampling unit. Kept as
+// running sums, so that a long run holds nothing per match.
+class Razon {
+  public:
+    void Anade(double y, double x);
+    Estimacion Estima() const;
+
+  private:
+    long long n_ = 0;
+    double sy_ = 0, sx_ = 0, syy_ = 0, sxx_ = 0, sxy_ = 0;
+};
 
 class InformeSim {
   public:
@@ -37,7 +45,8 @@ class InformeSim {
     void Linea(std::string_view linea);
     // After every hand; closes the match when its end was announced.
     void FinDeMano(const Juego& juego);
-    const std::vector<PartidaSim>& Partidas() const { return partidas_; }
+    long long PartidasTerminadas() const { return terminadas_; }
+    const PartidaSim& UltimaPartida() const { return ultima_; }
     void Escribe(std::FILE* salida) const;
 
   private:
@@ -45,5 +54,12 @@ class InformeSim {
     std::array<long long, 2> tanteo_{};  // the stones on the score now
     PartidaSim actual_;
     bool terminada_ = false;
-    std::vector<PartidaSim> partidas_;
+    long long terminadas_ = 0;
+    PartidaSim ultima_;
+    // Per pair where there are two.
+    std::array<Razon, 2> piedras_, juegosPorPartida_, juegosGanados_, vacasPorPartida_,
+        vacasGanadas_, mano_, ganadas_;
+    Razon diferencia_;
+
+    void Cierra(const PartidaSim& p);
 };

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <initializer_list>
 
+#include "players/Maestro.h"
+
 namespace {
 
 bool Entero(const std::string& texto, long long minimo, long long maximo, long long& valor)
@@ -64,7 +66,7 @@ bool LeeRasgos(const std::string& texto, std::array<bool, 4>& rasgos)
 
 // Options that contradict each other, or that name characters nobody plays.
 std::string Incompatibles(const OpcionesSim& o, bool asientos, bool companero, bool rivales,
-                          bool personajes)
+                          bool personajes, bool muestras)
 {
     if (asientos && (companero || rivales))
         return "--asientos no se combina con --companero ni con --rivales";
@@ -77,6 +79,7 @@ std::string Incompatibles(const OpcionesSim& o, bool asientos, bool companero, b
         o.ladoNivel != 0 || o.rasgosNivel != std::array<bool, 4>{true, true, true, true};
     if (nivelParcial && !hayPersonajes)
         return "--rasgos-nivel y --lado-nivel no sirven sin ningún personaje en la mesa";
+    if (muestras && !o.HayMaestro()) return "--muestras no sirve sin ningún maestro en la mesa";
     return {};
 }
 
@@ -90,9 +93,10 @@ const char* const kUsoSim =
     "  --piedras 30|40  --vacas 0|1|3  --reyes 4|8  --treintayuna si|no\n"
     "  --nivel 0..3              nivel de juego (2)\n"
     "  --personajes A,B,C        personajes de los asientos 1, 2 y 3 (1,2,3)\n"
-    "  --humano jugador|azar|legal|guion:FICHERO   el asiento 0 (jugador)\n"
-    "  --companero personaje|legal|jugador         el asiento 2 (personaje)\n"
-    "  --rivales personajes|legal                  los asientos 1 y 3 (personajes)\n"
+    "  --humano jugador|azar|legal|maestro|guion:FICHERO   el asiento 0 (jugador)\n"
+    "  --companero personaje|legal|jugador|maestro el asiento 2 (personaje)\n"
+    "  --rivales personajes|legal|maestros         los asientos 1 y 3 (personajes)\n"
+    "  --muestras N              repartos por decisión del maestro (200)\n"
     "  --asientos personajes|azar                  los asientos 1..3 a la vez\n"
     "  --pareja-rival K          los rasgos del personaje K en los asientos 1 y 3\n"
     "  --rasgos-nivel R,R...     el nivel solo mueve esos rasgos (astucia, senas, farol,\n"
@@ -110,7 +114,7 @@ std::optional<OpcionesSim> LeeOpcionesSim(const std::vector<std::string>& argume
                                           std::string& error)
 {
     OpcionesSim o;
-    bool asientos = false, companero = false, rivales = false, personajes = false;
+    bool asientos = false, companero = false, rivales = false, personajes = false, muestras = false;
     for (std::size_t i = 0; i < argumentos.size(); ++i) {
         std::string opcion = argumentos[i];
         if (opcion == "--help" || opcion == "-h") {
@@ -173,13 +177,16 @@ std::optional<OpcionesSim> LeeOpcionesSim(const std::vector<std::string>& argume
             o.companero = valor == "azar" ? "legal" : "personaje";
             asientos = true;
         } else if (opcion == "--companero") {
-            if (valor != "personaje" && valor != "legal" && valor != "jugador")
-                return malo("personaje, legal o jugador");
+            if (valor != "personaje" && valor != "legal" && valor != "jugador" &&
+                valor != "maestro")
+                return malo("personaje, legal, jugador o maestro");
             o.companero = valor;
             companero = true;
         } else if (opcion == "--rivales") {
-            if (valor != "personajes" && valor != "legal") return malo("personajes o legal");
+            if (valor != "personajes" && valor != "legal" && valor != "maestros")
+                return malo("personajes, legal o maestros");
             o.rivalesAlAzar = valor == "legal";
+            o.rivalesMaestros = valor == "maestros";
             rivales = true;
         } else if (opcion == "--pareja-rival") {
             if (!Entero(valor, 1, 12, n)) return malo("un personaje de 1 a 12");
@@ -208,17 +215,23 @@ std::optional<OpcionesSim> LeeOpcionesSim(const std::vector<std::string>& argume
             if (valor.starts_with("guion:") && valor.size() > 6) {
                 o.humano = "guion";
                 o.guion = std::filesystem::absolute(valor.substr(6)).string();
-            } else if (valor == "jugador" || valor == "azar" || valor == "legal") {
+            } else if (valor == "jugador" || valor == "azar" || valor == "legal" ||
+                       valor == "maestro") {
                 o.humano = valor;
             } else {
-                return malo("jugador, azar, legal o guion:FICHERO");
+                return malo("jugador, azar, legal, maestro o guion:FICHERO");
             }
+        } else if (opcion == "--muestras") {
+            if (!Entero(valor, 1, kMaximoMuestrasMaestro, n))
+                return malo(("de 1 a " + std::to_string(kMaximoMuestrasMaestro)).c_str());
+            o.muestras = static_cast<int>(n);
+            muestras = true;
         } else {
             error = "opción desconocida: " + opcion;
             return std::nullopt;
         }
     }
-    error = Incompatibles(o, asientos, companero, rivales, personajes);
+    error = Incompatibles(o, asientos, companero, rivales, personajes, muestras);
     if (!error.empty()) return std::nullopt;
     return o;
 }

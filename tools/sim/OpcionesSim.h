@@ -20,7 +20,9 @@ struct OpcionesSim {
     // player); seats 1 and 3: their characters or random legal.
     std::string companero = "personaje";
     bool rivalesAlAzar = false;
-    int parejaRival = 0;  // 1..12: this character's traits in seats 1 and 3
+    bool rivalesMaestros = false;  // seats 1 and 3 searched by the Maestro
+    int muestras = 0;              // deals per Maestro decision; 0: its own count
+    int parejaRival = 0;           // 1..12: this character's traits in seats 1 and 3
     // For measuring: the traits (Astucia, HabilidadSenas, TendenciaFarol,
     // GanasDeMus) and the sides (1 opponents, 2 partner, 0 both) the level moves.
     std::array<bool, 4> rasgosNivel = {true, true, true, true};
@@ -33,11 +35,17 @@ struct OpcionesSim {
     int salvarEnMano = 0;           // ask for save and quit during this hand of the first match
     std::string cargar;             // a saved match of the Partidas folder to continue
     // Seat 0: "jugador" (sensible), "azar" (any option shown), "guion" (the
-    // answers of the file `guion`), or "legal" (the random legal seat, without
-    // the panel).
+    // answers of the file `guion`), "legal" (the random legal seat, without
+    // the panel) or "maestro" (the search, without the panel). Seat 2 may be
+    // "maestro" too.
     std::string humano = "jugador";
     std::string guion;  // absolute
     bool ayuda = false;
+
+    bool HayMaestro() const
+    {
+        return rivalesMaestros || companero == "maestro" || humano == "maestro";
+    }
 };
 
 // The usage text of --help.

@@ -48,7 +48,8 @@ endif()
 simula(personajes --partidas 30 --semilla 7)
 foreach(mesa "--companero;legal" "--companero;jugador" "--rivales;legal"
              "--humano;jugador;--companero;jugador;--pareja-rival;12"
-             "--nivel;0;--rasgos-nivel;farol,mus" "--nivel;0;--lado-nivel;rivales")
+             "--nivel;0;--rasgos-nivel;farol,mus" "--nivel;0;--lado-nivel;rivales"
+             "--rivales;maestros;--muestras;16" "--humano;maestro;--companero;maestro;--muestras;16")
     simula(primera ${mesa} --partidas 30 --semilla 7)
     simula(segunda ${mesa} --partidas 30 --semilla 7)
     if(NOT primera STREQUAL segunda OR primera STREQUAL personajes)
@@ -81,7 +82,9 @@ foreach(mala "--humano;nadie" "--humano;guion:/no/existe" "--piedras;35" "--vaca
              "--personajes;1,2" "--personajes;1,2,15" "--asientos;todos" "--companero;nadie"
              "--rivales;todos" "--pareja-rival;13" "--rasgos-nivel;suerte" "--rasgos-nivel;mus,mus" "--lado-nivel;arriba" "--igualar;nada"
              "--asientos;azar;--companero;jugador" "--pareja-rival;3;--rivales;legal"
-             "--personajes;1,2,3;--asientos;azar" "--rasgos-nivel;farol;--asientos;azar")
+             "--personajes;1,2,3;--asientos;azar" "--rasgos-nivel;farol;--asientos;azar"
+             "--muestras;0;--rivales;maestros" "--muestras;10001;--companero;maestro"
+             "--muestras;diez;--humano;maestro" "--muestras;50")
     execute_process(COMMAND ${SIM} ${mala} RESULT_VARIABLE estado OUTPUT_VARIABLE texto
                     ERROR_VARIABLE errores)
     list(GET mala 0 opcion)

@@ -3,7 +3,9 @@
 //             [--personajes A,B,C] [--asientos personajes|azar] [--razones N]
 //             [--historial FICHERO] [--carpeta CARPETA]
 //             [--salvar-en-mano N] [--cargar PARTIDA.sav]
-//             [--humano jugador|azar|legal|guion:FICHERO]
+//             [--humano jugador|azar|legal|maestro|guion:FICHERO]
+//             [--companero personaje|legal|jugador|maestro]
+//             [--rivales personajes|legal|maestros] [--muestras N]
 // Plays whole matches on the headless platform through the real match loop,
 // seats 1..3 played by the computer characters (or, with --asientos azar, at
 // random among the legal choices) and seat 0 answering the human's panel (or,
@@ -36,6 +38,8 @@
 #include "headless/PlataformaSinVentanas.h"
 #include "headless/PoliticasHumano.h"
 #include "human/PanelOpciones.h"
+#include "players/BitacoraMano.h"
+#include "players/Maestro.h"
 #include "players/Personajes.h"
 #include "rules/Invariantes.h"
 #include "rules/Partida.h"
@@ -263,14 +267,26 @@ int main(int argc, char* argv[])
     PonRasgosSim(juego, o);
     AsientosSensatos sensato;
     DecisionesAsientos& otros = mesaDeJuego.Otros();
-    DecisionesAsientos& rivales = o.rivalesAlAzar ? legal : otros;
-    DecisionesAsientos& companero = o.companero == "personaje" ? otros
-                                    : o.companero == "legal"
-                                        ? static_cast<DecisionesAsientos&>(legal)
-                                        : sensato;
+    // The Maestro searches on a table of its own, which nothing shows, and
+    // reads the hand's decisions from the log between the flow and the seats.
+    PlataformaSinVentanas plataformaMaestro;
+    plataformaMaestro.Traza().GrabaMesa(false);
+    BitacoraMano bitacora;
+    Maestro maestro(plataformaMaestro, bitacora, otros,
+                    o.muestras > 0 ? o.muestras : kMuestrasMaestro,
+                    o.semilla ^ 0xD1B54A32D192ED03ULL);
+    DecisionesAsientos& rivales = o.rivalesAlAzar     ? legal
+                                  : o.rivalesMaestros ? static_cast<DecisionesAsientos&>(maestro)
+                                                      : otros;
+    DecisionesAsientos& companero =
+        o.companero == "personaje" ? otros
+        : o.companero == "legal"   ? static_cast<DecisionesAsientos&>(legal)
+        : o.companero == "maestro" ? static_cast<DecisionesAsientos&>(maestro)
+                                   : sensato;
     std::unique_ptr<PoliticaHumano> humano;
     DecisionesAsientos* asiento0 = &legal;
-    if (o.humano != "legal") {
+    if (o.humano == "maestro") asiento0 = &maestro;
+    if (o.humano != "legal" && o.humano != "maestro") {
         asiento0 = &mesaDeJuego.Asientos();
         if (o.humano == "jugador") {
             humano = std::make_unique<PoliticaJugador>(juego);
@@ -293,7 +309,8 @@ int main(int argc, char* argv[])
     CuentasApuestas apuestas;
     CuentasMesa mesa;
     AsientosSim asientos({asiento0, &rivales, &companero, &rivales}, otros, legal, apuestas, o);
-    juego.decisiones = &asientos;
+    bitacora.Envuelve(asientos);
+    juego.decisiones = o.HayMaestro() ? static_cast<DecisionesAsientos*>(&bitacora) : &asientos;
 
     Cuentas cuentas;
     InformeSim informe(o.piedras);

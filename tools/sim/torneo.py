@@ -14,8 +14,9 @@ from concurrent.futures import ThreadPoolExecutor
 RASGOS = ["astucia", "senas", "farol", "mus"]
 
 
-def Rejilla(partidasNivel, partidasPersonaje, partidasAzar):
-    """(sección, nombre de la celda, opciones, partidas) en orden fijo."""
+def Rejilla(partidasNivel, partidasPersonaje, partidasAzar, partidasMaestro):
+    """(sección, nombre de la celda, opciones, partidas) en orden fijo; las
+    celdas del Maestro van al final, para que las demás no cambien de semilla."""
     celdas = []
     for nivel in range(4):
         celdas.append(("niveles", f"nivel {nivel}", ["--humano", "jugador", "--nivel", str(nivel)],
@@ -40,6 +41,16 @@ def Rejilla(partidasNivel, partidasPersonaje, partidasAzar):
                 opciones += ["--lado-nivel", v[1]]
                 nombre += f", solo {v[1]}"
             celdas.append(("rasgos", nombre, opciones, partidasNivel))
+    if partidasMaestro > 0:
+        for nombre, opciones in (
+                ("rivales maestros, nivel 2",
+                 ["--humano", "jugador", "--rivales", "maestros", "--nivel", "2"]),
+                ("pareja maestra (0 y 2) contra los personajes, nivel 3",
+                 ["--humano", "maestro", "--companero", "maestro", "--nivel", "3"]),
+                ("los cuatro maestros, nivel 2",
+                 ["--humano", "maestro", "--companero", "maestro", "--rivales", "maestros",
+                  "--nivel", "2"])):
+            celdas.append(("maestro", nombre, opciones, partidasMaestro))
     return celdas
 
 
@@ -87,6 +98,7 @@ TITULOS = {
     "personajes sensato": "Cada personaje como pareja rival contra dos jugadores sensatos, nivel Avanzado",
     "azar": "Los cuatro asientos al azar",
     "rasgos": "El nivel moviendo solo algunos rasgos, contra el asiento 0 sensato (personajes 1, 2 y 3)",
+    "maestro": "El Maestro (personajes 1, 2 y 3 donde no decide el Maestro; el asiento 0 sensato donde no es maestro)",
 }
 
 CABECERA = ("| celda | semilla | partidas | manos | piedras/mano 0 / 1 | diferencia 1−0 | "
@@ -102,27 +114,37 @@ def main():
     lector.add_argument("--partidas-nivel", type=int, default=8000)
     lector.add_argument("--partidas-personaje", type=int, default=2000)
     lector.add_argument("--partidas-azar", type=int, default=20000)
+    lector.add_argument("--partidas-maestro", type=int, default=0,
+                        help="partidas de cada celda del Maestro (0: sin ellas)")
+    lector.add_argument("--solo-maestro", action="store_true",
+                        help="solo las celdas del Maestro, con las semillas de la rejilla entera")
     lector.add_argument("--salida", help="el fichero Markdown (si no, la salida estándar)")
     a = lector.parse_args()
 
-    celdas = Rejilla(a.partidas_nivel, a.partidas_personaje, a.partidas_azar)
+    celdas = Rejilla(a.partidas_nivel, a.partidas_personaje, a.partidas_azar, a.partidas_maestro)
+    indices = [i for i, c in enumerate(celdas) if not a.solo_maestro or c[0] == "maestro"]
     inicio = time.monotonic()
     with ThreadPoolExecutor(max_workers=a.trabajos) as grupo:
-        resultados = list(grupo.map(lambda i: Juega(a.sim, celdas[i], a.semilla + i),
-                                    range(len(celdas))))
+        resultados = list(grupo.map(lambda i: Juega(a.sim, celdas[i], a.semilla + i), indices))
     segundos = time.monotonic() - inicio
 
     manos = sum(int(v["manos"]) for v in resultados)
+    orden = (f"tools/sim/torneo.py --semilla {a.semilla} --trabajos {a.trabajos} "
+             f"--partidas-nivel {a.partidas_nivel} --partidas-personaje {a.partidas_personaje} "
+             f"--partidas-azar {a.partidas_azar}")
+    if a.partidas_maestro > 0:
+        orden += f" --partidas-maestro {a.partidas_maestro}"
+    if a.solo_maestro:
+        orden += " --solo-maestro"
     lineas = [
-        f"Orden: `tools/sim/torneo.py --semilla {a.semilla} --trabajos {a.trabajos} "
-        f"--partidas-nivel {a.partidas_nivel} --partidas-personaje {a.partidas_personaje} "
-        f"--partidas-azar {a.partidas_azar}`",
+        f"Orden: `{orden}`",
         "",
-        f"{len(celdas)} celdas, {manos} manos; la celda i juega con la semilla {a.semilla} + i. "
+        f"{len(indices)} celdas, {manos} manos; la celda i juega con la semilla {a.semilla} + i. "
         "Pareja 0: asientos 0 y 2; pareja 1: asientos 1 y 3. Los márgenes son el intervalo del 95 %.",
     ]
     seccion = None
-    for i, (celda, v) in enumerate(zip(celdas, resultados)):
+    for i, v in zip(indices, resultados):
+        celda = celdas[i]
         if celda[0] != seccion:
             seccion = celda[0]
             lineas += ["", f"### {TITULOS[seccion]}", "", CABECERA]

@@ -1,4 +1,4 @@
-#include "headless/JuicioSensato.h"
+#include "players/JuicioSensato.h"
 
 #include <algorithm>
 #include <array>
@@ -117,4 +117,18 @@ std::vector<int> DescarteSensato(const Juego& juego, int asiento)
         tira.push_back(peor);
     }
     return tira;
+}
+
+std::array<bool, 4> TiraSensato(const Juego& juego, int asiento)
+{
+    std::array<bool, 4> tira{};
+    for (const int h : DescarteSensato(juego, asiento))
+        tira[static_cast<std::size_t>(h)] = true;
+    return tira;
+}
+
+int CodigoRespuestaSensata(const Juego& juego, int asiento, int lance)
+{
+    static constexpr int kCodigos[] = {kNoQuiero, kQuiero, kDosMas};
+    return kCodigos[RespuestaSensata(juego, asiento, lance)];
 }

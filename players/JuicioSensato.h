@@ -1,8 +1,11 @@
 // The sensible player's judgement of one seat's own cards and the score, for
-// whichever seat it plays: seat 0 through the panel, or any seat of the
-// simulator as a code seat. The choices are the panel's option indices.
+// whichever seat it plays: seat 0 through the panel, any seat of the
+// simulator as a code seat, and seat 0 in the Maestro's playouts, which has
+// no character. The choices are the panel's option indices, or the seats'
+// seam forms where said.
 #pragma once
 
+#include <array>
 #include <vector>
 
 struct Juego;
@@ -21,3 +24,7 @@ int RespuestaSensata(const Juego& juego, int asiento, int lance);
 bool QuiereOrdagoSensato(const Juego& juego, int asiento, int lance);
 // The slots to throw: loose cards below the horse, else the lowest one.
 std::vector<int> DescarteSensato(const Juego& juego, int asiento);
+// The discard as the seats' seam takes it.
+std::array<bool, 4> TiraSensato(const Juego& juego, int asiento);
+// The answer to a bet as a seam code: kNoQuiero, kQuiero or kDosMas.
+int CodigoRespuestaSensata(const Juego& juego, int asiento, int lance);

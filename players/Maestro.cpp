@@ -1,0 +1,211 @@
+#include "players/Maestro.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include "base/Registro.h"
+#include "players/Muestreo.h"
+#include "presentation/ServiciosMesa.h"
+#include "rules/Lances.h"
+
+namespace {
+
+// Deals tried for one sample before it is given up.
+constexpr int kIntentosMuestra = 2000;
+
+std::string Jug(int jugador)
+{
+    return "Jug" + std::to_string(jugador);
+}
+
+std::string Medias(const std::vector<Maestro::Candidato>& candidatos,
+                   const std::vector<double>& suma, const std::vector<double>& peso)
+{
+    std::vector<std::size_t> orden;
+    for (std::size_t i = 0; i < candidatos.size(); ++i)
+        if (peso[i] > 0) orden.push_back(i);
+    const auto media = [&](std::size_t i) { return suma[i] / peso[i]; };
+    std::stable_sort(orden.begin(), orden.end(),
+                     [&](std::size_t a, std::size_t b) { return media(a) > media(b); });
+    std::string texto;
+    for (const std::size_t i : orden) {
+        char cifra[32];
+        std::snprintf(cifra, sizeof cifra, " %+.2f", media(i));
+        texto += (texto.empty() ? " " : ", ") + candidatos[i].nombre + cifra;
+    }
+    return texto;
+}
+
+void PreparaMesa(Juego& mesa, const Juego& juego)
+{
+    mesa.opciones = juego.opciones;
+    // Level 3 says the least and waits the least; the traits carry the level.
+    mesa.opciones.NivelJuego = 3;
+    mesa.opciones.VocesActivadas = false;
+    mesa.jugadores = juego.jugadores;
+    mesa.jugadores.MostrarInfoJugador = false;
+    mesa.asientos = juego.asientos;
+}
+
+// The seat's knowledge as far as some deal of the hidden cards agrees with
+// it, with the line that says what had to be left out.
+bool Restringe(Juego& mesa, const TramoMano& tramo, const Conocimiento& c, MotorMT64& motor,
+               Restricciones& r, Juego& juego)
+{
+    static constexpr Restricciones kOrden[] = {Restricciones::Todas, Restricciones::SinSenas,
+                                               Restricciones::SoloCartas};
+    static constexpr const char* kSinEllas[] = {
+        "", ": ningún reparto encaja con las señas, las deja de lado",
+        ": ningún reparto encaja con lo declarado, lo deja de lado"};
+    for (int i = 0; i < 3; ++i) {
+        RestauraMano(mesa, tramo.inicio);
+        if (!RepartoOculto(mesa, c, kOrden[i], motor, kIntentosMuestra)) continue;
+        r = kOrden[i];
+        if (i > 0) Historial(juego, Jug(c.jugador) + " Maestro" + kSinEllas[i]);
+        return true;
+    }
+    Historial(juego, Jug(c.jugador) + " Maestro: ningún reparto encaja, decide el personaje");
+    return false;
+}
+
+}  // namespace
+
+Maestro::Maestro(Plataforma& mesaPropia, const BitacoraMano& bitacora,
+                 DecisionesAsientos& personajes, int muestras, std::uint64_t semilla)
+    : mesa_(mesaPropia, semilla),
+      bitacora_(bitacora),
+      personajes_(personajes),
+      muestras_(muestras),
+      motor_(semilla)
+{
+    mesa_.registro.historialEnFichero = false;
+}
+
+int Maestro::Busca(Juego& juego, TipoDecision tipo, int jugador,
+                   const std::vector<Candidato>& candidatos)
+{
+    const TramoMano* tramo = bitacora_.Tramo();
+    if (!tramo || tramo->corrido) return -1;
+    PreparaMesa(mesa_, juego);
+    const Conocimiento c = QueSabe(*tramo, bitacora_, jugador);
+    Restricciones r = Restricciones::Todas;
+    if (!Restringe(mesa_, *tramo, c, motor_, r, juego)) return -1;
+
+    // Weighted sums: a deal counts as much as the others' words fit it.
+    std::vector<double> suma(candidatos.size()), peso(candidatos.size());
+    for (int s = 0; s < muestras_; ++s) {
+        MotorMT64 motorReparto(motor_());
+        const std::uint64_t semillaJugada = motor_();
+        RestauraMano(mesa_, tramo->inicio);
+        if (!RepartoOculto(mesa_, c, r, motorReparto, kIntentosMuestra)) continue;
+        const EstadoMano reparto = CapturaMano(mesa_);
+        for (std::size_t i = 0; i < candidatos.size(); ++i) {
+            if (i > 0) RestauraMano(mesa_, reparto);
+            mesa_.azar.Siembra(semillaJugada);
+            asientosJugada_.Prepara(*tramo, {tipo, jugador, candidatos[i].valor});
+            const auto valor = JuegaResto(mesa_, asientosJugada_, *tramo, ParejaDe(jugador));
+            if (!valor) continue;
+            suma[i] += asientosJugada_.Peso() * *valor;
+            peso[i] += asientosJugada_.Peso();
+        }
+    }
+    std::optional<std::size_t> mejor;
+    for (std::size_t i = 0; i < candidatos.size(); ++i) {
+        if (peso[i] > 0 && (!mejor || suma[i] / peso[i] > suma[*mejor] / peso[*mejor])) mejor = i;
+    }
+    if (!mejor) {
+        Historial(juego,
+                  Jug(jugador) + " Maestro: ninguna jugada siguió lo anotado, decide el personaje");
+        return -1;
+    }
+    const std::string medias = Medias(candidatos, suma, peso);
+    Historial(juego, Jug(jugador) + " Maestro:" + medias);
+    // The trick console's reasoning label shows the same figures.
+    if (juego.jugadores.MostrarInfoJugador) MuestraInfoJugador(juego, jugador, "Maestro:" + medias);
+    return static_cast<int>(*mejor);
+}
+
+void Maestro::BorraSenas(Juego& juego)
+{
+    personajes_.BorraSenas(juego);
+}
+
+int Maestro::SenaMerecida(Juego& juego, int jugador)
+{
+    return personajes_.SenaMerecida(juego, jugador);
+}
+
+void Maestro::TurnoDeSenas(Juego& juego, int jugador)
+{
+    personajes_.TurnoDeSenas(juego, jugador);
+}
+
+bool Maestro::DecideMus(Juego& juego, int jugador)
+{
+    const int i = Busca(juego, TipoDecision::Mus, jugador, {{1, "Mus"}, {0, "No mus"}});
+    if (i < 0 && jugador != 0) return personajes_.DecideMus(juego, jugador);
+    // Seat 0's rule writes no line of its own.
+    const bool mus = i < 0 ? ReglaMus(juego, 0) : i == 0;
+    Historial(juego, Jug(jugador) + (mus ? " = Mus" : " = No mus"));
+    return mus;
+}
+
+std::array<bool, 4> Maestro::EligeDescarte(Juego& juego, int jugador)
+{
+    std::vector<Candidato> candidatos;
+    for (int bits = 1; bits < 16; ++bits) {
+        std::string nombre = "Tira";
+        for (int h = 0; h < 4; ++h)
+            if (bits & (1 << h))
+                nombre += " " + LetraCarta(juego, juego.cartas.CartasJugador[jugador][h]);
+        candidatos.push_back({bits, nombre});
+    }
+    const int i = Busca(juego, TipoDecision::Descarte, jugador, candidatos);
+    if (i < 0)
+        return jugador == 0 ? ReglaDescarte(juego, 0) : personajes_.EligeDescarte(juego, jugador);
+    return SlotsDeDescarte(candidatos[static_cast<std::size_t>(i)].valor);
+}
+
+void Maestro::DescarteHumano(Juego& juego)
+{
+    MarcaYDescarta(juego, EligeDescarte(juego, 0));
+}
+
+int Maestro::EligeApertura(Juego& juego, int lance, int jugador)
+{
+    static const std::vector<Candidato> kAperturas = {
+        {0, "Paso"}, {1, "Envido"}, {3, "Meto 5"}, {6, "Ordago"}};
+    const int i = Busca(juego, TipoDecision::Apertura, jugador, kAperturas);
+    if (i >= 0) return kAperturas[static_cast<std::size_t>(i)].valor;
+    if (jugador == 0) return ReglaApertura(juego, lance, 0);
+    return personajes_.EligeApertura(juego, lance, jugador);
+}
+
+int Maestro::EligeRespuesta(Juego& juego, int lance, int jugador, bool primero)
+{
+    static const std::vector<Candidato> kRespuestas = {{kNoQuiero, "No quiero"},
+                                                       {kQuiero, "Quiero"},
+                                                       {kDosMas, "2 más"},
+                                                       {kCincoMas, "5 más"},
+                                                       {kOrdago, "Ordago"}};
+    const int i = Busca(juego, TipoDecision::Respuesta, jugador, kRespuestas);
+    if (i >= 0) return kRespuestas[static_cast<std::size_t>(i)].valor;
+    if (jugador == 0) return ReglaRespuesta(juego, lance, 0);
+    return personajes_.EligeRespuesta(juego, lance, jugador, primero);
+}
+
+int Maestro::EligeRespuestaOrdago(Juego& juego, int lance, int jugador, bool primero)
+{
+    static const std::vector<Candidato> kRespuestas = {{kNoQuiero, "No quiero"},
+                                                       {kQuiero, "Quiero"}};
+    const int i = Busca(juego, TipoDecision::RespuestaOrdago, jugador, kRespuestas);
+    if (i >= 0) return kRespuestas[static_cast<std::size_t>(i)].valor;
+    if (jugador == 0) return ReglaRespuestaOrdago(juego, lance, 0);
+    return personajes_.EligeRespuestaOrdago(juego, lance, jugador, primero);
+}
+
+void Maestro::EchaBronca(Juego& juego, int ganador)
+{
+    personajes_.EchaBronca(juego, ganador);
+}

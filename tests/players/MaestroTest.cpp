@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "MesaJugadores.h"
+#include "players/BitacoraMano.h"
+#include "players/Maestro.h"
+#include "players/Muestreo.h"
+#include "rules/Invariantes.h"
+#include "rules/Lances.h"
+
+namespace {
+
+// A hand being bet in the Juego: seat 0 (mano) with 31, seat 1 with the 31
+// real, seats 2 and 3 without juego, the other 24 cards in the deck. Pair 1
+// holds 10 of 30 stones.
+struct MesaMaestro : MesaJugadores {
+    explicit MesaMaestro(std::uint64_t semilla = 7)
+        : guionados({std::deque<std::string>{"ordago"}, {}, {}, {}}),
+          maestro(plataformaMaestro, bitacora, guionados, 32, semilla)
+    {
+        plataformaMaestro.Traza().GrabaMesa(false);
+        juego.opciones.PiedrasPorJuego = 30;
+        juego.opciones.TreintaYUnaReal = true;
+        Manos({"R C S 1", "7 7 7 S", "4 4 5 5", "6 6 5 4"});
+        Piedras(5, 10);
+        MesaCartas& c = juego.cartas;
+        std::array<bool, kNumeroCartas> enMano{};
+        for (int j = 0; j < 4; ++j)
+            for (int h = 0; h < 4; ++h)
+                enMano[c.CartasJugador[j][h]] = true;
+        c.SiguienteCarta = 16;
+        c.CartasDisponibles = kNumeroCartas;
+        int i = 16;
+        for (Carta carta = 0; carta < kNumeroCartas; ++carta)
+            if (!enMano[carta]) c.CartasBaraja[i++] = carta;
+        bitacora.Envuelve(guionados);
+        juego.decisiones = &bitacora;
+    }
+
+    // Seat 0's órdago through the log, as the flow asks it; then the
+    // Maestro's answer for seat 1, which answers alone.
+    int RespuestaAlOrdago()
+    {
+        EXPECT_EQ(bitacora.EligeApertura(juego, kJuego, 0), 6);
+        return maestro.EligeRespuestaOrdago(juego, kJuego, 1, false);
+    }
+
+    std::vector<std::string> LineasMaestro() const
+    {
+        std::vector<std::string> r;
+        for (const auto& l : historial)
+            if (l.starts_with("Jug1 Maestro")) r.push_back(l);
+        return r;
+    }
+
+    PlataformaSinVentanas plataformaMaestro;
+    AsientosGuionados guionados;
+    BitacoraMano bitacora;
+    Maestro maestro;
+};
+
+}  // namespace
+
+TEST(Maestro, ConTodoSabidoElOrdagoQueSeGanaValeLasPiedrasQueFaltanYSeQuiere)
+{
+    MesaMaestro m;
+    EXPECT_EQ(m.RespuestaAlOrdago(), kQuiero);
+    // Nothing the others may hold beats the 31 real: every playout of
+    // "Quiero" wins the game, worth the 20 stones pair 1 still needed.
+    const auto lineas = m.LineasMaestro();
+    ASSERT_EQ(lineas.size(), 1u);
+    EXPECT_TRUE(lineas[0].starts_with("Jug1 Maestro: Quiero +20.00, No quiero ")) << lineas[0];
+    // The search played on its own table: the match's own draws and score
+    // are untouched.
+    EXPECT_EQ(m.juego.tanteo.Piedras, (std::array<std::int16_t, 2>{5, 10}));
+    EXPECT_EQ(CompruebaMesaYTanteo(m.juego), "");
+}
+
+TEST(Maestro, ConElPensamientoALaVistaLaMesaMuestraLasCifrasDeSuLinea)
+{
+    MesaMaestro m;
+    m.juego.jugadores.MostrarInfoJugador = true;
+    m.RespuestaAlOrdago();
+    const auto lineas = m.LineasMaestro();
+    ASSERT_EQ(lineas.size(), 1u);
+    const auto info = m.Llamadas("InfoJugador 1 ");
+    ASSERT_FALSE(info.empty());
+    EXPECT_EQ(info.back(), "InfoJugador 1 " + lineas[0].substr(std::string("Jug1 ").size()));
+}
+
+TEST(Maestro, LaMismaSemillaDaLaMismaBusquedaYElSorteoDeLaPartidaNoSeToca)
+{
+    MesaMaestro a(11), b(11), sinBusqueda(11);
+    a.RespuestaAlOrdago();
+    b.RespuestaAlOrdago();
+    sinBusqueda.bitacora.EligeApertura(sinBusqueda.juego, kJuego, 0);
+    EXPECT_EQ(a.LineasMaestro(), b.LineasMaestro());
+    const int siguiente = sinBusqueda.juego.azar.Entero(1000000);
+    EXPECT_EQ(a.juego.azar.Entero(1000000), siguiente);
+    EXPECT_EQ(b.juego.azar.Entero(1000000), siguiente);
+}
+
+TEST(Maestro, UnaSenaImposibleSeDejaDeLadoConUnaLinea)
+{
+    MesaMaestro m;
+    // A caught signal of duples from seat 0, which then said "pares no".
+    m.juego.senas.SenaVista[0] = kSenaDuples;
+    m.bitacora.TurnoDeSenas(m.juego, 0);
+    EXPECT_EQ(m.RespuestaAlOrdago(), kQuiero);
+    const auto lineas = m.LineasMaestro();
+    ASSERT_EQ(lineas.size(), 2u);
+    EXPECT_EQ(lineas[0], "Jug1 Maestro: ningún reparto encaja con las señas, las deja de lado");
+    EXPECT_TRUE(lineas[1].starts_with("Jug1 Maestro: Quiero +20.00")) << lineas[1];
+}
+
+TEST(Maestro, LoQueSabeUnAsientoSaleDeLoDeclaradoYDeLasSenasDeEstaRonda)
+{
+    MesaMaestro m;
+    m.juego.senas.SenaPasada[3] = kSena2Pitos;  // passed to seat 1, its partner
+    m.bitacora.TurnoDeSenas(m.juego, 3);
+    m.juego.mus.MusesEnMano = 1;           // a later exchange: that signal is stale
+    m.juego.senas.SenaVista[0] = kSena31;  // caught from seat 0
+    m.bitacora.TurnoDeSenas(m.juego, 0);
+    m.bitacora.EligeApertura(m.juego, kJuego, 0);
+    const Conocimiento c = QueSabe(*m.bitacora.Tramo(), m.bitacora, 1);
+    EXPECT_EQ(c.pares, (std::array<std::int8_t, 4>{0, 1, 1, 1}));
+    EXPECT_EQ(c.juego, (std::array<std::int8_t, 4>{1, 1, 0, 0}));
+    EXPECT_EQ(c.sena, (std::array<std::int16_t, 4>{kSena31, kSinSena, kSinSena, kSinSena}));
+    for (int h = 0; h < 4; ++h)
+        EXPECT_TRUE(c.sabida[m.juego.cartas.CartasJugador[1][h]]);
+    EXPECT_EQ(std::count(c.sabida.begin(), c.sabida.end(), true), 4);
+}
+
+TEST(Maestro, UnRepartoNuncaDaUnaCartaSabidaNiContradiceLoQueSeSabe)
+{
+    struct Caso {
+        const char* nombre;
+        Conocimiento conocimiento;
+    };
+    Conocimiento base;
+    base.jugador = 1;
+    Conocimiento declarado = base;
+    declarado.pares = {0, -1, 1, 0};
+    declarado.juego = {1, -1, 0, -1};
+    Conocimiento senas = base;
+    senas.sena = {kSenaDuples, kSinSena, kSena31, kSinSena};
+    const Caso casos[] = {
+        {"solo las cartas", base}, {"lo declarado", declarado}, {"las señas", senas}};
+    for (const Caso& caso : casos) {
+        MesaMaestro m;
+        Conocimiento c = caso.conocimiento;
+        const EstadoMano inicio = CapturaMano(m.juego);
+        const auto propias = m.juego.cartas.CartasJugador[1];
+        for (int h = 0; h < 4; ++h)
+            c.sabida[propias[h]] = true;
+        MotorMT64 motor(3);
+        for (int n = 0; n < 200; ++n) {
+            RestauraMano(m.juego, inicio);
+            ASSERT_TRUE(RepartoOculto(m.juego, c, Restricciones::Todas, motor, 5000))
+                << caso.nombre;
+            EXPECT_EQ(m.juego.cartas.CartasJugador[1], propias) << caso.nombre;
+            EXPECT_EQ(CompruebaMesaYTanteo(m.juego), "") << caso.nombre;
+            for (int j : {0, 2, 3}) {
+                const ValorAsiento& v = m.juego.valores.asiento[j];
+                if (c.pares[j] >= 0) {
+                    EXPECT_EQ(v.TipoPares != 0, c.pares[j] == 1) << caso.nombre;
+                }
+                if (c.juego[j] >= 0) {
+                    EXPECT_EQ(v.ValorJuego >= 1, c.juego[j] == 1) << caso.nombre;
+                }
+                if (c.sena[j] != kSinSena) {
+                    EXPECT_EQ(m.juego.senas.SenaMerecida[j], c.sena[j]) << caso.nombre;
+                }
+            }
+        }
+    }
+}
+
+TEST(Maestro, UnConocimientoImposibleNoCuelgaYAfloja)
+{
+    MesaMaestro m;
+    Conocimiento c;
+    c.jugador = 1;
+    for (int h = 0; h < 4; ++h)
+        c.sabida[m.juego.cartas.CartasJugador[1][h]] = true;
+    c.sena[2] = kSenaDuples;
+    c.pares[2] = 0;
+    MotorMT64 motor(5);
+    EXPECT_FALSE(RepartoOculto(m.juego, c, Restricciones::Todas, motor, 500));
+    EXPECT_TRUE(RepartoOculto(m.juego, c, Restricciones::SinSenas, motor, 500));
+    // A card known in two places leaves one place without a card to fill it.
+    c.sabida[m.juego.cartas.CartasBaraja[20]] = true;
+    EXPECT_FALSE(RepartoOculto(m.juego, c, Restricciones::SoloCartas, motor, 500));
+}
+
+TEST(Maestro, ElResultadoDeUnaManoSeMideEnPiedrasHastaElJuego)
+{
+    struct Caso {
+        const char* nombre;
+        Tanteo despues;
+        double paraLaPareja1;
+    };
+    Tanteo antes;
+    antes.Piedras = {25, 10};
+    const auto tanteo = [](std::int16_t p0, std::int16_t p1, std::int16_t j0, std::int16_t j1,
+                           std::int16_t v0 = 0) {
+        Tanteo t;
+        t.Piedras = {p0, p1};
+        t.Juegos = {j0, j1};
+        t.Vacas = {v0, 0};
+        return t;
+    };
+    const Caso casos[] = {
+        {"piedras sueltas", tanteo(27, 16, 0, 0), +6 - 2},
+        {"órdago ganado por la pareja 1: las 20 que le faltaban", tanteo(0, 0, 0, 1), +20},
+        {"juego ganado por la pareja 0: sus 5, y las de la 1 se pierden", tanteo(0, 0, 1, 0), -5},
+        {"vaca ganada por la pareja 0", tanteo(0, 0, 0, 0, 1), -5},
+    };
+    for (const Caso& caso : casos) {
+        EXPECT_DOUBLE_EQ(ValorDelResultado(antes, caso.despues, 30, 1), caso.paraLaPareja1)
+            << caso.nombre;
+        EXPECT_DOUBLE_EQ(ValorDelResultado(antes, caso.despues, 30, 0), -caso.paraLaPareja1)
+            << caso.nombre;
+    }
+}
