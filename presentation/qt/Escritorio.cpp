@@ -53,11 +53,15 @@ QWidget* VentanaDeFondo()
 void SobreLaDeFondo(QWidget& ventana)
 {
     QWidget* fondo = QApplication::activeWindow();
-    if (fondo == nullptr || fondo == &ventana || !fondo->isVisible()) fondo = VentanaDeFondo();
-    if (fondo == nullptr || fondo == &ventana) return;
+    if (fondo == nullptr || fondo == &ventana || !fondo->isVisible() || fondo->isMinimized())
+        fondo = VentanaDeFondo();
+    if (fondo == &ventana) fondo = nullptr;
+    // With nothing under it (the table minimised), no stale parent either: a
+    // window manager hides the transients of a minimised window.
     ventana.winId();
-    fondo->winId();
-    if (QWindow* propia = ventana.windowHandle()) propia->setTransientParent(fondo->windowHandle());
+    if (fondo != nullptr) fondo->winId();
+    if (QWindow* propia = ventana.windowHandle())
+        propia->setTransientParent(fondo != nullptr ? fondo->windowHandle() : nullptr);
 }
 
 void TraeAlFrente(QWidget& ventana)

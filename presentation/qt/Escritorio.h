@@ -18,8 +18,8 @@ void MuestraPantallaCompleta(QWidget& ventana);
 // table over the menu), or none.
 QWidget* VentanaDeFondo();
 // Makes a box or dialog the transient of the window under it: the one that
-// has the keyboard, else the full-screen one. Call before each show: the
-// window under it changes between uses.
+// has the keyboard, else the full-screen one, else none. Call before each
+// show: the window under it changes between uses.
 void SobreLaDeFondo(QWidget& ventana);
 // Raises a window and asks for the keyboard.
 void TraeAlFrente(QWidget& ventana);

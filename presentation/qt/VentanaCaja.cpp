@@ -43,10 +43,23 @@ QSize TamanoPantalla()
 
 }  // namespace
 
+namespace {
+
+// The floating message is a plain window: a tool window is a transient of
+// the whole program for an X11 window manager, which hides it with a
+// minimised table, and "Borinda minimizado..." must show on the desktop.
+Qt::WindowFlags Banderas(ClaseCaja clase)
+{
+    const Qt::WindowFlags comunes = Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint;
+    if (clase == ClaseCaja::Mensaje)
+        return comunes | Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
+    return comunes | Qt::Tool | Qt::WindowTitleHint;
+}
+
+}  // namespace
+
 VentanaCaja::VentanaCaja(ClaseCaja clase, std::string carpetaImagenes)
-    : QWidget(nullptr,
-              Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                  (clase == ClaseCaja::Mensaje ? Qt::FramelessWindowHint : Qt::WindowTitleHint)),
+    : QWidget(nullptr, Banderas(clase)),
       clase_(clase),
       carpetaImagenes_(std::move(carpetaImagenes)),
       icono_(new QLabel(this)),
