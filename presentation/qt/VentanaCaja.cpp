@@ -41,12 +41,8 @@ QSize TamanoPantalla()
     return pantalla != nullptr ? pantalla->size() : QSize(1024, 768);
 }
 
-}  // namespace
-
-namespace {
-
 // The floating message is a plain window: a tool window is a transient of
-// the whole program for an X11 window manager, which hides it with a
+// the whole program for an X11 window manager, which may hide it with a
 // minimised table, and "Borinda minimizado..." must show on the desktop.
 Qt::WindowFlags Banderas(ClaseCaja clase)
 {
