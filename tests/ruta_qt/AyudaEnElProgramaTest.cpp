@@ -79,8 +79,8 @@ TEST_F(AyudaEnElPrograma, DemostracionEstadisticasConsolaYRecordsAlGanar)
         << "la partida no queda a un juego";
     Clic(Centro(LugarIcono(OrdenMenu::ComenzarPartida)));
     ASSERT_TRUE(Espera([&] { return Ventana(kTituloMenu).empty(); }, 15)) << "sin partida";
-    ASSERT_TRUE(Espera([&] { return !Ventana(kTituloMesa).empty(); }, 15)) << "sin mesa";
-    mesa_ = Ventana(kTituloMesa);
+    ASSERT_TRUE(Espera([&] { return !Ventana(kTituloPrograma).empty(); }, 15)) << "sin mesa";
+    mesa_ = Ventana(kTituloPrograma);
     // As a person would, the cards first.
     ASSERT_TRUE(Espera([&] { return Cuenta(kNuevaBaza) >= 1; }, 60)) << "sin reparto";
 
@@ -136,7 +136,7 @@ TEST_F(AyudaEnElPrograma, DemostracionEstadisticasConsolaYRecordsAlGanar)
             },
             10,
             [&] {
-                if (const std::string aviso = OtraVentana(kTituloMesa); !aviso.empty())
+                if (const std::string aviso = OtraVentana(kTituloPrograma); !aviso.empty())
                     Teclas(aviso, {"Return"});
             });
     }

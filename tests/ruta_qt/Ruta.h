@@ -27,6 +27,7 @@
 #include "shell/AspectoMenu.h"
 #include "shell/AspectoOpciones.h"
 #include "shell/PantallaOpciones.h"
+#include "shell/TituloPrograma.h"
 #include "storage/FicheroAnsi.h"
 #include "storage/FicheroOpciones.h"
 
@@ -34,7 +35,6 @@ namespace ruta {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kTituloMesa = "Borinda";
 constexpr const char* kTituloCajas = "Información del MUS";
 
 class Ruta : public ::testing::Test {

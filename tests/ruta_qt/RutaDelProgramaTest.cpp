@@ -85,8 +85,8 @@ TEST_F(Ruta, CargaUnaPartidaSalvadaLaJuegaYVuelveAlMenu)
         },
         30))
         << "sin partida cargada";
-    ASSERT_TRUE(Espera([&] { return !Ventana(kTituloMesa).empty(); }, 30)) << "sin mesa";
-    mesa_ = Ventana(kTituloMesa);
+    ASSERT_TRUE(Espera([&] { return !Ventana(kTituloPrograma).empty(); }, 30)) << "sin mesa";
+    mesa_ = Ventana(kTituloPrograma);
     EXPECT_TRUE(Espera([&] { return Ventana(kTituloMenu).empty(); }, 10))
         << "el menú sigue abierto durante la partida";
     // The first hand goes on from the loaded score.
@@ -115,7 +115,7 @@ TEST_F(Ruta, CargaUnaPartidaSalvadaLaJuegaYVuelveAlMenu)
     Teclas(Ventana(kTituloCajas), {"Return"});
     ASSERT_TRUE(Espera([&] { return !Ventana(kTituloMenu).empty(); }, 15))
         << "el menú no vuelve tras la partida";
-    EXPECT_TRUE(Ventana(kTituloMesa).empty()) << "la mesa sigue abierta tras la partida";
+    EXPECT_TRUE(Ventana(kTituloPrograma).empty()) << "la mesa sigue abierta tras la partida";
     Clic(Centro(LugarRotulo(OrdenMenu::Salir)));
     ASSERT_TRUE(Termina(30));
     EXPECT_EQ(juego_->exitCode(), 0);
