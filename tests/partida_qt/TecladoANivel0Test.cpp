@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QTimer>
 #include <cctype>
 #include <fstream>
@@ -35,6 +36,30 @@ void Teclea(const std::string& tecla)
     ::waitpid(Lanza({"xdotool", "key", tecla}), nullptr, 0);
 }
 
+struct ContadorTeclas : QObject {
+    int n = 0;
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        n += evento->type() == QEvent::KeyPress;
+        return false;
+    }
+};
+
+// Whether the keys typed so far reached the table; ten seconds without them ends the match
+// with the report saying so, instead of a driver waiting for ever.
+template <typename Anota>
+bool Llegaron(const ContadorTeclas& recibidas, int esperadas, int& sinLlegar, const Anota& anota)
+{
+    if (recibidas.n >= esperadas) {
+        sinLlegar = 0;
+        return true;
+    }
+    if (++sinLlegar < 100) return false;
+    anota("una tecla no llegó a la mesa: " + std::to_string(recibidas.n) + " de " +
+          std::to_string(esperadas));
+    std::exit(4);
+}
+
 [[noreturn]] void JuegaConTeclado(const std::string& informe)
 {
     ProgramaDePrueba p(10.0);
@@ -43,15 +68,16 @@ void Teclea(const std::string& tecla)
     p.juego.opciones.NivelJuego = 0;
     p.juego.opciones.VacasPorPartida = 0;
     p.juego.opciones.PiedrasPorJuego = 40;
-    int respuestas = 0;
-    p.juego.registro.espiaHistorial = [&respuestas](std::string_view linea) {
-        respuestas += linea.starts_with("Jug0");
-    };
     const auto anota = [&informe](const std::string& linea) {
         std::ofstream(informe, std::ios::app) << linea << '\n';
     };
+    // Every key the table itself receives: a human's bet writes no history
+    // line, so only the window can say a key got there.
+    ContadorTeclas recibidas;
+    p.plataforma.MesaEscritorio().Ventana().installEventFilter(&recibidas);
     enum class Paso { Menu, PrimeraCaja, Espacio, Letra, Sale, Fuera } paso = Paso::Menu;
     int esperadas = 0;
+    int sinLlegar = 0;  // ticks waited for the last keys
     int espera = 10;
     bool panelNuevo = true;  // the panel went away since the last answer
     QTimer reloj;
@@ -81,13 +107,13 @@ void Teclea(const std::string& tecla)
                 break;
             case Paso::Espacio:
             case Paso::Letra:
-                if (respuestas < esperadas || caja) break;  // the last key still on its way
+                if (!Llegaron(recibidas, esperadas, sinLlegar, anota) || caja) break;
                 if (m.controlDescarte) {
                     // Between the mus and the bets: the first card, by its number.
                     anota("descarte");
                     Teclea("1");
                     Teclea("Return");
-                    esperadas = respuestas + 1;
+                    esperadas = recibidas.n + 2;
                     espera = 5;
                     break;
                 }
@@ -106,12 +132,12 @@ void Teclea(const std::string& tecla)
                     Teclea(std::string(1, letra));
                     paso = Paso::Sale;
                 }
-                esperadas = respuestas + 1;
+                esperadas = recibidas.n + 1;
                 espera = 5;
                 break;
             case Paso::Sale: {
-                if (respuestas < esperadas) break;
-                anota("respondidas " + std::to_string(respuestas));
+                if (!Llegaron(recibidas, esperadas, sinLlegar, anota)) break;
+                anota("recibidas " + std::to_string(recibidas.n));
                 const Rectangulo cerrar =
                     ControlAPixeles(LugarIconoBarra(1, 3), mesa.Lienzo().Factores());
                 Clic(mesa, mesa.Lienzo().Origen() + QPoint(cerrar.izquierda + cerrar.ancho / 2,
@@ -144,7 +170,7 @@ TEST_P(Teclado, ANivel0ElEspacioYUnaLetraLleganALaMesaSinClic)
     SCOPED_TRACE(informe);
     EXPECT_NE(informe.find("intro en la primera información\nespacio\n"), std::string::npos);
     EXPECT_NE(informe.find("letra "), std::string::npos);
-    EXPECT_NE(informe.find("respondidas "), std::string::npos) << "una tecla no llegó a la mesa";
+    EXPECT_NE(informe.find("recibidas "), std::string::npos);
     EXPECT_NE(Registro(kFicheroHistorial).find("Finaliza Programa a las"), std::string::npos);
 }
 
