@@ -29,6 +29,7 @@
 #include "rules/Tanteo.h"
 #include "rules/ValoresMano.h"
 #include "shell/EstadoPrograma.h"
+#include "storage/AjustesMaestro.h"
 #include "storage/Carpetas.h"
 #include "storage/InfoSistema.h"
 #include "storage/OpcionesPartida.h"
@@ -53,6 +54,7 @@ struct Juego {
     Registro registro;
     ErrorPendiente error;
     OpcionesPartida opciones;
+    AjustesMaestro maestro;
     InfoSistema sistema;
     Records records;
     PartidasSalvadas partidasSalvadas;

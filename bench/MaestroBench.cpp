@@ -16,6 +16,7 @@
 #include "headless/PoliticasHumano.h"
 #include "players/BitacoraMano.h"
 #include "players/Maestro.h"
+#include "players/MesaDelMaestro.h"
 #include "rules/Cartas.h"
 #include "rules/Lances.h"
 #include "rules/Mus.h"
@@ -87,8 +88,7 @@ static void BM_JugadaSilenciosa(benchmark::State& estado)
 {
     JuegoDeBench j(3);
     Juego& juego = j.juego;
-    PlataformaSinVentanas plataformaMaestro;
-    plataformaMaestro.Traza().GrabaMesa(false);
+    MesaDelMaestro plataformaMaestro;
     MesaDeJuego mesa(juego);
     juego.partida.PartidaEnMarcha = true;
     juego.mus.MusCorrido = false;
@@ -118,8 +118,7 @@ static void BM_DecisionMaestro(benchmark::State& estado)
 {
     JuegoDeBench j(7);
     Juego& juego = j.juego;
-    PlataformaSinVentanas plataformaMaestro;
-    plataformaMaestro.Traza().GrabaMesa(false);
+    MesaDelMaestro plataformaMaestro;
     MesaDeJuego mesa(juego);
     PoliticaJugador humano(juego);
     j.plataforma.Mesa().PonPoliticaHumano(&humano);

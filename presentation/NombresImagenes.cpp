@@ -153,6 +153,11 @@ std::string ImagenOpcion31Real(bool activada)
     return "Opcion31Real_" + SiNo(activada) + ".png";
 }
 
+std::string ImagenOpcionMaestro(bool activado)
+{
+    return "OpcionMaestro_" + SiNo(activado) + ".png";
+}
+
 std::string ImagenIconoMensaje(int icono)
 {
     return std::string(kNombreMensaje.at(icono)) + ".png";
@@ -291,6 +296,7 @@ std::vector<std::string> TodasLasImagenes()
         t.push_back(ImagenOpcionVoces(v));
         t.push_back(ImagenOpcionTaberna(v));
         t.push_back(ImagenOpcion31Real(v));
+        t.push_back(ImagenOpcionMaestro(v));
     }
     for (int i = 0; i < kIconosMensaje; ++i)
         t.push_back(ImagenIconoMensaje(i));

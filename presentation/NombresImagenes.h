@@ -110,6 +110,7 @@ std::string ImagenOpcionNivel(int nivel);  // 0..3
 std::string ImagenOpcionVoces(bool activadas);
 std::string ImagenOpcionTaberna(bool activado);
 std::string ImagenOpcion31Real(bool activada);
+std::string ImagenOpcionMaestro(bool activado);
 
 // Message boxes: the kind's picture and the two buttons.
 enum IconoMensaje : int {

@@ -23,7 +23,7 @@ struct LugarOpcionPantalla {
     Rectangulo rotulo;
 };
 
-inline constexpr std::array<LugarOpcionPantalla, 7> kLugaresOpciones = {{
+inline constexpr std::array<LugarOpcionPantalla, 9> kLugaresOpciones = {{
     {OpcionPantalla::Piedras, {300, 950, 350, 350}, {750, 950, 3450, 350}},
     {OpcionPantalla::Duracion, {300, 1350, 350, 350}, {750, 1350, 3450, 350}},
     {OpcionPantalla::Reyes, {300, 1750, 350, 350}, {750, 1750, 3450, 350}},
@@ -31,6 +31,9 @@ inline constexpr std::array<LugarOpcionPantalla, 7> kLugaresOpciones = {{
     {OpcionPantalla::TreintaYUna, {300, 2550, 350, 350}, {750, 2550, 3450, 350}},
     {OpcionPantalla::Voces, {300, 3800, 350, 350}, {750, 3800, 3450, 350}},
     {OpcionPantalla::Taberna, {300, 4200, 350, 350}, {750, 4200, 3450, 350}},
+    // Under the players they decide for.
+    {OpcionPantalla::CompaneroMaestro, {4500, 3300, 300, 300}, {4840, 3280, 3260, 340}},
+    {OpcionPantalla::RivalesMaestros, {4500, 3640, 300, 300}, {4840, 3620, 3260, 340}},
 }};
 
 inline constexpr Rectangulo kLugarCabeceraOpciones{300, 100, 7800, 420};
@@ -55,9 +58,9 @@ inline constexpr int kExperienciaArriba = 2760;
 inline constexpr int kBarraExperienciaArriba = 2990;
 Rectangulo LugarColumnaJugador(int asiento, int arriba, int alto);
 
-inline constexpr Rectangulo kLugarGrupoLugar{4500, 3300, 3600, 300};
-inline constexpr Rectangulo kLugarMiniatura{4500, 3650, 1400, 1050};
-inline constexpr Rectangulo kLugarDescripcion{6000, 3650, 2300, 1400};
+inline constexpr Rectangulo kLugarGrupoLugar{4500, 3990, 3600, 300};
+inline constexpr Rectangulo kLugarMiniatura{4500, 4320, 1070, 800};
+inline constexpr Rectangulo kLugarDescripcion{5700, 4320, 2400, 800};
 
 inline constexpr Rectangulo kLugarIconoAyudaOpciones{300, 5150, 350, 350};
 inline constexpr Rectangulo kLugarRotuloAyudaOpciones{750, 5150, 3450, 350};

@@ -120,5 +120,8 @@ std::vector<std::string> LineasConfiguracion(Juego& juego)
     lineas.push_back("* Tu nivel de juego es " + juego.jugadores.NombreNivel);
     lineas.push_back(o.LenguajeTaberna ? "* El lenguaje del juego puede tener palabras malsonantes"
                                        : "* El lenguaje del juego no tiene palabras malsonantes");
+    if (juego.maestro.RivalesMaestros)
+        lineas.push_back("* El Maestro decide por la pareja contraria");
+    if (juego.maestro.CompaneroMaestro) lineas.push_back("* El Maestro decide por tu compañero");
     return lineas;
 }

@@ -2,17 +2,64 @@
 
 #include "base/Juego.h"
 #include "human/PanelOpciones.h"
+#include "players/AsientosDelMaestro.h"
+#include "players/BitacoraMano.h"
+#include "players/Maestro.h"
+#include "players/MesaDelMaestro.h"
 #include "players/Personajes.h"
 #include "shell/Arranque.h"
 #include "shell/DialogoSalir.h"
 #include "storage/SalvarYCargar.h"
 
+// The search plays on a table of its own, which nothing shows, and reads
+// the hand's decisions from the log between the match flow and the seats.
+struct MesaDeJuego::PiezasMaestro {
+    PiezasMaestro(Juego& juego, DecisionesAsientos& personajes)
+        : maestro(mesa, bitacora, personajes, kMuestrasMaestro, Semilla(juego)),
+          asientos(personajes, maestro,
+                   {false, juego.maestro.RivalesMaestros, juego.maestro.CompaneroMaestro,
+                    juego.maestro.RivalesMaestros})
+    {
+    }
+    // From the run's fixed seed, so a seeded match replays; else one draw of
+    // the match's own generator.
+    static std::uint64_t Semilla(Juego& juego)
+    {
+        constexpr std::uint64_t kMezcla = 0xD1B54A32D192ED03ULL;
+        if (juego.semillaFija) return *juego.semillaFija ^ kMezcla;
+        return static_cast<std::uint64_t>(juego.azar.Fraccion() * 0x1.0p53) ^ kMezcla;
+    }
+
+    MesaDelMaestro mesa;
+    BitacoraMano bitacora;
+    Maestro maestro;
+    AsientosDelMaestro asientos;
+};
+
+std::unique_ptr<MesaDeJuego::PiezasMaestro> MesaDeJuego::SientaMaestro(
+    Juego& juego, DecisionesAsientos* otros, DecisionesAsientos& personajes)
+{
+    if (otros != nullptr || !juego.maestro.Alguno()) return nullptr;
+    return std::make_unique<PiezasMaestro>(juego, personajes);
+}
+
 MesaDeJuego::MesaDeJuego(Juego& juego, DecisionesAsientos* otros)
-    : juego_(juego), otros_(otros ? *otros : maquina_), mesa_(otros_), anteriores_(juego.decisiones)
+    : juego_(juego),
+      maestro_(SientaMaestro(juego, otros, maquina_)),
+      otros_(otros      ? *otros
+             : maestro_ ? static_cast<DecisionesAsientos&>(maestro_->asientos)
+                        : maquina_),
+      mesa_(otros_),
+      anteriores_(juego.decisiones)
 {
     ConectaFicheros(juego);
     CargaPersonajes(juego);
-    juego.decisiones = &mesa_;
+    if (maestro_) {
+        maestro_->bitacora.Envuelve(mesa_);
+        juego.decisiones = &maestro_->bitacora;
+    } else {
+        juego.decisiones = &mesa_;
+    }
     ConectaEntrada();
 }
 

@@ -3,9 +3,12 @@
 // whoever is given in their place), the table's clicks and keys go to the
 // panel and the toolbar (its close button to the exit dialog the program
 // registered), the loop calls the file routines, and the characters of the
-// options are seated. The desktop program, the simulator, the benchmarks and the
+// options are seated. With the Maestro settings on, the search decides for
+// the seats they name. The desktop program, the simulator, the benchmarks and the
 // tests all set a table through here.
 #pragma once
+
+#include <memory>
 
 #include "human/AsientosDeLaMesa.h"
 #include "players/AsientosMaquina.h"
@@ -25,11 +28,16 @@ class MesaDeJuego {
     DecisionesAsientos& Asientos() { return mesa_; }
     // Seats 1..3 alone.
     DecisionesAsientos& Otros() { return otros_; }
+
   private:
+    struct PiezasMaestro;
+    static std::unique_ptr<PiezasMaestro> SientaMaestro(Juego& juego, DecisionesAsientos* otros,
+                                                        DecisionesAsientos& personajes);
     void ConectaEntrada();
 
     Juego& juego_;
     AsientosMaquina maquina_;
+    std::unique_ptr<PiezasMaestro> maestro_;
     DecisionesAsientos& otros_;
     AsientosDeLaMesa mesa_;
     DecisionesAsientos* anteriores_;  // given back when this table goes

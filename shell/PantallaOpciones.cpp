@@ -17,8 +17,9 @@ namespace {
 
 // By OpcionPantalla.
 constexpr void (*kRutinas[])(Juego&, ModoOpcion) = {
-    OpcionPiedrasPorJuego, OpcionVacasPorPartida, OpcionReyesPitos4,     OpcionNivelJuego,
-    OpcionTreintaYUnaReal, OpcionVocesActivadas,  OpcionLenguajeTaberna,
+    OpcionPiedrasPorJuego, OpcionVacasPorPartida,  OpcionReyesPitos4,
+    OpcionNivelJuego,      OpcionTreintaYUnaReal,  OpcionVocesActivadas,
+    OpcionLenguajeTaberna, OpcionCompaneroMaestro, OpcionRivalesMaestros,
 };
 
 void GuardaYCierra(Juego& juego)
@@ -42,6 +43,8 @@ void AbrePantallaOpciones(Juego& juego)
         OpcionReyesPitos4(juego, MostrarEnOpciones);
         OpcionVocesActivadas(juego, MostrarEnOpciones);
         OpcionTreintaYUnaReal(juego, MostrarEnOpciones);
+        OpcionCompaneroMaestro(juego, MostrarEnOpciones);
+        OpcionRivalesMaestros(juego, MostrarEnOpciones);
         for (int asiento = 1; asiento <= 3; ++asiento)
             OpcionJugador(juego, asiento, MostrarEnOpciones);
         if (VistaOpciones* v = juego.programa.opciones) {

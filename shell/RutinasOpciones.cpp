@@ -63,6 +63,28 @@ std::string TextoVacas(int vacas)
     }
 }
 
+// One of the Maestro's two switches: its label, its icon and its history line.
+struct InterruptorMaestro {
+    const char* etiqueta;
+    OpcionPantalla opcion;
+    const char* nombre;
+    const char* asientos;
+};
+
+void OpcionMaestro(Juego& juego, ModoOpcion modo, const InterruptorMaestro& i, bool& activado)
+{
+    Protegido(juego, i.etiqueta, [&] {
+        if (CambiaValor(modo)) activado = !activado;
+        const std::string nombre = i.nombre;
+        if (auto* p = Pantalla(juego, modo))
+            p->PonOpcion(i.opcion, " " + nombre + (activado ? " SI " : " NO "),
+                         ImagenOpcionMaestro(activado),
+                         std::string("El Maestro decide el mus, el descarte y los envites de ") +
+                             i.asientos);
+        Anota(juego, nombre + " = " + TextoBooleano(activado));
+    });
+}
+
 }  // namespace
 
 void OpcionPiedrasPorJuego(Juego& juego, ModoOpcion modo)
@@ -190,6 +212,21 @@ void OpcionLenguajeTaberna(Juego& juego, ModoOpcion modo)
         if (auto* m = Menu(juego, modo)) m->PonIconoRapido(6, imagen, texto);
         Anota(juego, std::string("Lenguaje taberna = ") + TextoBooleano(taberna));
     });
+}
+
+void OpcionCompaneroMaestro(Juego& juego, ModoOpcion modo)
+{
+    OpcionMaestro(juego, modo,
+                  {"COCM", OpcionPantalla::CompaneroMaestro, "Compañero maestro", "tu compañero"},
+                  juego.maestro.CompaneroMaestro);
+}
+
+void OpcionRivalesMaestros(Juego& juego, ModoOpcion modo)
+{
+    OpcionMaestro(
+        juego, modo,
+        {"CORM", OpcionPantalla::RivalesMaestros, "Rivales maestros", "la pareja contraria"},
+        juego.maestro.RivalesMaestros);
 }
 
 void OpcionLugarDeLaPartida(Juego& juego, ModoOpcion modo)

@@ -28,6 +28,10 @@ void OpcionTreintaYUnaReal(Juego& juego, ModoOpcion modo);
 void OpcionVocesActivadas(Juego& juego, ModoOpcion modo);
 // Toggles; menu icon 6. Tag "COLT".
 void OpcionLenguajeTaberna(Juego& juego, ModoOpcion modo);
+// Toggle whether the Maestro decides for seat 2, and for seats 1 and 3; kept
+// apart from the options file. Tags "COCM" and "CORM".
+void OpcionCompaneroMaestro(Juego& juego, ModoOpcion modo);
+void OpcionRivalesMaestros(Juego& juego, ModoOpcion modo);
 // +1, 22 -> 0; its thumbnail and description on the options screen. Tag "COLDLP".
 void OpcionLugarDeLaPartida(Juego& juego, ModoOpcion modo);
 

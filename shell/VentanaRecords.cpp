@@ -60,7 +60,14 @@ void MuestraRecords(Juego& juego, VistaRecords& vista, EstadoRecords& estado)
 
 void ExplicaColumnaRecords(Juego& juego)
 {
-    MuestraInformacion(juego, "P=Piedras    J=Juegos     V=Vacas");
+    std::string texto = "P=Piedras    J=Juegos     V=Vacas";
+    for (int i = 0; i < kFilasVisibles; ++i)
+        if (juego.records.TablaRecords[static_cast<std::size_t>(i)].nivel.ends_with(
+                kMarcaMaestro)) {
+            texto += "\n(M)=Contra rivales maestros";
+            break;
+        }
+    MuestraInformacion(juego, texto);
 }
 
 void CierraRecords(Juego& juego, EstadoRecords& estado)

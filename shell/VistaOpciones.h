@@ -15,6 +15,8 @@ enum class OpcionPantalla : int {
     TreintaYUna,
     Voces,
     Taberna,
+    CompaneroMaestro,
+    RivalesMaestros,
 };
 
 class VistaOpciones {

@@ -8,6 +8,7 @@
 #include "base/Pausa.h"
 #include "base/Registro.h"
 #include "rules/Tanteo.h"
+#include "storage/AjustesMaestro.h"
 #include "storage/Carpetas.h"
 #include "storage/FicheroAnsi.h"
 #include "storage/NumeroImpreso.h"
@@ -105,6 +106,7 @@ void GuardaOpciones(Juego& juego)
         } catch (const ErrorBorinda&) {
         }
     }
+    GuardaAjustesMaestro(juego.carpetas.datos, juego.maestro);
     PunteroRaton(juego, PunteroFlecha);
 }
 
@@ -131,6 +133,7 @@ void CargaOpciones(Juego& juego)
         if (!LeeFicheroOpciones(juego, juego.carpetas.datos + kFicheroOpciones)) {
             LeeFicheroOpciones(juego, juego.carpetas.datos + kFicheroOpcionesCopia);
         }
+        juego.maestro = CargaAjustesMaestro(juego.carpetas.datos);
     });
 }
 

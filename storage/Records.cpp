@@ -53,15 +53,21 @@ std::int32_t CalculaPuntos(Juego& juego)
         std::int32_t{0});
 }
 
+std::string NivelDeLaFila(const Juego& juego)
+{
+    const int nivel = juego.opciones.NivelJuego;
+    const std::string nombre = nivel >= 0 && nivel <= 3 ? kNombresNivel[nivel] : "";
+    return juego.maestro.RivalesMaestros ? nombre + kMarcaMaestro : nombre;
+}
+
 void PonFilaActual(Juego& juego)
 {
     Records& r = juego.records;
-    const int nivel = juego.opciones.NivelJuego;
     r.TablaRecords[14] = FilaRecord{juego.opciones.NombreJugador,
                                     TextoFecha(juego, 0),
                                     TextoTanteoRecords(ResultadoDe(juego, 0)),
                                     TextoTanteoRecords(ResultadoDe(juego, 1)),
-                                    nivel >= 0 && nivel <= 3 ? kNombresNivel[nivel] : "",
+                                    NivelDeLaFila(juego),
                                     r.PuntosHumano};
     r.FilaActual = 14;
 }

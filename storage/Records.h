@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "storage/TablaRecords.h"
 
@@ -11,6 +12,11 @@ struct Juego;
 // The human's score from the current Tanteo and Dificultad, kept in
 // PuntosHumano and written to the history.
 std::int32_t CalculaPuntos(Juego& juego);
+
+// A result won or lost against Maestro rivals carries this after its level.
+inline constexpr const char* kMarcaMaestro = " (M)";
+// The level column of the human's row: "Profesional", or "Profesional (M)".
+std::string NivelDeLaFila(const Juego& juego);
 
 // Writes the human's current result into row 14 and follows that row.
 void PonFilaActual(Juego& juego);

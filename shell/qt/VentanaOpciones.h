@@ -37,6 +37,7 @@ class VentanaOpciones : public QWidget, public VistaOpciones {
 
     // For tests.
     QPushButton* Rotulo(OpcionPantalla opcion) const { return rotulos_.at(opcion); }
+    QPushButton* Icono(OpcionPantalla opcion) const { return iconos_.at(opcion); }
     QPushButton* Orden(OrdenOpciones orden) const { return ordenes_.at(orden); }
     QPushButton* Retrato(int asiento) const;
     QLineEdit* CajaNombre() const { return cajaNombre_; }

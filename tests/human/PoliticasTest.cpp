@@ -116,6 +116,52 @@ TEST(PoliticaJugador, ApuestaYRespondeSegunFuerza)
     }
 }
 
+// With the Maestro settings on, the table seats the search where they say and
+// only there; a seeded match replays decision for decision.
+TEST(PartidaConHumano, ElMaestroSeSientaDondeDicenLosAjustes)
+{
+    const auto juega = [](AjustesMaestro ajustes) {
+        MesaDePrueba m({2025, 1, 5, 12, 0, 0, 0}, 77);
+        PoliticaJugador jugador(m.juego);
+        m.juego.opciones.VacasPorPartida = 0;
+        m.juego.opciones.VocesActivadas = false;
+        m.juego.registro.historialEnFichero = false;
+        m.juego.maestro = ajustes;
+        m.plataforma.Traza().GrabaMesa(false);
+        std::vector<std::string> lineas;
+        m.juego.registro.espiaHistorial = [&](std::string_view l) { lineas.emplace_back(l); };
+        std::string fallo;
+        m.juego.servicios.AlTerminarMano = [&](Juego& j) {
+            if (fallo.empty()) fallo = CompruebaMesaYTanteo(j);
+        };
+        MesaDeJuego mesa(m.juego);
+        m.plataforma.Mesa().PonPoliticaHumano(&jugador);
+        ReiniciaPartida(m.juego);
+        BucleDePartida(m.juego);
+        EXPECT_EQ(fallo, "");
+        EXPECT_FALSE(m.juego.error.activo);
+        return lineas;
+    };
+    const auto cuenta = [](const std::vector<std::string>& lineas, const std::string& inicio) {
+        return std::count_if(lineas.begin(), lineas.end(),
+                             [&](const std::string& l) { return l.starts_with(inicio); });
+    };
+    const auto rivales = juega({.RivalesMaestros = true, .CompaneroMaestro = false});
+    EXPECT_GT(cuenta(rivales, "Jug1 Maestro: "), 0);
+    EXPECT_GT(cuenta(rivales, "Jug3 Maestro: "), 0);
+    EXPECT_EQ(cuenta(rivales, "Jug2 Maestro: "), 0);
+    EXPECT_EQ(cuenta(rivales, "Jug0 Maestro: "), 0);
+    EXPECT_EQ(juega({.RivalesMaestros = true, .CompaneroMaestro = false}), rivales);
+
+    const auto companero = juega({.RivalesMaestros = false, .CompaneroMaestro = true});
+    EXPECT_GT(cuenta(companero, "Jug2 Maestro: "), 0);
+    EXPECT_EQ(cuenta(companero, "Jug1 Maestro: ") + cuenta(companero, "Jug3 Maestro: "), 0);
+    const auto sin = juega({});
+    EXPECT_EQ(std::count_if(
+                  sin.begin(), sin.end(),
+                  [](const std::string& l) { return l.find(" Maestro: ") != std::string::npos; }),
+              0);
+}
 // Whole matches on the headless platform, seat 0 answering the panel through
 // its clicks and keys, seats 1..3 the random legal seats or the computer
 // characters, every invariant checked after every hand, at every level.

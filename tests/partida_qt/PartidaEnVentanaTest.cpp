@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -18,9 +19,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "PartidaDePrueba.h"
 #include "base/Juego.h"
@@ -394,14 +397,50 @@ class Conductor {
     std::set<std::string> capturadas_;
 };
 
+// The longest the event loop went without running a 10 ms timer while a
+// Maestro search ended in it: what the player waits on the search, which
+// runs on the window's thread. Each new longest goes to the report.
+class MideBloqueos : public QObject {
+  public:
+    MideBloqueos(Juego& juego, std::string informe) : informe_(std::move(informe))
+    {
+        auto anterior = std::move(juego.registro.espiaHistorial);
+        juego.registro.espiaHistorial = [this, anterior](std::string_view linea) {
+            if (anterior) anterior(linea);
+            busco_ = busco_ || linea.find(" Maestro:") != std::string_view::npos;
+        };
+        reloj_.start();
+        startTimer(10);
+    }
+
+  protected:
+    void timerEvent(QTimerEvent*) override
+    {
+        const qint64 ms = reloj_.restart();
+        const bool busco = std::exchange(busco_, false);
+        if (!busco || ms <= maximo_) return;
+        maximo_ = ms;
+        std::ofstream(informe_, std::ios::app) << "bloqueo " << ms << " ms\n";
+    }
+
+  private:
+    std::string informe_;
+    QElapsedTimer reloj_;
+    bool busco_ = false;
+    qint64 maximo_ = 0;
+};
+
 // The child: the desktop program's startup, then one match started from the
 // menu's icon and driven. It only ends through the program's own exit.
-[[noreturn]] void JuegaEnLaVentana(int nivel, const std::string& informe)
+[[noreturn]] void JuegaEnLaVentana(int nivel, const std::string& informe, bool maestros = false)
 {
     ProgramaDePrueba p(kRapidez);
     ProgramaQt programa(p.juego, p.plataforma);
     programa.Arranca();
+    p.juego.maestro.RivalesMaestros = maestros;
     Conductor conductor(p.juego, p.plataforma, programa.Partida(), informe, nivel == 0);
+    std::optional<MideBloqueos> bloqueos;
+    if (maestros) bloqueos.emplace(p.juego, informe);
     // The driver always leaves: by the exit dialog, or CANCELAR at the end.
     p.Juega(nivel, 0, [&conductor] { conductor.Paso(); });
 }
@@ -449,6 +488,26 @@ TEST_F(CasaPropia, UnJuegoEnteroANivel3ConRatonYTeclado)
     EXPECT_NE(informe.find("letra "), std::string::npos);
     EXPECT_NE(informe.find("salvar\npregunta cancelada"), std::string::npos);
     EXPECT_EQ(eventos.find("*** ERROR"), std::string::npos);
+}
+
+// Maestro rivals at level 3: they search in the real window and the match
+// plays to its end. The report keeps the longest a search held the window.
+TEST_F(CasaPropia, UnJuegoANivel3ContraRivalesMaestros)
+{
+    JuegaEnHijo([this] { JuegaEnLaVentana(3, informe_, true); });
+    const std::string historial = Registro(kFicheroHistorial);
+    SCOPED_TRACE(Informe());
+    EXPECT_GE(Cuenta(historial, "Jug1 Maestro:"), 1u);
+    EXPECT_GE(Cuenta(historial, "Jug3 Maestro:"), 1u);
+    EXPECT_EQ(Cuenta(historial, "Jug2 Maestro:"), 0u);
+    EXPECT_NE(historial.find("se anota 1 JUEGO"), std::string::npos);
+    EXPECT_NE(historial.find("Finaliza Programa a las"), std::string::npos);
+    EXPECT_EQ(Registro(kFicheroEventos).find("*** ERROR"), std::string::npos);
+    const std::string informe = Informe();
+    const auto bloqueo = informe.rfind("bloqueo ");
+    ASSERT_NE(bloqueo, std::string::npos);
+    RecordProperty("bloqueo_mas_largo",
+                   informe.substr(bloqueo + 8, informe.find('\n', bloqueo) - bloqueo - 8));
 }
 
 TEST_F(CasaPropia, ANivel0UnClicCierraLaInformacionYElDialogoSale)

@@ -5,6 +5,7 @@
 #include "MesaJugadores.h"
 #include "players/BitacoraMano.h"
 #include "players/Maestro.h"
+#include "players/MesaDelMaestro.h"
 #include "players/Muestreo.h"
 #include "rules/Invariantes.h"
 #include "rules/Lances.h"
@@ -19,7 +20,6 @@ struct MesaMaestro : MesaJugadores {
         : guionados({std::deque<std::string>{"ordago"}, {}, {}, {}}),
           maestro(plataformaMaestro, bitacora, guionados, 32, semilla)
     {
-        plataformaMaestro.Traza().GrabaMesa(false);
         juego.opciones.PiedrasPorJuego = 30;
         juego.opciones.TreintaYUnaReal = true;
         Manos({"R C S 1", "7 7 7 S", "4 4 5 5", "6 6 5 4"});
@@ -54,7 +54,7 @@ struct MesaMaestro : MesaJugadores {
         return r;
     }
 
-    PlataformaSinVentanas plataformaMaestro;
+    MesaDelMaestro plataformaMaestro;
     AsientosGuionados guionados;
     BitacoraMano bitacora;
     Maestro maestro;

@@ -122,4 +122,19 @@ TEST(Estadisticas, LaVentanaSeAbreUnaVezYPausaLaPartidaHastaCerrarla)
     EXPECT_EQ(vista.mostrados.size(), 2u);
 }
 
+TEST(Estadisticas, LasLineasDicenCuandoJuegaElMaestro)
+{
+    MesaDePrueba m;
+    const auto maestros = [&](AjustesMaestro a) {
+        m.juego.maestro = a;
+        std::vector<std::string> lineas = LineasConfiguracion(m.juego);
+        std::erase_if(lineas, [](const std::string& l) { return l.find("Maestro") == l.npos; });
+        return lineas;
+    };
+    EXPECT_TRUE(maestros({}).empty());
+    EXPECT_EQ(maestros({.RivalesMaestros = true, .CompaneroMaestro = true}),
+              (std::vector<std::string>{"* El Maestro decide por la pareja contraria",
+                                        "* El Maestro decide por tu compañero"}));
+}
+
 }  // namespace

@@ -14,6 +14,8 @@
 #include "shell/OpcionJugador.h"
 #include "shell/PantallaOpciones.h"
 #include "shell/RutinasOpciones.h"
+#include "storage/AjustesMaestro.h"
+#include "storage/FicheroAnsi.h"
 #include "storage/FicheroOpciones.h"
 
 namespace {
@@ -215,10 +217,11 @@ TEST(PantallaOpciones, AbreEnSuOrdenYQuitaElArranque)
     p.juego.programa.arrancando = true;
     AbrePantallaOpciones(p.juego);
     EXPECT_EQ(p.opciones.orden,
-              (std::vector<OpcionPantalla>{OpcionPantalla::Duracion, OpcionPantalla::Taberna,
-                                           OpcionPantalla::Nivel, OpcionPantalla::Piedras,
-                                           OpcionPantalla::Reyes, OpcionPantalla::Voces,
-                                           OpcionPantalla::TreintaYUna}));
+              (std::vector<OpcionPantalla>{
+                  OpcionPantalla::Duracion, OpcionPantalla::Taberna, OpcionPantalla::Nivel,
+                  OpcionPantalla::Piedras, OpcionPantalla::Reyes, OpcionPantalla::Voces,
+                  OpcionPantalla::TreintaYUna, OpcionPantalla::CompaneroMaestro,
+                  OpcionPantalla::RivalesMaestros}));
     // The level shows the characters once, then the screen shows them again.
     EXPECT_EQ(p.opciones.llamadas,
               (std::vector<std::string>{"Jugador1", "Jugador2", "Jugador3", "Jugador1", "Jugador2",
@@ -248,6 +251,55 @@ TEST(PantallaOpciones, GuardarYCerrarTerminaLasEsperasYEscribeElFichero)
     EXPECT_EQ(p.menu.iconos[0].consejo, " 40 piedras por juego ");
     const auto lineas = p.Lineas(kFicheroOpciones);
     EXPECT_NE(std::find(lineas.begin(), lineas.end(), "PiedrasPorJuego= 40 "), lineas.end());
+}
+
+// The Maestro settings go to their own file: the options file keeps its exact
+// bytes, and both come back at the next start.
+TEST(PantallaOpciones, LosMaestrosSeGuardanAparteDelFicheroDeOpciones)
+{
+    ProgramaDePrueba p;
+    AbrePantallaOpciones(p.juego);
+    EXPECT_EQ(p.opciones.opciones[OpcionPantalla::RivalesMaestros].texto, " Rivales maestros NO ");
+    OrdenDeOpciones(p.juego, OrdenOpciones::GuardarYCerrar);
+    const auto bytes = [&] { return LeeBytes(p.juego.carpetas.datos + kFicheroOpciones); };
+    const auto antes = bytes();
+    ASSERT_TRUE(antes);
+
+    AbrePantallaOpciones(p.juego);
+    ClicOpcion(p.juego, OpcionPantalla::RivalesMaestros);
+    ClicOpcion(p.juego, OpcionPantalla::CompaneroMaestro);
+    ClicOpcion(p.juego, OpcionPantalla::CompaneroMaestro);
+    EXPECT_EQ(p.opciones.opciones[OpcionPantalla::RivalesMaestros].texto, " Rivales maestros SI ");
+    EXPECT_EQ(p.opciones.opciones[OpcionPantalla::RivalesMaestros].imagen,
+              ImagenOpcionMaestro(true));
+    EXPECT_NE(std::find(p.historial.begin(), p.historial.end(),
+                        std::string(kEvento) + "Rivales maestros = Verdadero"),
+              p.historial.end());
+    OrdenDeOpciones(p.juego, OrdenOpciones::GuardarYCerrar);
+    EXPECT_EQ(bytes(), antes);
+    EXPECT_EQ(p.Lineas(kFicheroMaestro),
+              LineasAjustesMaestro({.RivalesMaestros = true, .CompaneroMaestro = false}));
+
+    p.juego.maestro = {};
+    CargaOpciones(p.juego);
+    EXPECT_TRUE(p.juego.maestro.RivalesMaestros);
+    EXPECT_FALSE(p.juego.maestro.CompaneroMaestro);
+}
+
+TEST(AjustesMaestro, UnFicheroRaroOFaltanteSeLeeApagado)
+{
+    for (const std::vector<std::string>& lineas : std::vector<std::vector<std::string>>{
+             {},
+             {"RivalesMaestros=1", "CompaneroMaestro=si"},
+             {"rivalesmaestros=Verdadero", "CompaneroMaestro =Verdadero"},
+         }) {
+        const AjustesMaestro a = LeeAjustesMaestro(lineas);
+        EXPECT_FALSE(a.Alguno()) << ::testing::PrintToString(lineas);
+    }
+    const AjustesMaestro a = LeeAjustesMaestro({"CompaneroMaestro=Verdadero"});
+    EXPECT_TRUE(a.CompaneroMaestro);
+    EXPECT_FALSE(a.RivalesMaestros);
+    EXPECT_FALSE(CargaAjustesMaestro("/no/existe/").Alguno());
 }
 
 TEST(PantallaOpciones, LaAyudaVaPorSuGancho)

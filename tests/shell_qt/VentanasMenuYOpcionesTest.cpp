@@ -24,6 +24,7 @@
 #include "shell/RutinasOpciones.h"
 #include "shell/qt/VentanaMenu.h"
 #include "shell/qt/VentanaOpciones.h"
+#include "storage/AjustesMaestro.h"
 #include "storage/FicheroOpciones.h"
 
 namespace {
@@ -190,7 +191,8 @@ TEST_F(Ventanas, LaPantallaDeOpcionesMuestraYCambiaCadaOpcionYGuardaAlCerrar)
     for (OpcionPantalla o :
          {OpcionPantalla::Piedras, OpcionPantalla::Duracion, OpcionPantalla::Reyes,
           OpcionPantalla::Nivel, OpcionPantalla::TreintaYUna, OpcionPantalla::Voces,
-          OpcionPantalla::Taberna}) {
+          OpcionPantalla::Taberna, OpcionPantalla::CompaneroMaestro,
+          OpcionPantalla::RivalesMaestros}) {
         QPushButton* rotulo = opciones.Rotulo(o);
         EXPECT_TRUE(alcanzados.count(rotulo)) << static_cast<int>(o);
         EXPECT_EQ(rotulo->accessibleName(), rotulo->text().trimmed());
@@ -213,6 +215,16 @@ TEST_F(Ventanas, LaPantallaDeOpcionesMuestraYCambiaCadaOpcionYGuardaAlCerrar)
     EXPECT_EQ(
         opciones.Rotulo(OpcionPantalla::TreintaYUna)->text(),
         real ? " 31 Real (3 sietes+figura) desactivada " : " 31 Real (3 sietes+figura) activada ");
+    // The Maestro's icon toggles it, and its label fits where it stands.
+    QTest::mouseClick(opciones.Icono(OpcionPantalla::RivalesMaestros), Qt::LeftButton);
+    EXPECT_TRUE(j.maestro.RivalesMaestros);
+    for (OpcionPantalla o : {OpcionPantalla::CompaneroMaestro, OpcionPantalla::RivalesMaestros}) {
+        const QPushButton* rotulo = opciones.Rotulo(o);
+        EXPECT_LE(rotulo->fontMetrics().horizontalAdvance(rotulo->text()), rotulo->width())
+            << rotulo->text().toStdString();
+    }
+    EXPECT_EQ(opciones.Rotulo(OpcionPantalla::RivalesMaestros)->text(), " Rivales maestros SI ");
+    Captura(opciones, "ventana_opciones_maestro");
     const int lugar = j.opciones.LugarDeLaPartida;
     const QString descripcion = opciones.Descripcion()->text();
     QTest::mouseClick(opciones.Orden(OrdenOpciones::Escenario), Qt::LeftButton);
@@ -228,6 +240,7 @@ TEST_F(Ventanas, LaPantallaDeOpcionesMuestraYCambiaCadaOpcionYGuardaAlCerrar)
     QTest::keyClick(&opciones, Qt::Key_Escape);
     EXPECT_FALSE(opciones.isVisible());
     EXPECT_FALSE(mesa_.Lineas(kFicheroOpciones).empty());
+    EXPECT_EQ(mesa_.Lineas(kFicheroMaestro).at(1), "RivalesMaestros=Verdadero");
     j.programa.opciones = nullptr;
 }
 

@@ -67,6 +67,14 @@ TEST(RecordsEnElJuego, PuntosDelTanteoYResultadoQueEntraEnLaTabla)
     EXPECT_EQ(j.records.TablaRecords[0].puntos, 41162);
     EXPECT_EQ(j.records.TablaRecords[14].puntos, 0);
     EXPECT_EQ(j.records.FilaActual, 14);
+    // Against Maestro rivals the level carries the mark, and it fits the file's 16 characters.
+    j.maestro.RivalesMaestros = true;
+    for (const int nivel : {0, 1, 2, 3}) {
+        j.opciones.NivelJuego = static_cast<std::int16_t>(nivel);
+        PonFilaActual(j);
+        EXPECT_TRUE(j.records.TablaRecords[14].nivel.ends_with(" (M)"));
+        EXPECT_LE(j.records.TablaRecords[14].nivel.size(), kTopeValorRecords);
+    }
 }
 
 TEST(RecordsEnElJuego, UnFicheroDanadoDaUnaTablaNuevaConAviso)

@@ -40,6 +40,7 @@
 #include "human/PanelOpciones.h"
 #include "players/BitacoraMano.h"
 #include "players/Maestro.h"
+#include "players/MesaDelMaestro.h"
 #include "players/Personajes.h"
 #include "rules/Invariantes.h"
 #include "rules/Partida.h"
@@ -269,8 +270,7 @@ int main(int argc, char* argv[])
     DecisionesAsientos& otros = mesaDeJuego.Otros();
     // The Maestro searches on a table of its own, which nothing shows, and
     // reads the hand's decisions from the log between the flow and the seats.
-    PlataformaSinVentanas plataformaMaestro;
-    plataformaMaestro.Traza().GrabaMesa(false);
+    MesaDelMaestro plataformaMaestro;
     BitacoraMano bitacora;
     Maestro maestro(plataformaMaestro, bitacora, otros,
                     o.muestras > 0 ? o.muestras : kMuestrasMaestro,

@@ -777,6 +777,24 @@ void AnadeIconos(ListaTrabajos& lista)
                                  if (!si) Tachado(p);
                              });
                          }});
+        lista.push_back({ImagenOpcionMaestro(si), v, [si] {
+                             return Icono(64, [si](QPainter& p) {  // a master's cap
+                                 Base(p, si ? QColor(30, 60, 140) : QColor(110, 110, 120));
+                                 QPainterPath birrete;
+                                 birrete.moveTo(50, 22);
+                                 birrete.lineTo(84, 38);
+                                 birrete.lineTo(50, 54);
+                                 birrete.lineTo(16, 38);
+                                 birrete.closeSubpath();
+                                 Relleno(p, Redondeado(QRectF(32, 44, 36, 22), 4), kTinta, 2,
+                                         kTinta);
+                                 Relleno(p, birrete, QColor(40, 40, 50), 2, kTinta);
+                                 p.setPen(QPen(kAmarillo, 3));
+                                 p.drawLine(QPointF(80, 40), QPointF(80, 66));
+                                 Relleno(p, Elipse(QPointF(80, 70), 4, 5), kAmarillo, 1, kAmarillo);
+                                 if (!si) Tachado(p);
+                             });
+                         }});
     }
     for (int i = 0; i < kIconosMensaje; ++i)
         lista.push_back({ImagenIconoMensaje(i), v, [i] { return Icono(64, DibujoMensaje(i)); }});
