@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "base/ErrorBorinda.h"
-#include "presentation/RelojYSistema.h"
+#include "plataforma/RelojYSistema.h"
 
 struct Juego;
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "presentation/CajasMensaje.h"
+#include "plataforma/CajasMensaje.h"
 
 struct Juego;
 

@@ -2,7 +2,7 @@
 // clicks, keys and timers keep running.
 #pragma once
 
-#include "presentation/RelojYSistema.h"
+#include "plataforma/RelojYSistema.h"
 
 struct Juego;
 

@@ -34,10 +34,3 @@ std::string LineaEventos(double transcurrido, std::string_view texto);
 void RegistroEventos(Juego& juego, std::string_view texto);
 // Appends one line to the history; never fails.
 void Historial(Juego& juego, std::string_view texto);
-
-// Startup: keeps the previous run's event log as the "anterior" file.
-void RotaEventos(Juego& juego);
-// Startup: replaces a history grown past kTopeHistorial bytes.
-void RotaHistorial(Juego& juego);
-// Copies the logs to the desktop and tells the user what was copied.
-void CopiaLogsEscritorio(Juego& juego);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "headless/TrazaMesa.h"
-#include "presentation/CajasMensaje.h"
+#include "plataforma/CajasMensaje.h"
 
 class CajasSinVentanas : public CajasMensaje {
   public:

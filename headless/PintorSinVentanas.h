@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "headless/TrazaMesa.h"
-#include "presentation/PintorEscena.h"
+#include "plataforma/PintorEscena.h"
 
 class PintorSinVentanas : public PintorEscena {
   public:

@@ -9,7 +9,7 @@
 #include "headless/RelojSinVentanas.h"
 #include "headless/SonidoSinVentanas.h"
 #include "headless/TrazaMesa.h"
-#include "presentation/Plataforma.h"
+#include "plataforma/Plataforma.h"
 
 // The roles, built before the Plataforma that refers to them.
 struct PiezasSinVentanas {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "headless/MesaSinVentanas.h"
-#include "presentation/RelojYSistema.h"
+#include "plataforma/RelojYSistema.h"
 
 class RelojSinVentanas : public RelojYSistema {
   public:

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "headless/TrazaMesa.h"
-#include "presentation/SonidoYMusica.h"
+#include "plataforma/SonidoYMusica.h"
 
 class SonidoSinVentanas : public SonidoYMusica {
   public:

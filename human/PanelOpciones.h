@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "presentation/VistaMesa.h"
+#include "plataforma/VistaMesa.h"
 
 struct Juego;
 

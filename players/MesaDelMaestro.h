@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "presentation/Plataforma.h"
+#include "plataforma/Plataforma.h"
 #include "presentation/VistaMesaDibujada.h"
 
 class RelojDelMaestro : public RelojYSistema {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "presentation/CajasMensaje.h"
+#include "plataforma/CajasMensaje.h"
 #include "presentation/Escala.h"
 #include "presentation/GeometriaPersonajes.h"
 

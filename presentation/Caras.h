@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "presentation/VistaMesa.h"
+#include "plataforma/VistaMesa.h"
 
 struct Juego;
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "plataforma/VistaMesa.h"
 #include "presentation/Rectangulo.h"
-#include "presentation/VistaMesa.h"
 #include "rules/Cartas.h"
 
 // One card image as the game hands it to the table: the slot's card and

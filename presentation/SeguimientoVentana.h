@@ -6,7 +6,7 @@
 // window manager, keep the match going.
 #pragma once
 
-#include "presentation/VistaMesa.h"
+#include "plataforma/VistaMesa.h"
 
 class SeguimientoVentana {
   public:

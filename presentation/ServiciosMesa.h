@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "presentation/CajasMensaje.h"
+#include "plataforma/CajasMensaje.h"
 
 struct Juego;
 

@@ -3,8 +3,8 @@
 // headless one adds its trace and seat 0's player, the window repaints.
 #pragma once
 
+#include "plataforma/VistaMesa.h"
 #include "presentation/MesaDibujada.h"
-#include "presentation/VistaMesa.h"
 
 class VistaMesaDibujada : public VistaMesa {
   public:

@@ -20,6 +20,7 @@
 #include "storage/Instalacion.h"
 #include "storage/PartidaSalvada.h"
 #include "storage/Records.h"
+#include "storage/RegistrosDelUsuario.h"
 #include "storage/SalvarYCargar.h"
 #include "storage/TablaRecords.h"
 

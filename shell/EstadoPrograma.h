@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "presentation/RelojYSistema.h"
+#include "plataforma/RelojYSistema.h"
 #include "shell/DialogoSalir.h"
 #include "shell/ServiciosVentanas.h"
 

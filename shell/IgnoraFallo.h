@@ -2,7 +2,7 @@
 // its failure is dropped. Only the end of the program passes through.
 #pragma once
 
-#include "presentation/RelojYSistema.h"
+#include "plataforma/RelojYSistema.h"
 
 template <class Paso>
 void IgnoraFallo(Paso&& paso)

@@ -8,6 +8,7 @@
 #include "shell/PausaDeVentana.h"
 #include "shell/TituloPrograma.h"
 #include "storage/InfoSistema.h"
+#include "storage/RegistrosDelUsuario.h"
 
 namespace {
 

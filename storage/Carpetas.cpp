@@ -10,6 +10,7 @@
 #include "base/Formato.h"
 #include "base/Juego.h"
 #include "base/Registro.h"
+#include "storage/RegistrosDelUsuario.h"
 
 namespace fs = std::filesystem;
 

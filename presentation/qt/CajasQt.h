@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "presentation/CajasMensaje.h"
+#include "plataforma/CajasMensaje.h"
 #include "presentation/NombresImagenes.h"
 #include "presentation/qt/VentanaCaja.h"
 

@@ -1,7 +1,7 @@
 // The scene composed with QPainter and saved as the table's background.
 #pragma once
 
-#include "presentation/PintorEscena.h"
+#include "plataforma/PintorEscena.h"
 
 class PintorQt : public PintorEscena {
   public:

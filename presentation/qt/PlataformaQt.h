@@ -2,7 +2,7 @@
 // Plataforma.
 #pragma once
 
-#include "presentation/Plataforma.h"
+#include "plataforma/Plataforma.h"
 #include "presentation/qt/CajasQt.h"
 #include "presentation/qt/MesaQt.h"
 #include "presentation/qt/PintorQt.h"

@@ -7,7 +7,7 @@
 #include <QObject>
 #include <map>
 
-#include "presentation/RelojYSistema.h"
+#include "plataforma/RelojYSistema.h"
 
 class QTimer;
 

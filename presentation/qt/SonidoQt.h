@@ -7,7 +7,7 @@
 #include <map>
 #include <memory>
 
-#include "presentation/SonidoYMusica.h"
+#include "plataforma/SonidoYMusica.h"
 #include "presentation/qt/MusicaQt.h"
 
 class QSoundEffect;

@@ -12,8 +12,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // The game's folders; tools/, tests/ and bench/ stand outside the rules.
-const std::vector<std::string> kCarpetasJuego = {"base",         "rules",   "players", "human",
-                                                 "presentation", "storage", "shell"};
+const std::vector<std::string> kCarpetasJuego = {"plataforma", "base",         "rules",   "players",
+                                                 "human",      "presentation", "storage", "shell"};
 constexpr const char* kCarpetaSinVentanas = "headless";
 
 // What stands alone: the file formats and the tables, which know nothing of
@@ -26,11 +26,9 @@ const std::set<std::string> kSueltos = {
     "rules/TiposSena",
 };
 
-// The seam's roles: base/ waits, draws and ends the program through them.
-const std::set<std::string> kCostura = {
-    "presentation/Plataforma", "presentation/RelojYSistema", "presentation/CajasMensaje",
-    "presentation/VistaMesa",  "presentation/SonidoYMusica", "presentation/PintorEscena",
-};
+// The seam: the platform and its roles, under everything; base/ waits, draws
+// and ends the program through them.
+constexpr const char* kCarpetaCostura = "plataforma";
 
 // The aggregate of every record: all may include it, and it includes all, so
 // it is left out of the circles.
@@ -107,9 +105,14 @@ void ReglasDeInclusion(const std::vector<Fichero>& ficheros, std::vector<Infracc
                 if (!kSueltos.contains(Unidad(p)))
                     fallos.push_back({f.ruta, "un formato o una tabla incluye " + p});
         }
+        if (f.carpeta == kCarpetaCostura) {
+            for (const std::string& p : f.propios)
+                if (CarpetaDe(p) != kCarpetaCostura)
+                    fallos.push_back({f.ruta, "la costura incluye " + p});
+        }
         if (f.carpeta == "base" && f.unidad != kEstado) {
             for (const std::string& p : f.propios) {
-                const bool permitido = CarpetaDe(p) == "base" || kCostura.contains(Unidad(p)) ||
+                const bool permitido = CarpetaDe(p) == "base" || CarpetaDe(p) == kCarpetaCostura ||
                                        kSueltos.contains(Unidad(p));
                 if (!permitido) fallos.push_back({f.ruta, "base/ incluye " + p});
             }

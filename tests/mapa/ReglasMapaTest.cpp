@@ -44,6 +44,8 @@ TEST(Mapa, CadaReglaRotaSeVe)
     escribe("storage/Salvar.cpp", "#include \"rules/Partida.h\"\n");
     escribe("rules/Partida.cpp", "#include \"storage/Salvar.h\"\n");
     escribe("players/Senas.cpp", "#include \"base/Juego.h\"\n");
+    escribe("base/Errores.h", "#include \"plataforma/RelojYSistema.h\"\n");
+    escribe("plataforma/VistaMesa.h", "#include \"presentation/MesaDibujada.h\"\n");
 
     const auto fallos = CompruebaMapa(raiz);
     fs::remove_all(raiz);
@@ -54,6 +56,7 @@ TEST(Mapa, CadaReglaRotaSeVe)
          "el juego incluye headless/PoliticasHumano.h, que solo existe para pruebas y simulador"},
         {"storage/FicheroAnsi.cpp", "un formato o una tabla incluye base/Juego.h"},
         {"base/Pausa.cpp", "base/ incluye players/Senas.h"},
+        {"plataforma/VistaMesa.h", "la costura incluye presentation/MesaDibujada.h"},
         {"headless/PoliticasHumano human/Panel", "círculo de ficheros entre carpetas"},
         {"rules/Partida storage/Salvar", "círculo de ficheros entre carpetas"},
     };

@@ -8,6 +8,7 @@
 #include "base/Errores.h"
 #include "base/Registro.h"
 #include "storage/FicheroAnsi.h"
+#include "storage/RegistrosDelUsuario.h"
 
 namespace fs = std::filesystem;
 

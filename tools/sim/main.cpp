@@ -52,6 +52,7 @@
 #include "shell/VentanaCarga.h"
 #include "storage/FicheroAnsi.h"
 #include "storage/PartidaSalvada.h"
+#include "storage/RegistrosDelUsuario.h"
 #include "storage/SalvarYCargar.h"
 #include "tools/sim/AsientosSensatos.h"
 #include "tools/sim/AsientosSim.h"

@@ -4,11 +4,11 @@
 // (virtual time, used by tests and the simulator) and the Qt one.
 #pragma once
 
-#include "presentation/CajasMensaje.h"
-#include "presentation/PintorEscena.h"
-#include "presentation/RelojYSistema.h"
-#include "presentation/SonidoYMusica.h"
-#include "presentation/VistaMesa.h"
+#include "plataforma/CajasMensaje.h"
+#include "plataforma/PintorEscena.h"
+#include "plataforma/RelojYSistema.h"
+#include "plataforma/SonidoYMusica.h"
+#include "plataforma/VistaMesa.h"
 
 // Hands the game its five roles. It owns none of them: an implementation
 // builds its roles first and passes them here.
