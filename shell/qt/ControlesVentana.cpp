@@ -7,12 +7,11 @@
 #include <QPixmapCache>
 #include <QPushButton>
 #include <algorithm>
-#include <cstdio>
-#include <exception>
 
 #include "base/Juego.h"
 #include "presentation/Efectos.h"
 #include "presentation/NombresImagenes.h"
+#include "presentation/qt/ManejadorProtegido.h"
 #include "shell/CajaNombre.h"
 #include "shell/MenuPrincipal.h"
 
@@ -32,7 +31,7 @@ class SonidoAlPasar : public QObject {
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
         if (evento->type() == QEvent::Enter)
-            Atrapa([this] { EfectoSonido(juego_, Efecto::Opcion); });
+            EjecutaProtegido([this] { EfectoSonido(juego_, Efecto::Opcion); }, "una ventana");
         return QObject::eventFilter(objeto, evento);
     }
 
@@ -111,7 +110,9 @@ QLineEdit* CreaCajaNombre(QWidget* padre, Juego& juego)
     caja->setToolTip(QString::fromUtf8(kConsejoNombre));
     caja->setAccessibleName(QString::fromUtf8(kRotuloNombre));
     QObject::connect(caja, &QLineEdit::textEdited, caja, [caja, &juego](const QString& texto) {
-        Atrapa([&] { PonCajaNombre(caja, CambiaNombreJugador(juego, texto.toStdString())); });
+        EjecutaProtegido(
+            [&] { PonCajaNombre(caja, CambiaNombreJugador(juego, texto.toStdString())); },
+            "una ventana");
     });
     return caja;
 }
@@ -120,17 +121,6 @@ void PonCajaNombre(QLineEdit* caja, const std::string& nombre)
 {
     const QString texto = QString::fromStdString(nombre);
     if (texto != caja->text()) caja->setText(texto);
-}
-
-void Atrapa(const std::function<void()>& orden)
-{
-    try {
-        orden();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "borinda: %s\n", e.what());
-    } catch (...) {
-        std::fputs("borinda: error desconocido en una ventana\n", stderr);
-    }
 }
 
 bool IntroPulsaBoton(QKeyEvent* evento, QWidget* enfocado)
@@ -153,10 +143,12 @@ class FiltroConsola : public QObject {
     {
         if (evento->type() != QEvent::MouseButtonDblClick)
             return QObject::eventFilter(objeto, evento);
-        Atrapa([this] {
-            if (juego_.programa.servicios.AbreConsola)
-                juego_.programa.servicios.AbreConsola(juego_);
-        });
+        EjecutaProtegido(
+            [this] {
+                if (juego_.programa.servicios.AbreConsola)
+                    juego_.programa.servicios.AbreConsola(juego_);
+            },
+            "una ventana");
         return true;
     }
 

@@ -1,13 +1,12 @@
 // The pieces our shell windows share: twips places as Qt rectangles, the
-// font, a command label and its icon as buttons, pictures by name, and the
-// trap that keeps a command's exceptions away from Qt's event dispatch.
+// font, a command label and its icon as buttons, pictures by name. Their
+// commands run through the one trap, EjecutaProtegido.
 #pragma once
 
 #include <QFont>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
-#include <functional>
 #include <string>
 
 #include "presentation/Escala.h"
@@ -53,9 +52,6 @@ void PonCajaNombre(QLineEdit* caja, const std::string& nombre);
 // A double click on a window's version label opens the trick console, when
 // the program has one.
 void ConsolaEnVersion(QLabel* version, Juego& juego);
-
-// Runs a command; what it throws is written to stderr and goes no further.
-void Atrapa(const std::function<void()>& orden);
 
 // Enter on a focused button clicks it (a button takes Space by itself, Enter
 // only in dialogs). Whether it did.

@@ -12,6 +12,7 @@
 
 #include "presentation/Escala.h"
 #include "presentation/qt/Escritorio.h"
+#include "presentation/qt/ManejadorProtegido.h"
 #include "presentation/qt/PintorDegradado.h"
 #include "shell/qt/ControlesVentana.h"
 
@@ -112,25 +113,27 @@ void VentanaCargaQt::Cierra()
 void VentanaCargaQt::Ejecuta(OrdenCarga orden)
 {
     // Commands run whole matches inside; nothing they throw may reach Qt.
-    Atrapa([this, orden] {
-        switch (orden) {
-            case OrdenCarga::Cargar: {
-                const QListWidgetItem* elegida = lista_->currentItem();
-                const bool hay = elegida != nullptr && elegida->isSelected();
-                OrdenCargarPartida(juego_, *this, hay ? elegida->text().toStdString() : "");
-                break;
+    EjecutaProtegido(
+        [this, orden] {
+            switch (orden) {
+                case OrdenCarga::Cargar: {
+                    const QListWidgetItem* elegida = lista_->currentItem();
+                    const bool hay = elegida != nullptr && elegida->isSelected();
+                    OrdenCargarPartida(juego_, *this, hay ? elegida->text().toStdString() : "");
+                    break;
+                }
+                case OrdenCarga::Nueva:
+                    OrdenPartidaNueva(juego_, *this);
+                    break;
+                case OrdenCarga::Borrar:
+                    BorraTodasLasPartidas(juego_);
+                    break;
+                case OrdenCarga::Cancelar:
+                    OrdenCancelarCarga(juego_);
+                    break;
             }
-            case OrdenCarga::Nueva:
-                OrdenPartidaNueva(juego_, *this);
-                break;
-            case OrdenCarga::Borrar:
-                BorraTodasLasPartidas(juego_);
-                break;
-            case OrdenCarga::Cancelar:
-                OrdenCancelarCarga(juego_);
-                break;
-        }
-    });
+        },
+        "la ventana de carga");
 }
 
 void VentanaCargaQt::paintEvent(QPaintEvent*)

@@ -7,13 +7,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <cstdio>
-#include <exception>
 
 #include "presentation/Degradados.h"
 #include "presentation/Escala.h"
 #include "presentation/NombresImagenes.h"
 #include "presentation/qt/Escritorio.h"
+#include "presentation/qt/ManejadorProtegido.h"
 #include "presentation/qt/PintorDegradado.h"
 #include "shell/qt/ControlesVentana.h"
 
@@ -127,11 +126,5 @@ void VentanaDialogoSalir::closeEvent(QCloseEvent* evento)
 void VentanaDialogoSalir::Elige(Eleccion eleccion)
 {
     if (!isVisible() || !alElegir) return;
-    try {
-        alElegir(eleccion);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "borinda: %s\n", e.what());
-    } catch (...) {
-        std::fputs("borinda: error desconocido en el diálogo de salida\n", stderr);
-    }
+    EjecutaProtegido([&] { alElegir(eleccion); }, "el diálogo de salida");
 }

@@ -13,6 +13,7 @@
 #include "presentation/Degradados.h"
 #include "presentation/Escala.h"
 #include "presentation/qt/Escritorio.h"
+#include "presentation/qt/ManejadorProtegido.h"
 #include "presentation/qt/PintorDegradado.h"
 #include "shell/CajaNombre.h"
 #include "shell/qt/BarraDibujada.h"
@@ -97,8 +98,9 @@ void VentanaMenu::CreaComandos()
     for (int i = 0; i < kIconosRapidos; ++i) {
         QPushButton* icono = CreaIcono(this, Texto(kOpcionesRapidas));
         icono->setFocusPolicy(Qt::StrongFocus);
-        connect(icono, &QPushButton::clicked, this,
-                [this, i] { Atrapa([this, i] { ClicIconoRapido(juego_, i); }); });
+        connect(icono, &QPushButton::clicked, this, [this, i] {
+            EjecutaProtegido([this, i] { ClicIconoRapido(juego_, i); }, "el menú principal");
+        });
         icono->setVisible(std::find(kIconosRapidosVisibles.begin(), kIconosRapidosVisibles.end(),
                                     i) != kIconosRapidosVisibles.end());
         rapidos_[static_cast<std::size_t>(i)] = icono;
@@ -107,8 +109,10 @@ void VentanaMenu::CreaComandos()
         QPushButton* retrato = CreaIcono(this, Texto(kConsejoRetrato));
         retrato->setFocusPolicy(Qt::StrongFocus);
         retrato->setToolTip(Texto(kConsejoRetrato));
-        connect(retrato, &QPushButton::clicked, this,
-                [this, asiento] { Atrapa([this, asiento] { ClicRetratoMenu(juego_, asiento); }); });
+        connect(retrato, &QPushButton::clicked, this, [this, asiento] {
+            EjecutaProtegido([this, asiento] { ClicRetratoMenu(juego_, asiento); },
+                             "el menú principal");
+        });
         retratos_[static_cast<std::size_t>(asiento - 1)] = retrato;
     }
 }
@@ -279,7 +283,7 @@ QPushButton* VentanaMenu::Retrato(int asiento) const
 void VentanaMenu::Ejecuta(OrdenMenu orden)
 {
     // A start plays a whole match inside this click.
-    Atrapa([this, orden] { OrdenDelMenu(juego_, orden); });
+    EjecutaProtegido([this, orden] { OrdenDelMenu(juego_, orden); }, "el menú principal");
 }
 
 void VentanaMenu::paintEvent(QPaintEvent*)
@@ -290,7 +294,7 @@ void VentanaMenu::paintEvent(QPaintEvent*)
 void VentanaMenu::keyPressEvent(QKeyEvent* evento)
 {
     if (evento->key() == Qt::Key_Escape)
-        Atrapa([this] { CierraVentanaMenu(juego_); });
+        EjecutaProtegido([this] { CierraVentanaMenu(juego_); }, "el menú principal");
     else if (!IntroPulsaBoton(evento, focusWidget()))
         QWidget::keyPressEvent(evento);
 }
@@ -299,5 +303,5 @@ void VentanaMenu::closeEvent(QCloseEvent* evento)
 {
     // The exit routine ends the process; the window itself is never destroyed.
     evento->ignore();
-    Atrapa([this] { CierraVentanaMenu(juego_); });
+    EjecutaProtegido([this] { CierraVentanaMenu(juego_); }, "el menú principal");
 }

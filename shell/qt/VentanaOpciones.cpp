@@ -14,6 +14,7 @@
 #include "presentation/Escala.h"
 #include "presentation/NombresImagenes.h"
 #include "presentation/qt/Escritorio.h"
+#include "presentation/qt/ManejadorProtegido.h"
 #include "presentation/qt/PintorDegradado.h"
 #include "shell/AspectoOpciones.h"
 #include "shell/CajaNombre.h"
@@ -65,8 +66,10 @@ VentanaOpciones::VentanaOpciones(Juego& juego)
         QPushButton* rotulo = CreaRotuloSonoro(this, {}, juego_);
         QPushButton* icono = CreaIcono(this, {});
         for (QPushButton* boton : {rotulo, icono})
-            connect(boton, &QPushButton::clicked, this,
-                    [this, opcion] { Atrapa([this, opcion] { ClicOpcion(juego_, opcion); }); });
+            connect(boton, &QPushButton::clicked, this, [this, opcion] {
+                EjecutaProtegido([this, opcion] { ClicOpcion(juego_, opcion); },
+                                 "la pantalla de opciones");
+            });
         rotulos_[opcion] = rotulo;
         iconos_[opcion] = icono;
     }
@@ -111,7 +114,8 @@ void VentanaOpciones::CreaJugadores()
         j.retrato = CreaIcono(this, Texto(kConsejoRetrato));
         j.retrato->setFocusPolicy(Qt::StrongFocus);
         connect(j.retrato, &QPushButton::clicked, this, [this, asiento] {
-            Atrapa([this, asiento] { ClicJugadorOpciones(juego_, asiento); });
+            EjecutaProtegido([this, asiento] { ClicJugadorOpciones(juego_, asiento); },
+                             "la pantalla de opciones");
         });
         j.nombre = new QLabel(this);
         j.experiencia = new QLabel(Texto(kRotuloExperiencia), this);
@@ -246,7 +250,7 @@ void VentanaOpciones::Coloca()
 
 void VentanaOpciones::Ejecuta(OrdenOpciones orden)
 {
-    Atrapa([this, orden] { OrdenDeOpciones(juego_, orden); });
+    EjecutaProtegido([this, orden] { OrdenDeOpciones(juego_, orden); }, "la pantalla de opciones");
 }
 
 void VentanaOpciones::paintEvent(QPaintEvent*)
