@@ -85,6 +85,8 @@ std::string Incompatibles(const OpcionesSim& o, bool asientos, bool companero, b
 
 }  // namespace
 
+static_assert(kMuestrasMaestro == 200, "la ayuda de --muestras dice 200");
+
 const char* const kUsoSim =
     "uso: borinda-sim [opciones]\n"
     "Juega partidas enteras sin ventanas y escribe un informe \"clave: valor\".\n"
