@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ComunHumano.h"
 #include "players/Personajes.h"
 #include "rules/Invariantes.h"
@@ -162,6 +164,7 @@ TEST(PartidaConHumano, ElMaestroSeSientaDondeDicenLosAjustes)
                   [](const std::string& l) { return l.find(" Maestro: ") != std::string::npos; }),
               0);
 }
+
 // Whole matches on the headless platform, seat 0 answering the panel through
 // its clicks and keys, seats 1..3 the random legal seats or the computer
 // characters, every invariant checked after every hand, at every level.
