@@ -10,12 +10,12 @@ namespace {
 
 constexpr std::size_t kColumnaTexto = 16;
 
-std::string EnDatos(const Juego& juego, const char* nombre)
+}  // namespace
+
+std::string RutaRegistro(const Juego& juego, const char* nombre)
 {
     return juego.carpetas.datos.empty() ? std::string() : juego.carpetas.datos + nombre;
 }
-
-}  // namespace
 
 std::string LineaEventos(double transcurrido, std::string_view texto)
 {
@@ -29,7 +29,7 @@ std::string LineaEventos(double transcurrido, std::string_view texto)
 void RegistroEventos(Juego& juego, std::string_view texto)
 {
     if (juego.registro.espiaEventos) juego.registro.espiaEventos(texto);
-    const std::string ruta = EnDatos(juego, kFicheroEventos);
+    const std::string ruta = RutaRegistro(juego, kFicheroEventos);
     if (ruta.empty()) return;
     const double reloj = juego.plataforma.sistema.Ahora().SegundosDesdeMedianoche();
     double transcurrido = reloj - juego.registro.inicioPrograma;
@@ -44,6 +44,6 @@ void Historial(Juego& juego, std::string_view texto)
 {
     if (juego.registro.espiaHistorial) juego.registro.espiaHistorial(texto);
     if (!juego.registro.historialEnFichero) return;
-    const std::string ruta = EnDatos(juego, kFicheroHistorial);
+    const std::string ruta = RutaRegistro(juego, kFicheroHistorial);
     if (!ruta.empty()) AnadeLineaAnsi(ruta, texto);
 }

@@ -26,6 +26,9 @@ struct Registro {
     std::function<void(std::string_view)> espiaEventos;
 };
 
+// A log's path in the data folder; empty while the folders are not settled.
+std::string RutaRegistro(const Juego& juego, const char* nombre);
+
 // Event-log line for an elapsed time: the time truncated to hundredths in
 // formatted-print style, " -> ", and the text from character column 16 on.
 std::string LineaEventos(double transcurrido, std::string_view texto);

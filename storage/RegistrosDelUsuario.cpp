@@ -11,11 +11,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string EnDatos(const Juego& juego, const char* nombre)
-{
-    return juego.carpetas.datos.empty() ? std::string() : juego.carpetas.datos + nombre;
-}
-
 // Deletes without reporting, for the steps that ignore their own failure.
 void QuitaSiExiste(const std::string& ruta)
 {
@@ -30,9 +25,9 @@ void QuitaSiExiste(const std::string& ruta)
 void RotaEventos(Juego& juego)
 {
     Protegido(juego, "PFE", [&] {
-        const std::string actual = EnDatos(juego, kFicheroEventos);
+        const std::string actual = RutaRegistro(juego, kFicheroEventos);
         if (actual.empty()) return;
-        const std::string anterior = EnDatos(juego, kFicheroEventosAnterior);
+        const std::string anterior = RutaRegistro(juego, kFicheroEventosAnterior);
         QuitaSiExiste(anterior);
         if (!fs::exists(actual)) return;
         fs::permissions(actual, fs::perms::owner_write, fs::perm_options::add);
@@ -42,7 +37,7 @@ void RotaEventos(Juego& juego)
 
 void RotaHistorial(Juego& juego)
 {
-    const std::string historial = EnDatos(juego, kFicheroHistorial);
+    const std::string historial = RutaRegistro(juego, kFicheroHistorial);
     if (historial.empty()) return;
     std::error_code ec;
     const auto tamano = fs::file_size(historial, ec);
@@ -50,7 +45,7 @@ void RotaHistorial(Juego& juego)
     const std::string aviso = "FicheroHistorial muy grande. Se crea nuevo Historial.";
     Historial(juego, "!!! AVISO !!! " + aviso);
     EsperaAviso(juego, TipoMensaje::Atencion, aviso);
-    const std::string obsoleto = EnDatos(juego, kFicheroHistorialObsoleto);
+    const std::string obsoleto = RutaRegistro(juego, kFicheroHistorialObsoleto);
     QuitaSiExiste(obsoleto);
     if (fs::exists(historial, ec) && obsoleto.size() > 2) {
         fs::permissions(historial, fs::perms::owner_write, fs::perm_options::add, ec);
@@ -71,7 +66,7 @@ void CopiaLogsEscritorio(Juego& juego)
         }
         // Copies one log; false when the log does not exist.
         const auto copia = [&](const char* nombre) {
-            const std::string origen = EnDatos(juego, nombre);
+            const std::string origen = RutaRegistro(juego, nombre);
             if (origen.empty() || !fs::exists(origen)) return false;
             fs::copy_file(origen, escritorio + nombre, fs::copy_options::overwrite_existing);
             return true;

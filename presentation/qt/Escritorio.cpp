@@ -76,12 +76,12 @@ void DevuelveElTeclado(const QWidget& ventana)
 {
     const QWindow* debajo =
         ventana.windowHandle() != nullptr ? ventana.windowHandle()->transientParent() : nullptr;
-    for (QWidget* otra : QApplication::topLevelWidgets())
-        if (debajo != nullptr && otra->windowHandle() == debajo && otra->isVisible() &&
-            !otra->isMinimized()) {
-            TraeAlFrente(*otra);
-            return;
-        }
+    if (debajo != nullptr)
+        for (QWidget* otra : QApplication::topLevelWidgets())
+            if (otra->windowHandle() == debajo && otra->isVisible() && !otra->isMinimized()) {
+                TraeAlFrente(*otra);
+                return;
+            }
     if (QWidget* fondo = VentanaDeFondo()) TraeAlFrente(*fondo);
 }
 

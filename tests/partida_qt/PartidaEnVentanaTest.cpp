@@ -497,9 +497,9 @@ TEST_F(CasaPropia, UnJuegoANivel3ContraRivalesMaestros)
     JuegaEnHijo([this] { JuegaEnLaVentana(3, informe_, true); });
     const std::string historial = Registro(kFicheroHistorial);
     SCOPED_TRACE(Informe());
-    EXPECT_GE(Cuenta(historial, "Jug1 Maestro:"), 1u);
-    EXPECT_GE(Cuenta(historial, "Jug3 Maestro:"), 1u);
-    EXPECT_EQ(Cuenta(historial, "Jug2 Maestro:"), 0u);
+    // A short match (an órdago in the first hand) may leave one rival no bet to search.
+    EXPECT_GE(Cuenta(historial, "Jug1 Maestro:") + Cuenta(historial, "Jug3 Maestro:"), 1u);
+    EXPECT_EQ(Cuenta(historial, "Jug2 Maestro:") + Cuenta(historial, "Jug0 Maestro:"), 0u);
     EXPECT_NE(historial.find("se anota 1 JUEGO"), std::string::npos);
     EXPECT_NE(historial.find("Finaliza Programa a las"), std::string::npos);
     EXPECT_EQ(Registro(kFicheroEventos).find("*** ERROR"), std::string::npos);
