@@ -8,6 +8,8 @@ void BitacoraMano::BorraSenas(Juego& juego)
     for (auto& t : tiradas_)
         t.clear();
     rondaSena_.fill(-1);
+    indicios_.clear();
+    indiciosTramo_.clear();
     asientos_->BorraSenas(juego);
 }
 
@@ -26,14 +28,16 @@ void BitacoraMano::TurnoDeSenas(Juego& juego, int jugador)
 bool BitacoraMano::DecideMus(Juego& juego, int jugador)
 {
     EntraEnMus(juego);
+    const EstadoMano antes = CapturaMano(juego);
     const bool mus = asientos_->DecideMus(juego, jugador);
-    Anota(juego, TipoDecision::Mus, jugador, mus ? 1 : 0);
+    Anota(juego, antes, TipoDecision::Mus, jugador, mus ? 1 : 0);
     return mus;
 }
 
 std::array<bool, 4> BitacoraMano::EligeDescarte(Juego& juego, int jugador)
 {
     EntraEnMus(juego);
+    const EstadoMano antes = CapturaMano(juego);
     const auto tira = asientos_->EligeDescarte(juego, jugador);
     int bits = 0;
     for (int h = 0; h < 4; ++h) {
@@ -41,45 +45,49 @@ std::array<bool, 4> BitacoraMano::EligeDescarte(Juego& juego, int jugador)
         bits |= 1 << h;
         tiradas_[jugador].push_back(juego.cartas.CartasJugador[jugador][h]);
     }
-    Anota(juego, TipoDecision::Descarte, jugador, bits);
+    Anota(juego, antes, TipoDecision::Descarte, jugador, bits);
     return tira;
 }
 
 void BitacoraMano::DescarteHumano(Juego& juego)
 {
     EntraEnMus(juego);
-    const auto antes = juego.cartas.CartasJugador[0];
+    const EstadoMano antes = CapturaMano(juego);
+    const auto& mano = antes.cartas.CartasJugador[0];
     asientos_->DescarteHumano(juego);
     int bits = 0;
     for (int h = 0; h < 4; ++h) {
-        if (antes[h] == kHuecoVacio || juego.cartas.CartasJugador[0][h] != kHuecoVacio) continue;
+        if (mano[h] == kHuecoVacio || juego.cartas.CartasJugador[0][h] != kHuecoVacio) continue;
         bits |= 1 << h;
-        tiradas_[0].push_back(antes[h]);
+        tiradas_[0].push_back(mano[h]);
     }
-    Anota(juego, TipoDecision::Descarte, 0, bits);
+    Anota(juego, antes, TipoDecision::Descarte, 0, bits);
 }
 
 int BitacoraMano::EligeApertura(Juego& juego, int lance, int jugador)
 {
     EntraEnLance(juego, lance);
+    const EstadoMano antes = CapturaMano(juego);
     const int indice = asientos_->EligeApertura(juego, lance, jugador);
-    Anota(juego, TipoDecision::Apertura, jugador, indice);
+    Anota(juego, antes, TipoDecision::Apertura, jugador, indice);
     return indice;
 }
 
 int BitacoraMano::EligeRespuesta(Juego& juego, int lance, int jugador, bool primero)
 {
     EntraEnLance(juego, lance);
+    const EstadoMano antes = CapturaMano(juego);
     const int codigo = asientos_->EligeRespuesta(juego, lance, jugador, primero);
-    Anota(juego, TipoDecision::Respuesta, jugador, codigo);
+    Anota(juego, antes, TipoDecision::Respuesta, jugador, codigo);
     return codigo;
 }
 
 int BitacoraMano::EligeRespuestaOrdago(Juego& juego, int lance, int jugador, bool primero)
 {
     EntraEnLance(juego, lance);
+    const EstadoMano antes = CapturaMano(juego);
     const int codigo = asientos_->EligeRespuestaOrdago(juego, lance, jugador, primero);
-    Anota(juego, TipoDecision::RespuestaOrdago, jugador, codigo);
+    Anota(juego, antes, TipoDecision::RespuestaOrdago, jugador, codigo);
     return codigo;
 }
 
@@ -97,6 +105,9 @@ void BitacoraMano::EntraEnMus(const Juego& juego)
 {
     const EstadoMus& mus = juego.mus;
     if (hayTramo_ && !tramo_.enLances && tramo_.muses == mus.MusesEnMano) return;
+    // A new exchange follows a discard: the words before it spoke of other hands.
+    indicios_.clear();
+    indiciosTramo_.clear();
     hayTramo_ = true;
     tramo_.enLances = false;
     tramo_.lance = -1;
@@ -109,6 +120,8 @@ void BitacoraMano::EntraEnMus(const Juego& juego)
 void BitacoraMano::EntraEnLance(const Juego& juego, int lance)
 {
     if (hayTramo_ && tramo_.enLances && tramo_.lance == lance) return;
+    indicios_.insert(indicios_.end(), indiciosTramo_.begin(), indiciosTramo_.end());
+    indiciosTramo_.clear();
     hayTramo_ = true;
     tramo_.enLances = true;
     tramo_.lance = lance;
@@ -118,9 +131,11 @@ void BitacoraMano::EntraEnLance(const Juego& juego, int lance)
     tramo_.decisiones.clear();
 }
 
-void BitacoraMano::Anota(const Juego& juego, TipoDecision tipo, int jugador, int valor)
+void BitacoraMano::Anota(const Juego& juego, const EstadoMano& antes, TipoDecision tipo,
+                         int jugador, int valor)
 {
     tramo_.decisiones.push_back({tipo, jugador, valor});
+    indiciosTramo_.push_back({antes, tipo, jugador, tramo_.enLances ? tramo_.lance : -1, valor});
     NotaSenas(juego);
 }
 

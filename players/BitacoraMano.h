@@ -3,8 +3,9 @@
 // seat chose in the current stretch of the hand (one exchange of the mus
 // stage, or one lance's betting) with the table as that stretch began: a
 // playout lays that table down and replays the stretch up to the decision.
-// It also keeps what a seat learns on the way: the cards it threw and the
-// exchange in which each seat's signal became known.
+// It also keeps what a seat learns on the way: the cards it threw, the
+// exchange in which each seat's signal became known, and the words of the
+// stretches already over that were said with the hands the seats hold now.
 #pragma once
 
 #include <array>
@@ -31,6 +32,16 @@ struct TramoMano {
     std::vector<DecisionAnotada> decisiones;
 };
 
+// A word said in a stretch already over, with the table just before it: a
+// search asks what its rule would have said there with each deal.
+struct Indicio {
+    EstadoMano antes;
+    TipoDecision tipo;
+    int jugador;
+    int lance;  // -1 in the mus stage
+    int valor;
+};
+
 class BitacoraMano : public DecisionesAsientos {
   public:
     // The seats it passes the questions to, before the first one.
@@ -38,6 +49,9 @@ class BitacoraMano : public DecisionesAsientos {
 
     // The current stretch; nothing before the hand's first question.
     const TramoMano* Tramo() const { return hayTramo_ ? &tramo_ : nullptr; }
+    // The words of the stretches over since the cards last changed hands:
+    // the cut of the mus and the bets of the lances already played.
+    const std::vector<Indicio>& Indicios() const { return indicios_; }
     // The cards this seat has thrown in this hand.
     const std::vector<Carta>& Tiradas(int jugador) const { return tiradas_[jugador]; }
     // The exchange (MusesEnMano) in which the seat's passed or caught signal
@@ -62,9 +76,12 @@ class BitacoraMano : public DecisionesAsientos {
     TramoMano tramo_;
     std::array<std::vector<Carta>, 4> tiradas_;
     std::array<int, 4> rondaSena_{-1, -1, -1, -1};
+    std::vector<Indicio> indicios_;
+    std::vector<Indicio> indiciosTramo_;
 
     void EntraEnMus(const Juego& juego);
     void EntraEnLance(const Juego& juego, int lance);
-    void Anota(const Juego& juego, TipoDecision tipo, int jugador, int valor);
+    void Anota(const Juego& juego, const EstadoMano& antes, TipoDecision tipo, int jugador,
+               int valor);
     void NotaSenas(const Juego& juego);
 };

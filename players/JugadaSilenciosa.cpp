@@ -1,9 +1,12 @@
 #include "players/JugadaSilenciosa.h"
 
+#include <algorithm>
+
 #include "base/Juego.h"
 #include "players/CalculosMaquina.h"
 #include "players/DecisionMus.h"
 #include "players/JuicioSensato.h"
+#include "players/Muestreo.h"
 #include "players/Senas.h"
 #include "rules/Lances.h"
 #include "rules/Mus.h"
@@ -16,9 +19,11 @@ namespace {
 // characters may want mus for long, and the deck's reshuffles are dear.
 constexpr int kExtraMuses = 3;
 
-// How much less a deal counts for each noted decision of another seat that
-// its rule would not have taken with the dealt cards: a bet tells something
-// of the hand behind it.
+// A bet tells something of the hand behind it: a deal counts as much as the
+// other seats' rules, with its cards, say what they said. Those rules throw
+// dice, so each is asked a few times, and a word none of them would have
+// said still leaves the deal a tenth: a character may bluff past its rule.
+constexpr int kTiradasRegla = 4;
 constexpr double kPesoDiscrepancia = 0.1;
 
 int ClaseRespuesta(int codigo)
@@ -71,6 +76,15 @@ int Regla(Juego& juego, TipoDecision tipo, int jugador, int lance)
     }
 }
 
+// How far a seat's rule, with the dealt cards, says what it said.
+double Verosimilitud(Juego& juego, TipoDecision tipo, int jugador, int lance, int valor)
+{
+    int iguales = 0;
+    for (int i = 0; i < kTiradasRegla; ++i)
+        if (Parecidas(tipo, Regla(juego, tipo, jugador, lance), valor)) ++iguales;
+    return std::max(kPesoDiscrepancia, static_cast<double>(iguales) / kTiradasRegla);
+}
+
 }  // namespace
 
 void AsientosDeJugada::Prepara(const TramoMano& tramo, DecisionAnotada candidata)
@@ -99,9 +113,8 @@ std::optional<int> AsientosDeJugada::Repite(Juego& juego, TipoDecision tipo, int
     }
     ++siguiente_;
     // The searching seat's own words say nothing of the cards it cannot see.
-    if (jugador != candidata_.jugador &&
-        !Parecidas(tipo, Regla(juego, tipo, jugador, lance), esperada.valor))
-        peso_ *= kPesoDiscrepancia;
+    if (jugador != candidata_.jugador)
+        peso_ *= Verosimilitud(juego, tipo, jugador, lance, esperada.valor);
     return esperada.valor;
 }
 
@@ -208,6 +221,19 @@ double ValorDelResultado(const Tanteo& antes, const Tanteo& despues, int piedras
             gana[p] = piedrasPorJuego - antes.Piedras[p];
     }
     return gana[pareja] - gana[1 - pareja];
+}
+
+double PesoDeIndicios(Juego& mesa, const MesaCartas& reparto, const std::vector<Indicio>& indicios,
+                      int jugador)
+{
+    double peso = 1;
+    for (const Indicio& i : indicios) {
+        if (i.jugador == jugador) continue;
+        RestauraMano(mesa, i.antes);
+        PonManosDelReparto(mesa, reparto, jugador);
+        peso *= Verosimilitud(mesa, i.tipo, i.jugador, i.lance, i.valor);
+    }
+    return peso;
 }
 
 std::optional<double> JuegaResto(Juego& mesa, AsientosDeJugada& asientos, const TramoMano& tramo,

@@ -4,7 +4,8 @@
 // choice being weighed, then follow the characters' own rules, every seat
 // alike (a Maestro seat too; seat 0 plays as the sensible player). Signals
 // are not passed: a seat only works out what its new hand merits. A deal
-// weighs less where the others' noted words do not fit it.
+// weighs less where the others' noted words, in this stretch or in the ones
+// before it with the same hands, do not fit it.
 #pragma once
 
 #include <optional>
@@ -22,8 +23,9 @@ class AsientosDeJugada : public DecisionesAsientos {
     void Prepara(const TramoMano& tramo, DecisionAnotada candidata);
     // The replay went as noted and the choice was played.
     bool Valida() const { return jugada_ && !desviada_; }
-    // How much the deal counts: less for every noted decision of another
-    // seat that its rule would not have taken with these cards.
+    // How much the deal counts for the stretch's replay: less for every
+    // noted decision of another seat that its rule would not take with
+    // these cards.
     double Peso() const { return peso_; }
 
     void BorraSenas(Juego&) override {}
@@ -59,6 +61,12 @@ int ReglaRespuesta(Juego& juego, int lance, int jugador);
 int ReglaRespuestaOrdago(Juego& juego, int lance, int jugador);
 // Seat 0's discard through the marks, as its panel leaves it.
 void MarcaYDescarta(Juego& juego, const std::array<bool, 4>& tira);
+
+// How much a deal counts for the words already said with the hands of now,
+// in stretches that are over: less for each one its rule would not have said.
+// `reparto` holds the deal; `mesa` is left as the last word found it.
+double PesoDeIndicios(Juego& mesa, const MesaCartas& reparto, const std::vector<Indicio>& indicios,
+                      int jugador);
 
 // The slots of a discard as the seats' seam gives them, from its bits.
 std::array<bool, 4> SlotsDeDescarte(int bits);

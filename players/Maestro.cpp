@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <optional>
 
 #include "base/Registro.h"
 #include "players/Muestreo.h"
+#include "players/ResultadosBusqueda.h"
 #include "presentation/ServiciosMesa.h"
 #include "rules/Lances.h"
 
@@ -14,27 +14,35 @@ namespace {
 // Deals tried for one sample before it is given up.
 constexpr int kIntentosMuestra = 2000;
 
+// Standard errors a choice must win by over the steadiest one, tuned on
+// Maestro pairs against the strongest characters: with less, lucky means
+// still lead it into órdagos; with more, it stops betting hands it should.
+constexpr double kRuidoMaestro = 3;
+
 std::string Jug(int jugador)
 {
     return "Jug" + std::to_string(jugador);
 }
 
+// Each choice with its mean, best first, and the one played.
 std::string Medias(const std::vector<Maestro::Candidato>& candidatos,
-                   const std::vector<double>& suma, const std::vector<double>& peso)
+                   const ResultadosBusqueda& resultados, std::size_t eleccion)
 {
-    std::vector<std::size_t> orden;
-    for (std::size_t i = 0; i < candidatos.size(); ++i)
-        if (peso[i] > 0) orden.push_back(i);
-    const auto media = [&](std::size_t i) { return suma[i] / peso[i]; };
+    std::vector<double> media(candidatos.size());
+    std::vector<std::size_t> orden(candidatos.size());
+    for (std::size_t i = 0; i < orden.size(); ++i) {
+        media[i] = resultados.Media(i);
+        orden[i] = i;
+    }
     std::stable_sort(orden.begin(), orden.end(),
-                     [&](std::size_t a, std::size_t b) { return media(a) > media(b); });
+                     [&](std::size_t a, std::size_t b) { return media[a] > media[b]; });
     std::string texto;
     for (const std::size_t i : orden) {
         char cifra[32];
-        std::snprintf(cifra, sizeof cifra, " %+.2f", media(i));
+        std::snprintf(cifra, sizeof cifra, " %+.2f", media[i]);
         texto += (texto.empty() ? " " : ", ") + candidatos[i].nombre + cifra;
     }
-    return texto;
+    return texto + " -> " + candidatos[eleccion].nombre;
 }
 
 void PreparaMesa(Juego& mesa, const Juego& juego)
@@ -88,42 +96,50 @@ int Maestro::Busca(Juego& juego, TipoDecision tipo, int jugador,
     const TramoMano* tramo = bitacora_.Tramo();
     if (!tramo || tramo->corrido) return -1;
     PreparaMesa(mesa_, juego);
+    // The seat's own later words in a playout must come from what it can
+    // know: its character's cunning reads the hidden cards.
+    mesa_.jugadores.rasgos[jugador].Astucia = 0;
     const Conocimiento c = QueSabe(*tramo, bitacora_, jugador);
     Restricciones r = Restricciones::Todas;
     if (!Restringe(mesa_, *tramo, c, motor_, r, juego)) return -1;
 
-    // Weighted sums: a deal counts as much as the others' words fit it.
-    std::vector<double> suma(candidatos.size()), peso(candidatos.size());
+    // Every choice is played on the same deals with the same seed, so that
+    // what separates them is the choice, not the luck.
+    ResultadosBusqueda resultados(candidatos.size());
     for (int s = 0; s < muestras_; ++s) {
         MotorMT64 motorReparto(motor_());
         const std::uint64_t semillaJugada = motor_();
         RestauraMano(mesa_, tramo->inicio);
         if (!RepartoOculto(mesa_, c, r, motorReparto, kIntentosMuestra)) continue;
         const EstadoMano reparto = CapturaMano(mesa_);
-        for (std::size_t i = 0; i < candidatos.size(); ++i) {
-            if (i > 0) RestauraMano(mesa_, reparto);
+        mesa_.azar.Siembra(semillaJugada);
+        const double pesoIndicios =
+            PesoDeIndicios(mesa_, reparto.cartas, bitacora_.Indicios(), jugador);
+        // The replay before the choice is the same for every choice: a deal
+        // that leaves the noted path leaves it for all, and weighs the same.
+        std::vector<double> valores(candidatos.size());
+        bool valida = true;
+        for (std::size_t i = 0; i < candidatos.size() && valida; ++i) {
+            RestauraMano(mesa_, reparto);
             mesa_.azar.Siembra(semillaJugada);
             asientosJugada_.Prepara(*tramo, {tipo, jugador, candidatos[i].valor});
             const auto valor = JuegaResto(mesa_, asientosJugada_, *tramo, ParejaDe(jugador));
-            if (!valor) continue;
-            suma[i] += asientosJugada_.Peso() * *valor;
-            peso[i] += asientosJugada_.Peso();
+            valida = valor.has_value();
+            if (valida) valores[i] = *valor;
         }
+        if (valida) resultados.Anota(pesoIndicios * asientosJugada_.Peso(), std::move(valores));
     }
-    std::optional<std::size_t> mejor;
-    for (std::size_t i = 0; i < candidatos.size(); ++i) {
-        if (peso[i] > 0 && (!mejor || suma[i] / peso[i] > suma[*mejor] / peso[*mejor])) mejor = i;
-    }
-    if (!mejor) {
+    if (resultados.Vacios()) {
         Historial(juego,
                   Jug(jugador) + " Maestro: ninguna jugada siguió lo anotado, decide el personaje");
         return -1;
     }
-    const std::string medias = Medias(candidatos, suma, peso);
+    const std::size_t eleccion = resultados.Eleccion(kRuidoMaestro);
+    const std::string medias = Medias(candidatos, resultados, eleccion);
     Historial(juego, Jug(jugador) + " Maestro:" + medias);
     // The trick console's reasoning label shows the same figures.
     if (juego.jugadores.MostrarInfoJugador) MuestraInfoJugador(juego, jugador, "Maestro:" + medias);
-    return static_cast<int>(*mejor);
+    return static_cast<int>(eleccion);
 }
 
 void Maestro::BorraSenas(Juego& juego)

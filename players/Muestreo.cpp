@@ -99,6 +99,15 @@ Conocimiento QueSabe(const TramoMano& tramo, const BitacoraMano& bitacora, int j
     return c;
 }
 
+void PonManosDelReparto(Juego& mesa, const MesaCartas& reparto, int jugador)
+{
+    for (int j = 0; j < 4; ++j)
+        if (j != jugador) mesa.cartas.CartasJugador[j] = reparto.CartasJugador[j];
+    EvaluaManos(mesa);
+    const SenasJugadores antes = mesa.senas;
+    SenasDelReparto(mesa, antes, jugador);
+}
+
 bool RepartoOculto(Juego& mesa, const Conocimiento& c, Restricciones r, MotorMT64& motor,
                    int intentos)
 {

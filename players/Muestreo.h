@@ -37,5 +37,10 @@ enum class Restricciones { Todas, SinSenas, SoloCartas };
 // until a deal agrees with what it knows; then the merited signals and the
 // values follow the dealt hands. False after `intentos` deals that do not
 // agree, or when the places to fill do not match the hidden cards.
+// On `mesa`, laid out as the table stood at an earlier word said with the
+// same hands, puts the other seats' hands of `reparto` in, with the values
+// and signals they give.
+void PonManosDelReparto(Juego& mesa, const MesaCartas& reparto, int jugador);
+
 bool RepartoOculto(Juego& mesa, const Conocimiento& conocimiento, Restricciones restricciones,
                    MotorMT64& motor, int intentos);

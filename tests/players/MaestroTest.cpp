@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "MesaJugadores.h"
+#include "headless/AsientosDeCodigo.h"
 #include "players/BitacoraMano.h"
+#include "players/JugadaSilenciosa.h"
 #include "players/Maestro.h"
 #include "players/MesaDelMaestro.h"
 #include "players/Muestreo.h"
+#include "players/ResultadosBusqueda.h"
 #include "rules/Invariantes.h"
 #include "rules/Lances.h"
 
@@ -223,4 +226,85 @@ TEST(Maestro, ElResultadoDeUnaManoSeMideEnPiedrasHastaElJuego)
         EXPECT_DOUBLE_EQ(ValorDelResultado(antes, caso.despues, 30, 0), -caso.paraLaPareja1)
             << caso.nombre;
     }
+}
+
+TEST(Maestro, LaBitacoraGuardaLasPalabrasDichasConLasManosQueSiguenEnJuego)
+{
+    MesaJugadores m;
+    m.Manos({"R C S 1", "7 7 7 S", "4 4 5 5", "6 6 5 4"});
+    AsientosGuionados guion(
+        {std::deque<std::string>{"mus", "paso", "paso", "mus"}, {"no mus", "envido"}, {}, {}});
+    BitacoraMano bitacora;
+    bitacora.Envuelve(guion);
+    bitacora.DecideMus(m.juego, 0);
+    bitacora.DecideMus(m.juego, 1);
+    bitacora.EligeApertura(m.juego, kGrande, 0);
+    EXPECT_EQ(bitacora.Indicios().size(), 2u) << "el corte del mus, ya en la grande";
+    bitacora.EligeApertura(m.juego, kGrande, 1);
+    bitacora.EligeApertura(m.juego, kChica, 0);
+    const auto& indicios = bitacora.Indicios();
+    ASSERT_EQ(indicios.size(), 4u);
+    EXPECT_EQ(indicios[1].tipo, TipoDecision::Mus);
+    EXPECT_EQ(indicios[1].jugador, 1);
+    EXPECT_EQ(indicios[1].valor, 0);
+    EXPECT_EQ(indicios[1].lance, -1);
+    EXPECT_EQ(indicios[3].tipo, TipoDecision::Apertura);
+    EXPECT_EQ(indicios[3].jugador, 1);
+    EXPECT_EQ(indicios[3].lance, kGrande);
+    EXPECT_EQ(indicios[3].valor, 1);
+    // After a discard the hands are others: nothing said before speaks of them.
+    m.juego.mus.MusesEnMano = 1;
+    bitacora.DecideMus(m.juego, 0);
+    EXPECT_TRUE(bitacora.Indicios().empty());
+}
+
+TEST(Maestro, UnRepartoPesaMenosSiLoQueSeDijoAntesNoCuadraConSusCartas)
+{
+    MesaMaestro m;
+    // Seat 0 envided the grande earlier: the sensible player does so with
+    // two kings, not with one.
+    const Indicio envido{CapturaMano(m.juego), TipoDecision::Apertura, 0, kGrande, 1};
+    const MesaCartas conUnRey = m.juego.cartas;
+    MesaMaestro otra;
+    otra.Manos({"R R C S", "7 7 7 S", "4 4 5 5", "6 6 5 4"});
+    const MesaCartas conDosReyes = otra.juego.cartas;
+    EXPECT_DOUBLE_EQ(PesoDeIndicios(m.juego, conUnRey, {envido}, 1), 0.1);
+    EXPECT_DOUBLE_EQ(PesoDeIndicios(m.juego, conDosReyes, {envido}, 1), 1.0);
+    // A seat's own words say nothing of the cards it cannot see.
+    EXPECT_DOUBLE_EQ(PesoDeIndicios(m.juego, conUnRey, {envido}, 0), 1.0);
+}
+
+TEST(Maestro, LaEleccionNoSeFiaDeUnaVentajaQueCabeEnElRuido)
+{
+    // Per deal: a steady pass and a wild órdago.
+    struct Caso {
+        const char* nombre;
+        double ordagoGanado;  // the órdago's result on the deals where it wins
+        double ruido;
+        std::size_t eleccion;
+    };
+    const Caso casos[] = {
+        {"una ventaja pequeña con mucho ruido no basta", 22, 1, 0},
+        {"sin exigir nada gana la mejor media", 22, 0, 1},
+        {"una ventaja clara se juega aunque haya ruido", 60, 1, 1},
+    };
+    for (const Caso& caso : casos) {
+        ResultadosBusqueda r(2);
+        for (int k = 0; k < 100; ++k)
+            r.Anota(1, {0.0, k % 2 == 0 ? caso.ordagoGanado : -20.0});
+        EXPECT_EQ(r.Eleccion(caso.ruido), caso.eleccion) << caso.nombre;
+    }
+}
+
+TEST(Maestro, UnRepartoSinPesoNoCuentaEnLasMedias)
+{
+    ResultadosBusqueda r(2);
+    EXPECT_TRUE(r.Vacios());
+    r.Anota(0, {100, -100});
+    EXPECT_TRUE(r.Vacios());
+    r.Anota(1, {1, 2});
+    r.Anota(3, {5, 2});
+    EXPECT_DOUBLE_EQ(r.Media(0), 4);
+    EXPECT_DOUBLE_EQ(r.Media(1), 2);
+    EXPECT_EQ(r.Eleccion(0), 0u);
 }
