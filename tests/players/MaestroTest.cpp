@@ -276,7 +276,7 @@ TEST(Maestro, UnRepartoPesaMenosSiLoQueSeDijoAntesNoCuadraConSusCartas)
 
 TEST(Maestro, LaEleccionNoSeFiaDeUnaVentajaQueCabeEnElRuido)
 {
-    // Per deal: a steady pass and a wild órdago.
+    // Per deal: a wild órdago, listed first, and a steady pass.
     struct Caso {
         const char* nombre;
         double ordagoGanado;  // the órdago's result on the deals where it wins
@@ -284,14 +284,14 @@ TEST(Maestro, LaEleccionNoSeFiaDeUnaVentajaQueCabeEnElRuido)
         std::size_t eleccion;
     };
     const Caso casos[] = {
-        {"una ventaja pequeña con mucho ruido no basta", 22, 1, 0},
-        {"sin exigir nada gana la mejor media", 22, 0, 1},
-        {"una ventaja clara se juega aunque haya ruido", 60, 1, 1},
+        {"una ventaja pequeña con mucho ruido no basta", 22, 1, 1},
+        {"sin exigir nada gana la mejor media", 22, 0, 0},
+        {"una ventaja clara se juega aunque haya ruido", 60, 1, 0},
     };
     for (const Caso& caso : casos) {
         ResultadosBusqueda r(2);
         for (int k = 0; k < 100; ++k)
-            r.Anota(1, {0.0, k % 2 == 0 ? caso.ordagoGanado : -20.0});
+            r.Anota(1, {k % 2 == 0 ? caso.ordagoGanado : -20.0, 0.0});
         EXPECT_EQ(r.Eleccion(caso.ruido), caso.eleccion) << caso.nombre;
     }
 }
