@@ -32,15 +32,15 @@ Conocimiento QueSabe(const TramoMano& tramo, const BitacoraMano& bitacora, int j
 // signal may be impossible to meet), or only the cards.
 enum class Restricciones { Todas, SinSenas, SoloCartas };
 
-// On `mesa`, laid out as the stretch began, deals the cards the seat cannot
-// see into the other hands, the pile and the deck, at random from `motor`,
-// until a deal agrees with what it knows; then the merited signals and the
-// values follow the dealt hands. False after `intentos` deals that do not
-// agree, or when the places to fill do not match the hidden cards.
 // On `mesa`, laid out as the table stood at an earlier word said with the
 // same hands, puts the other seats' hands of `reparto` in, with the values
 // and signals they give.
 void PonManosDelReparto(Juego& mesa, const MesaCartas& reparto, int jugador);
 
+// On `mesa`, laid out as the stretch began, deals the cards the seat cannot
+// see into the other hands, the pile and the deck, at random from `motor`,
+// until a deal agrees with what it knows; then the merited signals and the
+// values follow the dealt hands. False after `intentos` deals that do not
+// agree, or when the places to fill do not match the hidden cards.
 bool RepartoOculto(Juego& mesa, const Conocimiento& conocimiento, Restricciones restricciones,
                    MotorMT64& motor, int intentos);
