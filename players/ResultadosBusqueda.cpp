@@ -3,18 +3,22 @@
 #include <cmath>
 
 template <typename F>
+double ResultadosBusqueda::MediaDe(F f) const
+{
+    double suma = 0;
+    for (std::size_t k = 0; k < pesos_.size(); ++k)
+        suma += pesos_[k] * f(valores_[k]);
+    return suma / pesoTotal_;
+}
+
+template <typename F>
 void ResultadosBusqueda::MediaYVarianza(F f, double& media, double& varianza) const
 {
-    media = 0;
-    for (std::size_t k = 0; k < pesos_.size(); ++k)
-        media += pesos_[k] * f(valores_[k]);
-    media /= pesoTotal_;
-    varianza = 0;
-    for (std::size_t k = 0; k < pesos_.size(); ++k) {
-        const double d = f(valores_[k]) - media;
-        varianza += pesos_[k] * d * d;
-    }
-    varianza /= pesoTotal_;
+    media = MediaDe(f);
+    varianza = MediaDe([&](const std::vector<double>& v) {
+        const double d = f(v) - media;
+        return d * d;
+    });
 }
 
 void ResultadosBusqueda::Anota(double peso, std::vector<double> valores)
@@ -27,10 +31,7 @@ void ResultadosBusqueda::Anota(double peso, std::vector<double> valores)
 
 double ResultadosBusqueda::Media(std::size_t candidato) const
 {
-    double suma = 0;
-    for (std::size_t k = 0; k < pesos_.size(); ++k)
-        suma += pesos_[k] * valores_[k][candidato];
-    return suma / pesoTotal_;
+    return MediaDe([&](const std::vector<double>& v) { return v[candidato]; });
 }
 
 std::size_t ResultadosBusqueda::Eleccion(double ruido) const

@@ -28,7 +28,9 @@ class ResultadosBusqueda {
     std::vector<std::vector<double>> valores_;
     double pesoTotal_ = 0;
 
-    // The weighted mean and spread of f over the deals.
+    // The weighted mean, and spread, of f over the deals.
+    template <typename F>
+    double MediaDe(F f) const;
     template <typename F>
     void MediaYVarianza(F f, double& media, double& varianza) const;
 };
