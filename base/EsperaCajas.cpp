@@ -40,7 +40,7 @@ void EsperaAviso(Juego& juego, TipoMensaje tipo, const std::string& texto)
 {
     EstadoVentanas& v = juego.ventanas;
     if (v.avisoVisible) return;
-    const EsperaDeVentana espera(juego);
+    const RetencionPartida retencion(juego);
     v.avisoVisible = true;
     v.AvisoLeido = false;
     CajasMensaje& cajas = juego.plataforma.cajas;
@@ -58,7 +58,7 @@ bool EsperaPregunta(Juego& juego, TipoMensaje tipo, const std::string& texto)
 {
     EstadoVentanas& v = juego.ventanas;
     if (v.preguntaVisible) return v.RespuestaSi;
-    const EsperaDeVentana espera(juego);
+    const RetencionPartida retencion(juego);
     v.preguntaVisible = true;
     v.RespuestaSi = v.RespuestaNo = false;
     CajasMensaje& cajas = juego.plataforma.cajas;

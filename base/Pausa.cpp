@@ -1,17 +1,57 @@
 #include "base/Pausa.h"
 
+#include <algorithm>
+
 #include "base/Errores.h"
 #include "base/Juego.h"
+
+namespace {
+
+constexpr int kPasoMs = 50;
+
+bool Retiene(const EstadoMesa& m, int rutina)
+{
+    return std::find(m.rutinasQueRetienen.begin(), m.rutinasQueRetienen.end(), rutina) !=
+           m.rutinasQueRetienen.end();
+}
+
+}  // namespace
 
 void Pausa(Juego& juego, int ms)
 {
     Protegido(juego, "PAUSA", [&] {
-        if (ms <= 0) {
-            juego.plataforma.sistema.ProcesaEventos();
-            return;
-        }
-        juego.plataforma.sistema.EsperaEnRondas(ms / 50 + 1, 50);
+        RelojYSistema& sistema = juego.plataforma.sistema;
+        if (ms <= 0)
+            sistema.ProcesaEventos();
+        else
+            sistema.EsperaEnRondas(ms / kPasoMs + 1, kPasoMs);
+        while (PartidaRetenida(juego))
+            sistema.EsperaEnRondas(1, kPasoMs);
     });
+}
+
+RetencionPartida::RetencionPartida(Juego& juego)
+    : juego_(juego), rutina_(juego.plataforma.sistema.RutinaActual())
+{
+    juego_.mesa.rutinasQueRetienen.push_back(rutina_);
+}
+
+RetencionPartida::~RetencionPartida()
+{
+    auto& rutinas = juego_.mesa.rutinasQueRetienen;
+    const auto it = std::find(rutinas.begin(), rutinas.end(), rutina_);
+    if (it != rutinas.end()) rutinas.erase(it);
+}
+
+bool PartidaRetenida(const Juego& juego)
+{
+    const EstadoMesa& m = juego.mesa;
+    if (!juego.partida.PartidaEnMarcha) return false;
+    const int rutina = juego.plataforma.sistema.RutinaActual();
+    if (rutina != m.rutinaPartida || Retiene(m, rutina)) return false;
+    // The match goes on once the tick has taken the pause box down.
+    const bool enPausa = m.PartidaEnPausa || m.pausaMostrada;
+    return (enPausa && juego.partida.MesaActiva) || !m.rutinasQueRetienen.empty();
 }
 
 void PunteroRaton(Juego& juego, TipoPuntero tipo)

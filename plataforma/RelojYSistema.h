@@ -62,6 +62,11 @@ class RelojYSistema {
         }
     }
 
+    // Which of the program's routines is running: a platform where a wait
+    // suspends only its own routine (the desktop) tells them apart; with one
+    // routine, as headless, it is always 0.
+    virtual int RutinaActual() const { return 0; }
+
     // A periodic timer whose callback runs from ProcesaEventos. Returns its id.
     virtual int CreaTemporizador(int periodoMs, std::function<void()> alVencer) = 0;
     virtual void ParaTemporizador(int id) = 0;
@@ -75,6 +80,7 @@ class RelojYSistema {
     // Size of the screen the program shows on, in pixels.
     virtual TamanoPantalla Pantalla() const = 0;
 
-    // Ends the process at once; never returns.
+    // Ends the program: the calling routine unwinds through ProgramaTerminado
+    // (or the process ends at once); never returns.
     [[noreturn]] virtual void TerminaPrograma(int codigo) = 0;
 };

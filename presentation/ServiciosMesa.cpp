@@ -9,7 +9,6 @@
 #include "base/Juego.h"
 #include "base/Pausa.h"
 #include "presentation/Efectos.h"
-#include "presentation/TemporizadorMesa.h"
 
 void MuestraEstado(Juego& juego, const std::string& texto)
 {
@@ -28,7 +27,7 @@ void MuestraInformacion(Juego& juego, const std::string& texto)
 {
     EstadoVentanas& v = juego.ventanas;
     if (v.InformacionAbierta) return;
-    const EsperaDeVentana espera(juego);
+    const RetencionPartida retencion(juego);
     Protegido(juego, "IT", [&] {
         v.InformacionAbierta = true;
         EfectoSonido(juego, Efecto::AbreVentana);

@@ -33,20 +33,35 @@ void PintaRelojes(Juego& juego)
 
 // The steps are out of line: most ticks take none of them, and the tick
 // itself stays small.
-// The 1 s step: the activity light, then the pause hold.
+// The 1 s step: the activity light, then the pause box: up with the continue
+// picture while the match is paused and no routine of its own holds it
+// (a demonstration runs on a paused match), down otherwise.
 [[gnu::noinline]] void PasoSegundo(Juego& juego)
 {
     EstadoMesa& m = juego.mesa;
     juego.plataforma.mesa.PintaLuzActividad((m.DuracionPartida / 10) % 2 == 0 ? 0 : 1);
-    if (m.PartidaEnPausa && m.esperasDeVentana == 0) {
-        bool continuar = true;
-        juego.plataforma.mesa.PintaPausa(true, continuar);
-        while (m.PartidaEnPausa) {
-            continuar = !continuar;
-            juego.plataforma.mesa.PintaPausa(true, continuar);
-            Pausa(juego, 500);
-        }
+    if (m.PartidaEnPausa && m.rutinasQueRetienen.empty()) {
+        m.pausaMostrada = m.pausaContinuar = true;
+        m.cuentaParpadeo = 0;
+        juego.plataforma.mesa.PintaPausa(true, true);
+        return;
     }
+    juego.plataforma.mesa.PintaPausa(false, false);
+}
+
+// A tick while the pause box is up: the pictures swap every half second and
+// nothing else moves; once the pause is lifted, or a routine of the table
+// holds the match, the box comes down.
+[[gnu::noinline]] void TickEnPausa(Juego& juego)
+{
+    EstadoMesa& m = juego.mesa;
+    if (m.PartidaEnPausa && m.rutinasQueRetienen.empty()) {
+        if (!Vence(m.cuentaParpadeo, 5)) return;
+        m.pausaContinuar = !m.pausaContinuar;
+        juego.plataforma.mesa.PintaPausa(true, m.pausaContinuar);
+        return;
+    }
+    m.pausaMostrada = false;
     juego.plataforma.mesa.PintaPausa(false, false);
 }
 
@@ -59,6 +74,7 @@ void PintaRelojes(Juego& juego)
     juego.efectos.EfectoEnCurso = false;
     Plataforma& p = juego.plataforma;
     if (juego.partida.PartidaEnMarcha && p.mesa.EstadoVentanaMesa() == EstadoVentana::Minimizada) {
+        const RetencionPartida retencion(juego);
         OcultaMensaje(juego);
         MuestraMensaje(juego, "Borinda minimizado. Luego seguimos la partida...");
         CierraVentanasDe(juego, "no_principal");
@@ -95,22 +111,19 @@ void ArrancaTemporizadorMesa(Juego& juego)
         juego.plataforma.sistema.CreaTemporizador(100, [&juego] { TickMesa(juego); });
 }
 
-EsperaDeVentana::EsperaDeVentana(Juego& juego) : mesa_(juego.mesa)
-{
-    ++mesa_.esperasDeVentana;
-}
-
-EsperaDeVentana::~EsperaDeVentana()
-{
-    --mesa_.esperasDeVentana;
-}
-
 void TickMesa(Juego& juego)
 {
     EstadoMesa& m = juego.mesa;
     if (!juego.partida.MesaActiva || m.enTick) return;
     m.enTick = true;
     try {
+        if (m.pausaMostrada) {
+            TickEnPausa(juego);
+            if (m.pausaMostrada) {
+                m.enTick = false;
+                return;
+            }
+        }
         // A match's first tick starts the reading its corrections count from.
         if (m.lecturaReloj < 0)
             m.lecturaReloj = juego.plataforma.sistema.Ahora().SegundosDesdeMedianoche();

@@ -1,18 +1,20 @@
 // The table window's 100 ms timer: the clocks and the match time, the pause
-// and minimise holds (its tick loops on pauses, so the game waiting below it
-// stands still), the watchdogs of the sound flags and the computer players'
-// eyes. It runs from the platform's timer: real time in windows, virtual time
-// headless.
+// box and the minimised hold, the watchdogs of the sound flags and the
+// computer players' eyes. It runs from the platform's timer: real time in
+// windows, virtual time headless. While the pause shows, the tick only
+// blinks its box: the match time stands still, and the match's own waits are
+// held (see Pausa).
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct Juego;
 
 struct EstadoMesa {
     std::int32_t DuracionPartida = 0;  // tenths of a second of match time
-    bool PartidaEnPausa = false;       // the pause request; the 1 s step holds the game
+    bool PartidaEnPausa = false;       // the pause request; the 1 s step shows it
     // From the moment the human makes a signal until the next prompt the
     // computer players' eyes stay as they are (set by the signals' logic).
     bool OjosCongelados = false;
@@ -22,30 +24,20 @@ struct EstadoMesa {
     bool guardaAyuda = false;
     bool guardaInfoSistema = false;
     bool guardaMezclador = false;
-    int esperasDeVentana = 0;  // windows' own waits running; see EsperaDeVentana
+    // The routines holding the match (see RetencionPartida), and the match's own.
+    std::vector<int> rutinasQueRetienen;
+    int rutinaPartida = 0;
     std::string textoHora = " 00:00";
     std::string textoDuracion = " 00:00";
 
     // The tick's own bookkeeping.
     int cuenta10 = 0, cuenta15 = 0, cuenta16 = 0, cuenta20 = 0, cuenta101 = 0, cuenta301 = 0;
-    bool enTick = false;       // held for the whole tick; an error leaves it held
+    bool enTick = false;          // held for the whole tick; an error leaves it held
+    bool pausaMostrada = false;   // the pause box is up, blinking
+    bool pausaContinuar = false;  // the box shows the continue picture
+    int cuentaParpadeo = 0;
     double lecturaReloj = -1;  // seconds since midnight at the last correction; -1 none this match
     int temporizador = 0;      // the platform timer, 0 before the first table
-};
-
-// Held for the whole of a window's own wait (a demonstration, the console, a
-// box, the exit dialog). A tick that fires inside it does not hold the pause:
-// the wait could never end while the match stays paused, and the game below
-// is held by the wait itself. Back in the game's waits, the hold comes again.
-class EsperaDeVentana {
-  public:
-    explicit EsperaDeVentana(Juego& juego);
-    ~EsperaDeVentana();
-    EsperaDeVentana(const EsperaDeVentana&) = delete;
-    EsperaDeVentana& operator=(const EsperaDeVentana&) = delete;
-
-  private:
-    EstadoMesa& mesa_;
 };
 
 // Starts the 100 ms timer once; it works only while the table is active.

@@ -83,6 +83,8 @@ void BucleDePartida(Juego& juego)
     EstadoPartida& p = juego.partida;
     if (p.PartidaEnMarcha) return;
     p.PartidaEnMarcha = true;
+    // The routine the table's holds stop.
+    juego.mesa.rutinaPartida = juego.plataforma.sistema.RutinaActual();
     Protegido(juego, "PP", [&] {
         p.PartidaTerminada = false;
         p.JuegoTerminado = false;

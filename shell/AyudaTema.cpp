@@ -12,7 +12,6 @@
 #include "presentation/DibujoCartas.h"
 #include "presentation/Habla.h"
 #include "presentation/ServiciosMesa.h"
-#include "presentation/TemporizadorMesa.h"
 #include "shell/TituloPrograma.h"
 
 namespace {
@@ -236,7 +235,7 @@ const std::map<std::string, std::function<void(Juego&)>>& Temas()
 
 void AyudaTema(Juego& juego, const std::string& tema)
 {
-    const EsperaDeVentana espera(juego);
+    const RetencionPartida retencion(juego);
     // A topic that fails still gives the match back.
     Protegido(juego, "APFP", [&] {
         const auto t = Temas().find(tema);

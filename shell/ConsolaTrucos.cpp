@@ -11,7 +11,6 @@
 #include "presentation/DibujoCartas.h"
 #include "presentation/Habla.h"
 #include "presentation/ServiciosMesa.h"
-#include "presentation/TemporizadorMesa.h"
 #include "rules/Tanteo.h"
 #include "shell/TituloPrograma.h"
 
@@ -187,7 +186,7 @@ void ConsolaTrucos(Juego& juego, VistaConsolaTrucos& vista, EstadoConsolaTrucos&
 {
     if (estado.abierta) return;
     estado.abierta = true;
-    const EsperaDeVentana espera(juego);
+    const RetencionPartida retencion(juego);
     // Each step goes on past its own failure; none reaches the window that opened it.
     try {
         const auto frase =

@@ -7,7 +7,6 @@
 #include "base/Pausa.h"
 #include "presentation/Efectos.h"
 #include "presentation/ServiciosMesa.h"
-#include "presentation/TemporizadorMesa.h"
 #include "shell/Salida.h"
 #include "storage/SalvarYCargar.h"
 
@@ -21,7 +20,7 @@ constexpr int kMsEsperaMaxima = 15000;
 void DialogoSalir(Juego& juego, VistaDialogoSalir& vista, EstadoDialogoSalir& estado)
 {
     if (estado.abierto) return;
-    const EsperaDeVentana espera(juego);
+    const RetencionPartida retencion(juego);
     try {
         estado.respondido = false;
         estado.abierto = true;

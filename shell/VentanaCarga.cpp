@@ -50,14 +50,18 @@ void AbreVentanaCarga(Juego& juego, VistaVentanaCarga& vista)
     Protegido(juego, "AFCP", [&] {
         EfectoSonido(juego, Efecto::Pulsacion);
         s.CierraVentanaCarga = false;
+        s.eleccion = PartidasSalvadas::Eleccion::Ninguna;
         const ContenidoVentanaCarga contenido = ContenidoCarga(juego);
         vista.Muestra(contenido);
         if (contenido.partidas.empty()) MuestraInformacion(juego, kSinPartidasSalvadas);
         EfectoSonido(juego, Efecto::NuevaPartida);
         while (!s.CierraVentanaCarga) {
             Pausa(juego, kMsAlFrente);
-            vista.AlFrente();
+            if (!s.CierraVentanaCarga) vista.AlFrente();
         }
+        if (s.eleccion == PartidasSalvadas::Eleccion::Cargar)
+            CargaPartidaSeleccionada(juego, s.elegida);
+        if (s.eleccion == PartidasSalvadas::Eleccion::Nueva) NuevaPartida(juego);
         vista.Cierra();
         CierraVentanasDe(juego, "cargapartida");
     });
@@ -65,8 +69,11 @@ void AbreVentanaCarga(Juego& juego, VistaVentanaCarga& vista)
 
 void OrdenCargarPartida(Juego& juego, VistaVentanaCarga& vista, const std::string& nombre)
 {
+    PartidasSalvadas& s = juego.partidasSalvadas;
     vista.Cierra();
-    CargaPartidaSeleccionada(juego, nombre);
+    s.eleccion = PartidasSalvadas::Eleccion::Cargar;
+    s.elegida = nombre;
+    s.CierraVentanaCarga = true;
 }
 
 void OrdenPartidaNueva(Juego& juego, VistaVentanaCarga& vista)
@@ -75,7 +82,7 @@ void OrdenPartidaNueva(Juego& juego, VistaVentanaCarga& vista)
     s.CierraVentanaCarga = true;
     s.VentanaCargaAbierta = false;
     vista.Cierra();
-    NuevaPartida(juego);
+    s.eleccion = PartidasSalvadas::Eleccion::Nueva;
 }
 
 void OrdenCancelarCarga(Juego& juego)

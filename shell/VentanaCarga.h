@@ -32,7 +32,8 @@ void AbreVentanaCarga(Juego& juego, VistaVentanaCarga& vista);
 
 // The window's commands. Loading (label, icon or a double click on the list;
 // an empty name when nothing is selected) and a new match close the window
-// before the match they start. Cancelling is also the window's close box and
+// and leave the match they choose to the routine that opened it, which plays
+// it before its wait returns. Cancelling is also the window's close box and
 // Escape.
 void OrdenCargarPartida(Juego& juego, VistaVentanaCarga& vista, const std::string& nombre);
 void OrdenPartidaNueva(Juego& juego, VistaVentanaCarga& vista);

@@ -48,6 +48,11 @@ struct PartidasSalvadas {
     std::string PartidaCargada;  // file name without folder; empty when none
     bool VentanaCargaAbierta = false;
     bool CierraVentanaCarga = false;
+    // The match the load window's command chose, left for the routine that
+    // opened the window: it plays there, at the table that routine seated.
+    enum class Eleccion { Ninguna, Cargar, Nueva };
+    Eleccion eleccion = Eleccion::Ninguna;
+    std::string elegida;  // for Cargar; empty when nothing was selected
 };
 
 // The 43 lines and the 768 graph lines of a file (UTF-8).

@@ -26,8 +26,13 @@ class PlataformaQt : private PiezasQt, public Plataforma {
         : PiezasQt(rapidez), Plataforma(reloj_, cajas_, mesa_, sonido_, pintor_)
     {
     }
+    // Routines still waiting unwind while the roles they use live.
+    ~PlataformaQt() { reloj_.TerminaRutinas(0); }
+    PlataformaQt(const PlataformaQt&) = delete;
+    PlataformaQt& operator=(const PlataformaQt&) = delete;
     // The table with its window, for the desktop program to show and feed.
     MesaQt& MesaEscritorio() { return mesa_; }
     CajasQt& CajasEscritorio() { return cajas_; }
     SonidoQt& SonidoEscritorio() { return sonido_; }
+    RelojQt& RelojEscritorio() { return reloj_; }
 };

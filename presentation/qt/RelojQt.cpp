@@ -2,18 +2,20 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QEventLoop>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
+#include "presentation/qt/ManejadorProtegido.h"
 #include "storage/CarpetasSistema.h"
 
 RelojQt::RelojQt(double rapidez)
     : rapidez_(rapidez > 0 ? rapidez : 1.0), inicio_(QDateTime::currentDateTime())
 {
     transcurrido_.start();
+    PonRelojDeManejadores(this);
 }
 
 int RelojQt::ARealMs(int ms) const
@@ -23,6 +25,8 @@ int RelojQt::ARealMs(int ms) const
 
 RelojQt::~RelojQt()
 {
+    PonRelojDeManejadores(nullptr);
+    fibras_.Termina(0);
     for (auto& [id, temporizador] : temporizadores_)
         delete temporizador;
 }
@@ -39,23 +43,45 @@ MomentoLocal RelojQt::Ahora() const
 
 void RelojQt::ProcesaEventos()
 {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // Long computations call this often; a turn of the loop each time would
+    // cost more than the work.
+    constexpr int kTurnoMs = 5;
+    if (!fibras_.EnFibra() || (desdeElBucle_.isValid() && desdeElBucle_.elapsed() < kTurnoMs))
+        return;
+    const Fibras::Id yo = fibras_.Actual();
+    QTimer::singleShot(0, &contexto_, [this, yo] { fibras_.Reanuda(yo); });
+    fibras_.Suspende();
+    desdeElBucle_.start();
 }
 
 void RelojQt::Duerme(int ms)
 {
-    if (ms <= 0) return;
-    // A nested loop rather than a sleep keeps the windows alive during the wait.
-    QEventLoop bucle;
-    QTimer::singleShot(ARealMs(ms), &bucle, &QEventLoop::quit);
-    bucle.exec();
+    // Every way into the game runs as a routine; a wait outside one could only
+    // spin, so it is a fault of the program that stops it.
+    if (!fibras_.EnFibra()) {
+        std::fputs("borinda: una espera fuera de una rutina\n", stderr);
+        std::abort();
+    }
+    if (fibras_.Terminando()) fibras_.Suspende();  // throws: the program is ending
+    const Fibras::Id yo = fibras_.Actual();
+    QTimer::singleShot(ms <= 0 ? 0 : ARealMs(ms), Qt::PreciseTimer, &contexto_,
+                       [this, yo] { fibras_.Reanuda(yo); });
+    fibras_.Suspende();
+    desdeElBucle_.start();
+}
+
+void RelojQt::Lanza(std::function<void()> rutina, const char* donde)
+{
+    fibras_.Lanza(std::move(rutina), donde);
 }
 
 int RelojQt::CreaTemporizador(int periodoMs, std::function<void()> alVencer)
 {
     const int id = siguienteId_++;
     auto* temporizador = new QTimer(&contexto_);
-    QObject::connect(temporizador, &QTimer::timeout, &contexto_, std::move(alVencer));
+    QObject::connect(
+        temporizador, &QTimer::timeout, &contexto_,
+        [this, alVencer = std::move(alVencer)] { Lanza(alVencer, "un temporizador"); });
     temporizador->start(ARealMs(periodoMs));
     temporizadores_[id] = temporizador;
     return id;
@@ -105,5 +131,7 @@ TamanoPantalla RelojQt::Pantalla() const
 
 void RelojQt::TerminaPrograma(int codigo)
 {
-    std::_Exit(codigo);
+    QCoreApplication::exit(codigo);
+    fibras_.Termina(codigo);
+    throw ProgramaTerminado{codigo};
 }

@@ -1,5 +1,7 @@
-// Time and system on the desktop: Qt's event loop, real time, QTimer, the
-// override cursor, the XDG folders and the primary screen.
+// Time and system on the desktop: Qt's one event loop, real time, QTimer,
+// the override cursor, the XDG folders and the primary screen. Whatever may
+// wait runs as one of its routines (Fibras): a wait suspends that routine
+// alone, and a timer of the loop resumes it.
 #pragma once
 
 #include <QDateTime>
@@ -8,6 +10,7 @@
 #include <map>
 
 #include "plataforma/RelojYSistema.h"
+#include "presentation/Fibras.h"
 
 class QTimer;
 
@@ -19,18 +22,31 @@ class RelojQt : public RelojYSistema {
     ~RelojQt() override;
 
     MomentoLocal Ahora() const override;
+    // Inside a routine: gives the loop its turn when the routine has kept it
+    // for a while. Outside one, the loop is already running: nothing to do.
     void ProcesaEventos() override;
+    // Suspends the calling routine; outside one no wait is possible and the
+    // program stops.
     void Duerme(int ms) override;
+    void EsperaEnRondas(int rondas, int paso) override { Duerme(rondas * paso); }
+    int RutinaActual() const override { return fibras_.Actual(); }
     int CreaTemporizador(int periodoMs, std::function<void()> alVencer) override;
     void ParaTemporizador(int id) override;
     void PonPuntero(TipoPuntero tipo) override;
     std::string CarpetaDelSistema(int identificador) const override;
     TamanoPantalla Pantalla() const override;
+    // Ends the loop with codigo and unwinds every routine, the caller's too.
     [[noreturn]] void TerminaPrograma(int codigo) override;
+
+    // Runs rutina as a routine of its own (at once, until it first waits).
+    void Lanza(std::function<void()> rutina, const char* donde);
+    // After the loop: unwinds the routines still waiting, while what they use lives.
+    void TerminaRutinas(int codigo) { fibras_.Termina(codigo); }
 
   private:
     int ARealMs(int ms) const;
 
+    QElapsedTimer desdeElBucle_;  // since the loop last had its turn
     double rapidez_;
     QDateTime inicio_;
     QElapsedTimer transcurrido_;
@@ -38,4 +54,5 @@ class RelojQt : public RelojYSistema {
     std::map<int, QTimer*> temporizadores_;
     int siguienteId_ = 1;
     bool punteroCambiado_ = false;
+    Fibras fibras_;  // last: its routines unwind while the rest lives
 };

@@ -1,6 +1,8 @@
 // The desktop program: Qt platform, the windows registered, the startup that
-// ends with the main menu shown, then Qt's event loop. Matches start from the
-// menu and play inside its click; the exit routine ends the process.
+// ends with the main menu shown, then Qt's one event loop. The startup,
+// every match (started from the menu) and every command that may wait run as
+// routines of the clock; the exit routine ends the loop, and what still
+// waits unwinds here, before anything it uses goes.
 #include <QApplication>
 #include <QIcon>
 
@@ -30,6 +32,9 @@ int main(int argc, char* argv[])
         juego.carpetas.instalacionElegida + kCarpetaImagenes + ImagenIconoPrograma())));
     ConectaVentanasAyuda(juego);
     ProgramaQt programa(juego, plataforma);
-    programa.Arranca();
-    return QApplication::exec();
+    RelojQt& reloj = plataforma.RelojEscritorio();
+    reloj.Lanza([&programa] { programa.Arranca(); }, "el arranque");
+    const int codigo = QApplication::exec();
+    reloj.TerminaRutinas(codigo);
+    return codigo;
 }

@@ -15,8 +15,8 @@
 #include <memory>
 
 #include "ComunPruebas.h"
-#include "comun_qt/Servidores.h"
 #include "base/Formato.h"
+#include "comun_qt/Servidores.h"
 #include "presentation/ServiciosMesa.h"
 #include "presentation/VistaMesaDibujada.h"
 #include "presentation/qt/CajasQt.h"
@@ -69,6 +69,21 @@ class CajasEnPantalla : public ::testing::Test {
 
     VentanaCaja& Ventana(ClaseCaja clase) { return m_->cajas.Ventana(clase); }
 
+    // The game's routine as the desktop runs it, one of the clock's routines;
+    // the loop turns until it ends.
+    void EnRutina(const std::function<void()>& rutina)
+    {
+        bool hecha = false;
+        m_->reloj.Lanza(
+            [&] {
+                rutina();
+                hecha = true;
+            },
+            "prueba");
+        while (!hecha)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+
     static QPushButton* Boton(QWidget& ventana, const QString& nombre)
     {
         for (QPushButton* b : ventana.findChildren<QPushButton*>())
@@ -111,14 +126,19 @@ TEST_F(CajasEnPantalla, PreguntaContestadaConUnClicEnAceptarYOtraConEscape)
         Captura(v, "caja_pregunta.png");
         if (QPushButton* aceptar = Boton(v, "Aceptar")) QTest::mouseClick(aceptar, Qt::LeftButton);
     });
-    EXPECT_TRUE(Pregunta(m_->juego, TipoMensaje::Pregunta,
-                         "La partida ha terminado.\r\n¿Quieres jugar otra partida?"));
+    bool si = false;
+    EnRutina([&] {
+        si = Pregunta(m_->juego, TipoMensaje::Pregunta,
+                      "La partida ha terminado.\r\n¿Quieres jugar otra partida?");
+    });
+    EXPECT_TRUE(si);
     EXPECT_EQ(vistos, (QStringList{"Información del MUS", "visible", " Aceptar ", " Cancelar   "}));
     EXPECT_FALSE(Ventana(ClaseCaja::Pregunta).isVisible());
 
     QTimer::singleShot(300,
                        [&] { QTest::keyClick(&Ventana(ClaseCaja::Pregunta), Qt::Key_Escape); });
-    EXPECT_FALSE(Pregunta(m_->juego, TipoMensaje::Atencion, "¿Salvar la partida?"));
+    EnRutina([&] { si = Pregunta(m_->juego, TipoMensaje::Atencion, "¿Salvar la partida?"); });
+    EXPECT_FALSE(si);
     EXPECT_TRUE(m_->juego.ventanas.RespuestaNo);
     EXPECT_FALSE(vigilante_);
 }
@@ -133,7 +153,7 @@ TEST_F(CajasEnPantalla, AvisoCerradoConEnterYSuTextoLargoEncogeSinCortarse)
             pixeles = texto->font().pixelSize();
         QTest::keyClick(&v, Qt::Key_Return);
     });
-    Aviso(m_->juego, TipoMensaje::Cruz, largo);
+    EnRutina([&] { Aviso(m_->juego, TipoMensaje::Cruz, largo); });
     EXPECT_TRUE(m_->juego.ventanas.AvisoLeido);
     EXPECT_FALSE(Ventana(ClaseCaja::Aviso).isVisible());
     // 10 points on a 1280 x 1024 screen are 27 pixels; the text took fewer.
@@ -154,7 +174,7 @@ TEST_F(CajasEnPantalla, UnClicCierraLaInformacionMientrasElJuegoEspera)
     });
     QElapsedTimer reloj;
     reloj.start();
-    MuestraInformacion(m_->juego, texto);
+    EnRutina([&] { MuestraInformacion(m_->juego, texto); });
     // Left alone it stays 4.5 s; the click ended the wait at the next pause.
     EXPECT_GE(reloj.elapsed(), 1200);
     EXPECT_LT(reloj.elapsed(), 3500);

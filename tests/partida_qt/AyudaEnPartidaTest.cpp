@@ -258,7 +258,7 @@ class Guia {
     ProgramaDePrueba p(kRapidez);
     ConectaVentanasAyuda(p.juego);
     ProgramaQt programa(p.juego, p.plataforma);
-    programa.Arranca();
+    p.Arranca(programa);
     Guia guia(p.juego, p.plataforma, programa.Partida(), informe);
     // The guide leaves by the exit dialog. A cow of three games: an órdago lost
     // in the first hands must not end the match before the help is seen.

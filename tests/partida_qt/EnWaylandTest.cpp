@@ -37,7 +37,7 @@ class EnWayland : public CasaPropia {
 {
     ProgramaDePrueba p(10.0);
     ProgramaQt programa(p.juego, p.plataforma);
-    programa.Arranca();
+    p.Arranca(programa);
     bool repartida = false;
     p.juego.registro.espiaHistorial = [&repartida](std::string_view linea) {
         repartida = repartida || linea.starts_with("Jug0 tiene estas cartas");

@@ -29,6 +29,7 @@
 #include "comun_qt/Servidores.h"
 #include "presentation/qt/PlataformaQt.h"
 #include "shell/MenuPrincipal.h"
+#include "shell/qt/ProgramaQt.h"
 #include "storage/Instalacion.h"
 
 namespace partida_de_prueba {
@@ -56,6 +57,27 @@ struct ProgramaDePrueba {
     {
         juego.carpetas.instalacionElegida = BuscaCarpetaInstalacion("/proc/self/exe");
     }
+    // The program's startup as the desktop runs it, a routine of the clock;
+    // returns once it has ended, the loop running meanwhile.
+    void Arranca(ProgramaQt& programa)
+    {
+        bool hecho = false;
+        plataforma.RelojEscritorio().Lanza(
+            [&] {
+                programa.Arranca();
+                hecho = true;
+            },
+            "el arranque");
+        while (!hecho)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    // Qt's loop until the program leaves it; the child process ends with its code.
+    [[noreturn]] void Bucle()
+    {
+        const int codigo = QApplication::exec();
+        plataforma.RelojEscritorio().TerminaRutinas(codigo);
+        std::exit(codigo);
+    }
     // After startup: a match of 40-stone games at `nivel`, of one game
     // (`vacas` 0) or of cows, started from the menu's icon, with `paso` every
     // 25 ms. Only the program's own exit ends it; back at the menu is a failure.
@@ -67,8 +89,13 @@ struct ProgramaDePrueba {
         QTimer reloj;
         QObject::connect(&reloj, &QTimer::timeout, paso);
         reloj.start(25);
-        OrdenDelMenu(juego, OrdenMenu::ComenzarPartidaIcono);
-        std::exit(3);
+        plataforma.RelojEscritorio().Lanza(
+            [this] {
+                OrdenDelMenu(juego, OrdenMenu::ComenzarPartidaIcono);
+                QCoreApplication::exit(3);
+            },
+            "la partida");
+        Bucle();
     }
 
     int argc = 1;

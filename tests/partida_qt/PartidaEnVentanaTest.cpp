@@ -436,7 +436,7 @@ class MideBloqueos : public QObject {
 {
     ProgramaDePrueba p(kRapidez);
     ProgramaQt programa(p.juego, p.plataforma);
-    programa.Arranca();
+    p.Arranca(programa);
     p.juego.maestro.RivalesMaestros = maestros;
     Conductor conductor(p.juego, p.plataforma, programa.Partida(), informe, nivel == 0);
     std::optional<MideBloqueos> bloqueos;

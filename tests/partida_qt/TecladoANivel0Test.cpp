@@ -64,7 +64,7 @@ bool Llegaron(const ContadorTeclas& recibidas, int esperadas, int& sinLlegar, co
 {
     ProgramaDePrueba p(10.0);
     ProgramaQt programa(p.juego, p.plataforma);
-    programa.Arranca();
+    p.Arranca(programa);
     p.juego.opciones.NivelJuego = 0;
     p.juego.opciones.VacasPorPartida = 0;
     p.juego.opciones.PiedrasPorJuego = 40;
@@ -159,8 +159,7 @@ bool Llegaron(const ContadorTeclas& recibidas, int esperadas, int& sinLlegar, co
         }
     });
     reloj.start(100);
-    QApplication::exec();
-    std::exit(3);
+    p.Bucle();
 }
 
 TEST_P(Teclado, ANivel0ElEspacioYUnaLetraLleganALaMesaSinClic)

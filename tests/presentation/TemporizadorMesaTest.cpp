@@ -76,8 +76,9 @@ TEST(TemporizadorMesa, LasBocasDescansanCadaDosSegundosSiNoSuenaNada)
     EXPECT_GE(reposos, 3);  // seats 1, 2 and 3
 }
 
-// The pause holds the game inside the tick: the wait below it does not end,
-// the match time stops and the next correction gives back at most 9.9 s.
+// The pause holds the match's waits: its wait does not end, the tick only
+// blinks the box, the match time stops and the next correction gives back
+// at most 9.9 s.
 TEST(TemporizadorMesa, LaPausaDetieneElJuegoYElTiempoDePartida)
 {
     MesaEnMarcha mesa;
@@ -88,7 +89,7 @@ TEST(TemporizadorMesa, LaPausaDetieneElJuegoYElTiempoDePartida)
         j.mesa.PartidaEnPausa = false;
         mesa.plataforma.sistema.ParaTemporizador(id);
     });
-    mesa.Espera(1050);  // the tenth tick holds until the release at 30 s
+    Pausa(j, 1050);  // held from its end until the release at 30 s
     EXPECT_GE(mesa.Ms(), 30000);
     EXPECT_FALSE(j.mesa.PartidaEnPausa);
     const auto pausas = mesa.Llamadas("Pausa");
@@ -103,9 +104,9 @@ TEST(TemporizadorMesa, LaPausaDetieneElJuegoYElTiempoDePartida)
     EXPECT_GT(j.mesa.DuracionPartida, j.mesa.ticks);
 }
 
-// A window's own wait that began before the pause's hold (a demonstration or
-// the console opened at once from the help menu) ends when its answer comes:
-// a tick firing inside it does not hold it until the match resumes.
+// A window's own wait on a paused match (a demonstration or the console
+// opened at once from the help menu) ends when its answer comes: the pause
+// does not hold it until the match resumes.
 TEST(TemporizadorMesa, LaEsperaDeUnaVentanaNoQuedaRetenidaPorLaPausa)
 {
     MesaEnMarcha mesa;
@@ -123,14 +124,14 @@ TEST(TemporizadorMesa, LaEsperaDeUnaVentanaNoQuedaRetenidaPorLaPausa)
         mesa.plataforma.sistema.ParaTemporizador(sigue);
     });
     {
-        const EsperaDeVentana espera(j);
+        const RetencionPartida retencion(j);
         while (!respondida)
             Pausa(j, 250);
     }
     EXPECT_LT(mesa.Ms(), 4000);
     EXPECT_TRUE(j.mesa.PartidaEnPausa);
-    // Back in the game's own wait, the next second holds it again.
-    mesa.Espera(1100);
+    // Back in the match's own wait, the pause holds it again.
+    Pausa(j, 1100);
     EXPECT_GE(mesa.Ms(), 60000);
 }
 

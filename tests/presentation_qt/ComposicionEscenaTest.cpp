@@ -27,6 +27,7 @@ QGuiApplication& Aplicacion()
     static int argc = 1;
     static char nombre[] = "pruebas";
     static char* argv[] = {nombre, nullptr};
+    if (auto* otra = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return *otra;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication aplicacion(argc, argv);
     return aplicacion;

@@ -74,11 +74,11 @@ TEST(VentanaCargaQt, CadaOrdenSeAlcanzaConTecladoYRatonYLlegaASuFuncion)
     for (const char* n : {"Mus-2025-01-05_0.sav", "Mus-2025-01-05_1.sav", "Mus-2025-01-06_0.sav"})
         std::ofstream(j.carpetas.partidas + n) << "x";
     j.partida.PartidaEnMarcha = true;  // a load stops before playing
-    std::vector<std::string> historial;
-    j.registro.espiaHistorial = [&](std::string_view l) { historial.emplace_back(l); };
-    const auto cargada = [&](const std::string& nombre) {
-        return std::find(historial.begin(), historial.end(),
-                         "--- Evento ---  Cargada partida = " + nombre) != historial.end();
+    // The command leaves the match it chose to the routine that opened the window.
+    const auto elegida = [&](const std::string& nombre) {
+        const PartidasSalvadas& s = j.partidasSalvadas;
+        return s.CierraVentanaCarga && s.eleccion == PartidasSalvadas::Eleccion::Cargar &&
+               s.elegida == nombre;
     };
 
     VentanaCargaQt ventana(j, std::string(BORINDA_RECURSOS_CONSTRUIDOS) + "/Imagenes/");
@@ -132,16 +132,17 @@ TEST(VentanaCargaQt, CadaOrdenSeAlcanzaConTecladoYRatonYLlegaASuFuncion)
     // Enter on " Cargar partida seleccionada " with nothing chosen.
     ventana.Rotulo(OrdenCarga::Cargar)->setFocus();
     QTest::keyClick(ventana.Rotulo(OrdenCarga::Cargar), Qt::Key_Return);
-    EXPECT_TRUE(cargada("Ninguna"));
+    EXPECT_TRUE(elegida(""));
     EXPECT_FALSE(ventana.isVisible());
 
     // A double click on an entry loads it.
+    j.partidasSalvadas.eleccion = PartidasSalvadas::Eleccion::Ninguna;
     ventana.Muestra(ContenidoCarga(j));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
     QListWidget* lista = ventana.Lista();
     const QRect segunda = lista->visualItemRect(lista->item(1));
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, segunda.center());
     QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, segunda.center());
-    EXPECT_TRUE(cargada("Mus-2025-01-05_1.sav"));
+    EXPECT_TRUE(elegida("Mus-2025-01-05_1.sav"));
     EXPECT_FALSE(ventana.isVisible());
 }

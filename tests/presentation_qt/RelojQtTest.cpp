@@ -1,0 +1,141 @@
+// The desktop clock's one loop: two waits started one after the other each
+// end at their own time, in either order, and a window's own wait holds the
+// match's only while it lasts. The game here draws nowhere; only its time is
+// the desktop's.
+#include "presentation/qt/RelojQt.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <string>
+#include <vector>
+
+#include "base/Juego.h"
+#include "base/Pausa.h"
+#include "headless/PlataformaSinVentanas.h"
+
+namespace {
+
+QCoreApplication& Aplicacion()
+{
+    static int argc = 1;
+    static char nombre[] = "pruebas";
+    static char* argv[] = {nombre, nullptr};
+    if (QCoreApplication::instance() != nullptr) return *QCoreApplication::instance();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication aplicacion(argc, argv);
+    return aplicacion;
+}
+
+struct Fin {
+    std::string quien;
+    qint64 ms;
+};
+
+// A match (seats and table of no one) whose time is the desktop's.
+struct PartidaConRelojQt {
+    PartidaConRelojQt()
+    {
+        Aplicacion();
+        juego.partida.PartidaEnMarcha = true;
+        desde.start();
+    }
+    // Runs rutina as a routine of its own; its end is noted with its time.
+    void Lanza(const std::string& quien, std::function<void()> rutina)
+    {
+        reloj.Lanza(
+            [this, quien, rutina = std::move(rutina)] {
+                rutina();
+                fines.push_back({quien, desde.elapsed()});
+            },
+            "prueba");
+    }
+    void EsperaFines(std::size_t n)
+    {
+        QElapsedTimer limite;
+        limite.start();
+        while (fines.size() < n && limite.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        ASSERT_EQ(fines.size(), n);
+    }
+
+    RelojQt reloj;
+    PlataformaSinVentanas sinVentanas;
+    Plataforma plataforma{reloj, sinVentanas.cajas, sinVentanas.mesa, sinVentanas.sonido,
+                          sinVentanas.escena};
+    Juego juego{plataforma, 1};
+    QElapsedTimer desde;
+    std::vector<Fin> fines;
+};
+
+}  // namespace
+
+TEST(RelojQt, DosEsperasAcabanCadaUnaASuTiempoEnCualquierOrden)
+{
+    struct Caso {
+        int primeraMs, segundaMs;
+        const char* antes;
+    };
+    for (const Caso c : {Caso{800, 100, "segunda"}, Caso{100, 800, "primera"}}) {
+        PartidaConRelojQt p;
+        p.Lanza("primera", [&] { p.reloj.Duerme(c.primeraMs); });
+        p.Lanza("segunda", [&] { p.reloj.Duerme(c.segundaMs); });
+        p.EsperaFines(2);
+        ASSERT_EQ(p.fines.size(), 2u);
+        EXPECT_EQ(p.fines[0].quien, c.antes);
+        EXPECT_GE(p.fines[0].ms, 100);
+        EXPECT_LT(p.fines[0].ms, 600) << "the short wait waited for the long one";
+        EXPECT_GE(p.fines[1].ms, 800);
+    }
+}
+
+// The match waits; a window's routine that uses the table starts meanwhile.
+// A short window's wait frees the match at the match's own time; a long one
+// holds it until the window is done.
+TEST(RelojQt, LaVentanaRetieneLaPartidaSoloMientrasDura)
+{
+    for (const int ventanaMs : {100, 900}) {
+        PartidaConRelojQt p;
+        p.reloj.Lanza(
+            [&] {
+                p.juego.mesa.rutinaPartida = p.reloj.RutinaActual();
+                Pausa(p.juego, 400);
+                p.fines.push_back({"partida", p.desde.elapsed()});
+            },
+            "prueba");
+        p.Lanza("ventana", [&] {
+            const RetencionPartida retencion(p.juego);
+            Pausa(p.juego, ventanaMs);
+        });
+        p.EsperaFines(2);
+        ASSERT_EQ(p.fines.size(), 2u);
+        EXPECT_EQ(p.fines[0].quien, "ventana");
+        if (ventanaMs < 400) {
+            EXPECT_LT(p.fines[0].ms, 350);
+            EXPECT_LT(p.fines[1].ms, 850) << "the match stayed held after the window";
+        } else {
+            EXPECT_GE(p.fines[1].ms, ventanaMs) << "the match ran under the window";
+        }
+    }
+}
+
+TEST(RelojQt, EsperarFueraDeUnaRutinaParaElProgramaYAlTerminarSeDeshaceLoQueEspera)
+{
+    PartidaConRelojQt p;
+    EXPECT_DEATH(p.reloj.Duerme(10), "una espera fuera de una rutina");
+    bool deshecha = false;
+    p.reloj.Lanza(
+        [&] {
+            try {
+                p.reloj.Duerme(60000);
+            } catch (const ProgramaTerminado& t) {
+                deshecha = t.codigo == 5;
+                throw;
+            }
+        },
+        "prueba");
+    p.reloj.TerminaRutinas(5);
+    EXPECT_TRUE(deshecha);
+}
