@@ -113,7 +113,10 @@ void Fibras::Lanza(std::function<void()> rutina, const char* donde)
                            std::fprintf(stderr, "borinda: error desconocido en %s\n", donde);
                        }
                        f->estado = Fibra::Estado::Acabada;
-                       EmpiezaCambio(nullptr, f->vuelta);
+                       // Its frames are in use until the switch back: the
+                       // sanitizer keeps them instead of freeing them now.
+                       void* falsa = nullptr;
+                       EmpiezaCambio(&falsa, f->vuelta);
                        return std::move(f->volver);
                    });
     Cambia(*f);
