@@ -26,7 +26,7 @@ VentanaPaginaAyuda::VentanaPaginaAyuda()
     navegador_->setOpenLinks(false);
     navegador_->setAccessibleName(QStringLiteral("Ayuda del Borinda"));
     connect(navegador_, &QTextBrowser::anchorClicked, this,
-            [this](const QUrl& enlace) { Entrega([&] { Sigue(enlace); }); });
+            [this](const QUrl& enlace) { Entrega([this, enlace] { Sigue(enlace); }); });
     auto* columna = new QVBoxLayout(this);
     columna->addWidget(navegador_);
     cerrar_ = OrdenCerrar();

@@ -126,5 +126,5 @@ void VentanaDialogoSalir::closeEvent(QCloseEvent* evento)
 void VentanaDialogoSalir::Elige(Eleccion eleccion)
 {
     if (!isVisible() || !alElegir) return;
-    EjecutaProtegido([&] { alElegir(eleccion); }, "el diálogo de salida");
+    EjecutaProtegido([this, eleccion] { alElegir(eleccion); }, "el diálogo de salida");
 }

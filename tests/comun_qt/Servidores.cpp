@@ -141,11 +141,14 @@ GestorVentanas::GestorVentanas(const std::string& display, int arriba, int abajo
 {
     if (!HayPrograma("openbox") || !HayPrograma("xprop")) return;
     carpeta_ = CarpetaNueva();
-    std::ofstream(carpeta_ + "rc.xml") << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                       << "<openbox_config xmlns=\"http://openbox.org/3.4/rc\">\n"
-                                       << "  <margins><top>" << arriba << "</top><bottom>" << abajo
-                                       << "</bottom><left>0</left><right>0</right></margins>\n"
-                                       << "</openbox_config>\n";
+    std::ofstream(carpeta_ + "rc.xml")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        << "<openbox_config xmlns=\"http://openbox.org/3.4/rc\">\n"
+        << "  <margins><top>" << arriba << "</top><bottom>" << abajo
+        << "</bottom><left>0</left><right>0</right></margins>\n"
+        << "  <keyboard><keybind key=\"A-F4\"><action name=\"Close\"/>"
+        << "</keybind></keyboard>\n"
+        << "</openbox_config>\n";
     pid_ = Lanza({"openbox", "--config-file", carpeta_ + "rc.xml"},
                  {"DISPLAY=" + display, "HOME=" + carpeta_, "XDG_CONFIG_HOME=" + carpeta_});
     // It manages the screen once the root window names it.
