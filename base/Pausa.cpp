@@ -48,10 +48,15 @@ bool PartidaRetenida(const Juego& juego)
     const EstadoMesa& m = juego.mesa;
     if (!juego.partida.PartidaEnMarcha) return false;
     const int rutina = juego.plataforma.sistema.RutinaActual();
-    if (rutina != m.rutinaPartida || Retiene(m, rutina)) return false;
+    if (rutina != m.rutinaPartida) return false;
+    // Another routine on the table holds the match, even in a box of its own.
+    const auto& otras = m.rutinasQueRetienen;
+    if (std::any_of(otras.begin(), otras.end(), [rutina](int r) { return r != rutina; }))
+        return true;
+    if (Retiene(m, rutina)) return false;
     // The match goes on once the tick has taken the pause box down.
     const bool enPausa = m.PartidaEnPausa || m.pausaMostrada;
-    return (enPausa && juego.partida.MesaActiva) || !m.rutinasQueRetienen.empty();
+    return enPausa && juego.partida.MesaActiva;
 }
 
 void PunteroRaton(Juego& juego, TipoPuntero tipo)

@@ -15,8 +15,9 @@ void Pausa(Juego& juego, int ms);
 
 // Held for the whole of a routine that uses the table on its own (a
 // demonstration, the console, a box, the exit dialog, the minimised table):
-// the match's waits do not end meanwhile, while this routine's own waits are
-// never held, not even by the pause.
+// the match's waits do not end meanwhile, even those of a box the match
+// itself shows, while this routine's own waits are never held, not even by
+// the pause.
 class RetencionPartida {
   public:
     explicit RetencionPartida(Juego& juego);

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,32 +92,38 @@ TEST(RelojQt, DosEsperasAcabanCadaUnaASuTiempoEnCualquierOrden)
     }
 }
 
-// The match waits; a window's routine that uses the table starts meanwhile.
-// A short window's wait frees the match at the match's own time; a long one
-// holds it until the window is done.
+// The match waits, on its own or in a box of its own; a window's routine that
+// uses the table starts meanwhile. A short window's wait frees the match at
+// the match's own time; a long one holds it until the window is done.
 TEST(RelojQt, LaVentanaRetieneLaPartidaSoloMientrasDura)
 {
-    for (const int ventanaMs : {100, 900}) {
+    struct Caso {
+        int ventanaMs;
+        bool partidaEnCaja;
+    };
+    for (const Caso c : {Caso{100, false}, Caso{900, false}, Caso{900, true}}) {
         PartidaConRelojQt p;
         p.reloj.Lanza(
             [&] {
                 p.juego.mesa.rutinaPartida = p.reloj.RutinaActual();
+                std::optional<RetencionPartida> caja;
+                if (c.partidaEnCaja) caja.emplace(p.juego);
                 Pausa(p.juego, 400);
                 p.fines.push_back({"partida", p.desde.elapsed()});
             },
             "prueba");
         p.Lanza("ventana", [&] {
             const RetencionPartida retencion(p.juego);
-            Pausa(p.juego, ventanaMs);
+            Pausa(p.juego, c.ventanaMs);
         });
         p.EsperaFines(2);
         ASSERT_EQ(p.fines.size(), 2u);
         EXPECT_EQ(p.fines[0].quien, "ventana");
-        if (ventanaMs < 400) {
+        if (c.ventanaMs < 400) {
             EXPECT_LT(p.fines[0].ms, 350);
             EXPECT_LT(p.fines[1].ms, 850) << "the match stayed held after the window";
         } else {
-            EXPECT_GE(p.fines[1].ms, ventanaMs) << "the match ran under the window";
+            EXPECT_GE(p.fines[1].ms, c.ventanaMs) << "the match ran under the window";
         }
     }
 }
