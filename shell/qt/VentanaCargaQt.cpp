@@ -1,24 +1,20 @@
 #include "shell/qt/VentanaCargaQt.h"
 
-#include <QCloseEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
 
 #include "presentation/Escala.h"
 #include "presentation/qt/Escritorio.h"
-#include "presentation/qt/ManejadorProtegido.h"
 #include "presentation/qt/PintorDegradado.h"
 #include "shell/qt/ControlesVentana.h"
 
 VentanaCargaQt::VentanaCargaQt(Juego& juego, std::string carpetaImagenes)
-    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : VentanaDeFondo(Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                     Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       juego_(juego),
       carpetaImagenes_(std::move(carpetaImagenes)),
       rotuloLista_(new QLabel(QString::fromUtf8(kRotuloListaCarga), this)),
@@ -69,7 +65,7 @@ void VentanaCargaQt::Muestra(const ContenidoVentanaCarga& contenido)
     setFixedSize(ventana.size());
     CentraEnLaPantalla(*this);
     if (const auto degradado = DegradadoDeCodigo(kDegradadoVentanaCarga))
-        fondo_ = PintaDegradado(*degradado, ventana.size(), tamano.height());
+        fondo = PintaDegradado(*degradado, ventana.size(), tamano.height());
 
     const int texto = PixelesFuente(kPuntosTextoCarga, f);
     const int pequeno = PixelesFuente(kPuntosPequenosCarga, f);
@@ -113,7 +109,7 @@ void VentanaCargaQt::Cierra()
 void VentanaCargaQt::Ejecuta(OrdenCarga orden)
 {
     // Commands run whole matches inside; nothing they throw may reach Qt.
-    EjecutaProtegido(
+    Entrega(
         [this, orden] {
             switch (orden) {
                 case OrdenCarga::Cargar: {
@@ -136,22 +132,8 @@ void VentanaCargaQt::Ejecuta(OrdenCarga orden)
         "la ventana de carga");
 }
 
-void VentanaCargaQt::paintEvent(QPaintEvent*)
+void VentanaCargaQt::OrdenDeCierre()
 {
-    QPainter(this).drawImage(0, 0, fondo_);
-}
-
-void VentanaCargaQt::keyPressEvent(QKeyEvent* evento)
-{
-    if (evento->key() == Qt::Key_Escape)
-        Ejecuta(OrdenCarga::Cancelar);
-    else if (!IntroPulsaBoton(evento, focusWidget()))
-        QWidget::keyPressEvent(evento);
-}
-
-void VentanaCargaQt::closeEvent(QCloseEvent* evento)
-{
-    // Without this the wait of AbreVentanaCarga would never end.
-    evento->ignore();
+    // Without it the wait of AbreVentanaCarga would never end.
     Ejecuta(OrdenCarga::Cancelar);
 }

@@ -4,20 +4,19 @@
 // function of VentanaCarga.h; the window decides nothing.
 #pragma once
 
-#include <QImage>
-#include <QWidget>
 #include <string>
 #include <vector>
 
 #include "shell/AspectoVentanaCarga.h"
 #include "shell/VentanaCarga.h"
+#include "shell/qt/VentanaDeFondo.h"
 
 class QLabel;
 class QListWidget;
 class QPushButton;
 struct Juego;
 
-class VentanaCargaQt : public QWidget, public VistaVentanaCarga {
+class VentanaCargaQt : public VentanaDeFondo, public VistaVentanaCarga {
   public:
     VentanaCargaQt(Juego& juego, std::string carpetaImagenes);
 
@@ -31,9 +30,7 @@ class VentanaCargaQt : public QWidget, public VistaVentanaCarga {
     QListWidget* Lista() const { return lista_; }
 
   protected:
-    void paintEvent(QPaintEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
+    void OrdenDeCierre() override;
 
   private:
     void Ejecuta(OrdenCarga orden);
@@ -47,5 +44,4 @@ class VentanaCargaQt : public QWidget, public VistaVentanaCarga {
     QListWidget* lista_;
     std::vector<QPushButton*> rotulos_;
     std::vector<QPushButton*> iconos_;
-    QImage fondo_;
 };

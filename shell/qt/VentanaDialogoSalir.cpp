@@ -1,10 +1,7 @@
 #include "shell/qt/VentanaDialogoSalir.h"
 
-#include <QCloseEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
@@ -12,7 +9,6 @@
 #include "presentation/Escala.h"
 #include "presentation/NombresImagenes.h"
 #include "presentation/qt/Escritorio.h"
-#include "presentation/qt/ManejadorProtegido.h"
 #include "presentation/qt/PintorDegradado.h"
 #include "shell/qt/ControlesVentana.h"
 
@@ -30,12 +26,13 @@ constexpr int kEncimaDelCentro = 40;
 }  // namespace
 
 VentanaDialogoSalir::VentanaDialogoSalir(std::string carpetaImagenes)
-    : QWidget(nullptr,
-              Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : VentanaDeFondo(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                     Qt::WindowTitleHint),
       carpetaImagenes_(std::move(carpetaImagenes)),
       cabecera_(new QLabel(QString::fromUtf8(kCabeceraDialogoSalir), this))
 {
     setWindowTitle(QString::fromUtf8(kTituloDialogoSalir));
+    ignoraCajaCierre = true;
     cabecera_->setAlignment(Qt::AlignCenter);
     cabecera_->setStyleSheet(QStringLiteral("color: yellow; background: transparent"));
     static constexpr const char* kTextos[3] = {kSalirSinSalvar, kSeguirJugando, kSalvarYSalir};
@@ -64,7 +61,7 @@ void VentanaDialogoSalir::Muestra(const std::string& rotuloSalvar)
     setFixedSize(ventana.size());
     CentraEnLaPantalla(*this, ControlAPixeles({0, 0, 0, kEncimaDelCentro}, f).alto);
     if (const auto degradado = DegradadoDeCodigo(kDegradadoDialogo))
-        fondo_ = PintaDegradado(*degradado, ventana.size(), tamano.height());
+        fondo = PintaDegradado(*degradado, ventana.size(), tamano.height());
     cabecera_->setGeometry(ARect(ControlAPixeles(kCabecera, f)));
     QFont grande = font();
     grande.setBold(true);
@@ -100,31 +97,13 @@ void VentanaDialogoSalir::Cierra()
     DevuelveElTeclado(*this);
 }
 
-void VentanaDialogoSalir::paintEvent(QPaintEvent*)
-{
-    QPainter pintor(this);
-    if (fondo_.isNull())
-        pintor.fillRect(rect(), QColor(0, 0, 160));
-    else
-        pintor.drawImage(0, 0, fondo_);
-}
-
-void VentanaDialogoSalir::keyPressEvent(QKeyEvent* evento)
-{
-    if (evento->key() == Qt::Key_Escape) {
-        Elige(SeguirJugando);
-        return;
-    }
-    QWidget::keyPressEvent(evento);
-}
-
-void VentanaDialogoSalir::closeEvent(QCloseEvent* evento)
-{
-    evento->ignore();
-}
-
 void VentanaDialogoSalir::Elige(Eleccion eleccion)
 {
     if (!isVisible() || !alElegir) return;
-    EjecutaProtegido([this, eleccion] { alElegir(eleccion); }, "el diálogo de salida");
+    Entrega([this, eleccion] { alElegir(eleccion); }, "el diálogo de salida");
+}
+
+void VentanaDialogoSalir::OrdenDeCierre()
+{
+    Elige(SeguirJugando);
 }

@@ -4,18 +4,17 @@
 // "Quiero seguir jugando"; the close box does nothing, as the dialog ignores it.
 #pragma once
 
-#include <QImage>
-#include <QWidget>
 #include <array>
 #include <functional>
 #include <string>
 
 #include "shell/DialogoSalir.h"
+#include "shell/qt/VentanaDeFondo.h"
 
 class QLabel;
 class QPushButton;
 
-class VentanaDialogoSalir : public QWidget, public VistaDialogoSalir {
+class VentanaDialogoSalir : public VentanaDeFondo, public VistaDialogoSalir {
   public:
     explicit VentanaDialogoSalir(std::string carpetaImagenes);
 
@@ -27,9 +26,7 @@ class VentanaDialogoSalir : public QWidget, public VistaDialogoSalir {
     std::function<void(Eleccion)> alElegir;
 
   protected:
-    void paintEvent(QPaintEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
+    void OrdenDeCierre() override;
 
   private:
     void Elige(Eleccion eleccion);
@@ -37,5 +34,4 @@ class VentanaDialogoSalir : public QWidget, public VistaDialogoSalir {
     std::string carpetaImagenes_;
     QLabel* cabecera_;
     std::array<QPushButton*, 3> botones_{};
-    QImage fondo_;
 };

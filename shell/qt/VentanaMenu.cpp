@@ -1,10 +1,7 @@
 #include "shell/qt/VentanaMenu.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <algorithm>
@@ -13,7 +10,6 @@
 #include "presentation/Degradados.h"
 #include "presentation/Escala.h"
 #include "presentation/qt/Escritorio.h"
-#include "presentation/qt/ManejadorProtegido.h"
 #include "presentation/qt/PintorDegradado.h"
 #include "shell/CajaNombre.h"
 #include "shell/qt/BarraDibujada.h"
@@ -33,8 +29,8 @@ QString Texto(const char* texto)
 }  // namespace
 
 VentanaMenu::VentanaMenu(Juego& juego)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint),
+    : VentanaDeFondo(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                     Qt::WindowCloseButtonHint),
       juego_(juego),
       ocultarArriba_(CreaIcono(this, Texto(kOcultar))),
       grupoPartida_(new QLabel(Texto(kGrupoPartida), this)),
@@ -99,7 +95,7 @@ void VentanaMenu::CreaComandos()
         QPushButton* icono = CreaIcono(this, Texto(kOpcionesRapidas));
         icono->setFocusPolicy(Qt::StrongFocus);
         connect(icono, &QPushButton::clicked, this, [this, i] {
-            EjecutaProtegido([this, i] { ClicIconoRapido(juego_, i); }, "el menú principal");
+            Entrega([this, i] { ClicIconoRapido(juego_, i); }, "el menú principal");
         });
         icono->setVisible(std::find(kIconosRapidosVisibles.begin(), kIconosRapidosVisibles.end(),
                                     i) != kIconosRapidosVisibles.end());
@@ -110,8 +106,7 @@ void VentanaMenu::CreaComandos()
         retrato->setFocusPolicy(Qt::StrongFocus);
         retrato->setToolTip(Texto(kConsejoRetrato));
         connect(retrato, &QPushButton::clicked, this, [this, asiento] {
-            EjecutaProtegido([this, asiento] { ClicRetratoMenu(juego_, asiento); },
-                             "el menú principal");
+            Entrega([this, asiento] { ClicRetratoMenu(juego_, asiento); }, "el menú principal");
         });
         retratos_[static_cast<std::size_t>(asiento - 1)] = retrato;
     }
@@ -214,7 +209,7 @@ void VentanaMenu::Coloca()
     const QRect area = rect();
     const FactoresEscala f = FactoresDeVentana(area.width(), area.height());
     if (const auto degradado = DegradadoDeCodigo(kDegradadoMenu))
-        fondo_ = PintaDegradado(*degradado, area.size(), area.height());
+        fondo = PintaDegradado(*degradado, area.size(), area.height());
 
     const Colocador lugar{f};
     for (const ComandoMenu& c : kComandosMenu) {
@@ -283,25 +278,11 @@ QPushButton* VentanaMenu::Retrato(int asiento) const
 void VentanaMenu::Ejecuta(OrdenMenu orden)
 {
     // A start plays a whole match inside this click.
-    EjecutaProtegido([this, orden] { OrdenDelMenu(juego_, orden); }, "el menú principal");
+    Entrega([this, orden] { OrdenDelMenu(juego_, orden); }, "el menú principal");
 }
 
-void VentanaMenu::paintEvent(QPaintEvent*)
+void VentanaMenu::OrdenDeCierre()
 {
-    QPainter(this).drawImage(0, 0, fondo_);
-}
-
-void VentanaMenu::keyPressEvent(QKeyEvent* evento)
-{
-    if (evento->key() == Qt::Key_Escape)
-        EjecutaProtegido([this] { CierraVentanaMenu(juego_); }, "el menú principal");
-    else if (!IntroPulsaBoton(evento, focusWidget()))
-        QWidget::keyPressEvent(evento);
-}
-
-void VentanaMenu::closeEvent(QCloseEvent* evento)
-{
-    // The exit routine ends the process; the window itself is never destroyed.
-    evento->ignore();
-    EjecutaProtegido([this] { CierraVentanaMenu(juego_); }, "el menú principal");
+    // The exit routine; the window itself is never destroyed.
+    Entrega([this] { CierraVentanaMenu(juego_); }, "el menú principal");
 }

@@ -4,14 +4,13 @@
 // Escape) go to their function of MenuPrincipal.h; the window decides nothing.
 #pragma once
 
-#include <QImage>
-#include <QWidget>
 #include <array>
 #include <map>
 #include <string>
 
 #include "shell/AspectoMenu.h"
 #include "shell/VistaMenu.h"
+#include "shell/qt/VentanaDeFondo.h"
 
 class BarraDibujada;
 class QLabel;
@@ -20,7 +19,7 @@ class QPushButton;
 struct Juego;
 struct Rectangulo;
 
-class VentanaMenu : public QWidget, public VistaMenu {
+class VentanaMenu : public VentanaDeFondo, public VistaMenu {
   public:
     explicit VentanaMenu(Juego& juego);
 
@@ -43,10 +42,8 @@ class VentanaMenu : public QWidget, public VistaMenu {
     QLabel* Version() const { return version_; }
 
   protected:
-    void paintEvent(QPaintEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
+    void OrdenDeCierre() override;
 
   private:
     void CreaComandos();
@@ -74,5 +71,4 @@ class VentanaMenu : public QWidget, public VistaMenu {
     QLabel* explicacion_;
     QLineEdit* cajaNombre_;
     BarraDibujada* barra_;
-    QImage fondo_;
 };

@@ -1,11 +1,8 @@
 #include "shell/qt/VentanaOpciones.h"
 
-#include <QCloseEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
@@ -14,7 +11,6 @@
 #include "presentation/Escala.h"
 #include "presentation/NombresImagenes.h"
 #include "presentation/qt/Escritorio.h"
-#include "presentation/qt/ManejadorProtegido.h"
 #include "presentation/qt/PintorDegradado.h"
 #include "shell/AspectoOpciones.h"
 #include "shell/CajaNombre.h"
@@ -50,7 +46,7 @@ const TextoFijo kTextosFijos[] = {
 }  // namespace
 
 VentanaOpciones::VentanaOpciones(Juego& juego)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : VentanaDeFondo(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       juego_(juego),
       iconoAyuda_(CreaIcono(this, Texto(kAyudaOpciones))),
       iconoGuardar_(CreaIcono(this, Texto(kGuardarYCerrar))),
@@ -67,8 +63,7 @@ VentanaOpciones::VentanaOpciones(Juego& juego)
         QPushButton* icono = CreaIcono(this, {});
         for (QPushButton* boton : {rotulo, icono})
             connect(boton, &QPushButton::clicked, this, [this, opcion] {
-                EjecutaProtegido([this, opcion] { ClicOpcion(juego_, opcion); },
-                                 "la pantalla de opciones");
+                Entrega([this, opcion] { ClicOpcion(juego_, opcion); }, "la pantalla de opciones");
             });
         rotulos_[opcion] = rotulo;
         iconos_[opcion] = icono;
@@ -114,8 +109,8 @@ void VentanaOpciones::CreaJugadores()
         j.retrato = CreaIcono(this, Texto(kConsejoRetrato));
         j.retrato->setFocusPolicy(Qt::StrongFocus);
         connect(j.retrato, &QPushButton::clicked, this, [this, asiento] {
-            EjecutaProtegido([this, asiento] { ClicJugadorOpciones(juego_, asiento); },
-                             "la pantalla de opciones");
+            Entrega([this, asiento] { ClicJugadorOpciones(juego_, asiento); },
+                    "la pantalla de opciones");
         });
         j.nombre = new QLabel(this);
         j.experiencia = new QLabel(Texto(kRotuloExperiencia), this);
@@ -204,7 +199,7 @@ void VentanaOpciones::Coloca()
     setFixedSize(ventana.size());
     CentraEnLaPantalla(*this);
     if (const auto degradado = DegradadoDeCodigo(kDegradadoOpciones))
-        fondo_ = PintaDegradado(*degradado, ventana.size(), tamano.height());
+        fondo = PintaDegradado(*degradado, ventana.size(), tamano.height());
 
     const Colocador en{f};
     for (const LugarOpcionPantalla& lugar : kLugaresOpciones) {
@@ -250,25 +245,11 @@ void VentanaOpciones::Coloca()
 
 void VentanaOpciones::Ejecuta(OrdenOpciones orden)
 {
-    EjecutaProtegido([this, orden] { OrdenDeOpciones(juego_, orden); }, "la pantalla de opciones");
+    Entrega([this, orden] { OrdenDeOpciones(juego_, orden); }, "la pantalla de opciones");
 }
 
-void VentanaOpciones::paintEvent(QPaintEvent*)
-{
-    QPainter(this).drawImage(0, 0, fondo_);
-}
-
-void VentanaOpciones::keyPressEvent(QKeyEvent* evento)
-{
-    if (evento->key() == Qt::Key_Escape)
-        Ejecuta(OrdenOpciones::GuardarYCerrar);
-    else if (!IntroPulsaBoton(evento, focusWidget()))
-        QWidget::keyPressEvent(evento);
-}
-
-void VentanaOpciones::closeEvent(QCloseEvent* evento)
+void VentanaOpciones::OrdenDeCierre()
 {
     // No close box; a desktop that closes it anyway saves and closes.
-    evento->ignore();
     Ejecuta(OrdenOpciones::GuardarYCerrar);
 }

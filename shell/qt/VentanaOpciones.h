@@ -5,14 +5,13 @@
 // closes as its command does. The window decides nothing.
 #pragma once
 
-#include <QImage>
-#include <QWidget>
 #include <array>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "shell/PantallaOpciones.h"
+#include "shell/qt/VentanaDeFondo.h"
 
 class BarraDibujada;
 class QLabel;
@@ -20,7 +19,7 @@ class QLineEdit;
 class QPushButton;
 struct Juego;
 
-class VentanaOpciones : public QWidget, public VistaOpciones {
+class VentanaOpciones : public VentanaDeFondo, public VistaOpciones {
   public:
     explicit VentanaOpciones(Juego& juego);
 
@@ -44,9 +43,7 @@ class VentanaOpciones : public QWidget, public VistaOpciones {
     QLabel* Descripcion() const { return descripcion_; }
 
   protected:
-    void paintEvent(QPaintEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
+    void OrdenDeCierre() override;
 
   private:
     struct Jugador {
@@ -74,5 +71,4 @@ class VentanaOpciones : public QWidget, public VistaOpciones {
     QLabel* porcentaje_;
     QLabel* descripcion_;
     QLabel* version_;
-    QImage fondo_;
 };

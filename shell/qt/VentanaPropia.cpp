@@ -1,13 +1,10 @@
 #include "shell/qt/VentanaPropia.h"
 
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -16,7 +13,6 @@
 
 #include "presentation/Degradados.h"
 #include "presentation/qt/Escritorio.h"
-#include "presentation/qt/ManejadorProtegido.h"
 #include "presentation/qt/PintorDegradado.h"
 #include "shell/MenuAyuda.h"
 
@@ -33,8 +29,8 @@ QSize VentanaPropia::TamanoPantalla()
 }
 
 VentanaPropia::VentanaPropia(const QString& titulo, int degradado)
-    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : VentanaDeFondo(Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                     Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       degradado_(degradado)
 {
     setWindowTitle(titulo);
@@ -111,7 +107,7 @@ void VentanaPropia::CubreLaPantalla()
 void VentanaPropia::PintaFondo(QSize tamano, int altoPantalla)
 {
     if (const auto degradado = DegradadoDeCodigo(degradado_))
-        fondo_ = PintaDegradado(*degradado, tamano, altoPantalla);
+        fondo = PintaDegradado(*degradado, tamano, altoPantalla);
 }
 
 void VentanaPropia::Presenta(QWidget* foco)
@@ -148,40 +144,10 @@ void VentanaPropia::PonIcono(QPushButton* boton, const std::string& ruta)
     boton->setIcon(QIcon(QPixmap(QString::fromStdString(ruta))));
 }
 
-void VentanaPropia::Entrega(const std::function<void()>& manejador)
-{
-    EjecutaProtegido(manejador, "una ventana");
-}
-
-void VentanaPropia::paintEvent(QPaintEvent*)
-{
-    QPainter pintor(this);
-    if (fondo_.isNull())
-        pintor.fillRect(rect(), QColor(0, 0, 160));
-    else
-        pintor.drawImage(0, 0, fondo_);
-}
-
-void VentanaPropia::keyPressEvent(QKeyEvent* evento)
-{
-    if (evento->key() == Qt::Key_Escape) {
-        Entrega(alCerrar);
-        return;
-    }
-    QWidget::keyPressEvent(evento);
-}
-
 void VentanaPropia::hideEvent(QHideEvent* evento)
 {
     // A minimised window hides too, and keeps the keyboard for its return.
     if (!evento->spontaneous()) DevuelveElTeclado(*this);
-}
-
-void VentanaPropia::closeEvent(QCloseEvent* evento)
-{
-    // Hidden by its close command only: the core keeps the window's state.
-    evento->ignore();
-    if (!ignoraCajaCierre) Entrega(alCerrar);
 }
 
 QLabel* VentanaPropia::EtiquetaVersion()

@@ -1,22 +1,20 @@
-// What every window of ours over the table shares: a top-level window made
-// once and hidden between uses, painted with a gradient of the message
-// windows, scaled to the screen, whose Escape and close box give the click to
-// its own close command (when it has one), and whose handlers never let an
-// exception reach Qt's event dispatch.
+// What the windows of ours over the table share, beyond VentanaDeFondo: a
+// background painted with a gradient of the message windows, letters and
+// places scaled to the screen, command buttons, the version label and a close
+// command given as a function.
 #pragma once
 
 #include <QFont>
-#include <QImage>
-#include <QWidget>
 #include <functional>
 #include <string>
 
 #include "presentation/Escala.h"
+#include "shell/qt/VentanaDeFondo.h"
 
 class QLabel;
 class QPushButton;
 
-class VentanaPropia : public QWidget {
+class VentanaPropia : public VentanaDeFondo {
   public:
     // degradado: a gradient code of Degradados.h.
     VentanaPropia(const QString& titulo, int degradado);
@@ -27,7 +25,6 @@ class VentanaPropia : public QWidget {
     std::function<void()> alDobleClicVersion;
 
   protected:
-    bool ignoraCajaCierre = false;  // the window closes by its own command only
     static QSize TamanoPantalla();
     // The factors the window's controls and letters scale by on this screen.
     static FactoresEscala Factores();
@@ -50,16 +47,12 @@ class VentanaPropia : public QWidget {
     QPushButton* OrdenCerrar();
     // A picture of "Imagenes/" as a button's icon, as tall as the button's text.
     static void PonIcono(QPushButton* boton, const std::string& ruta);
-    // Runs a handler of the core; what it throws is written out and dropped.
-    static void Entrega(const std::function<void()>& manejador);
     // The version label, made once; its text is its accessible name.
     QLabel* EtiquetaVersion();
     void PonVersion(const std::string& version);
 
-    void paintEvent(QPaintEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
+    void OrdenDeCierre() override { Entrega(alCerrar); }
     void hideEvent(QHideEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   private:
@@ -70,6 +63,5 @@ class VentanaPropia : public QWidget {
     int degradado_;
     bool pantallaCompleta_ = false;
     QFont letra_;
-    QImage fondo_;
     QLabel* version_ = nullptr;
 };

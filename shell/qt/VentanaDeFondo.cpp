@@ -1,0 +1,38 @@
+#include "shell/qt/VentanaDeFondo.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "presentation/qt/ManejadorProtegido.h"
+#include "shell/qt/ControlesVentana.h"
+
+VentanaDeFondo::VentanaDeFondo(Qt::WindowFlags banderas) : QWidget(nullptr, banderas) {}
+
+void VentanaDeFondo::Entrega(const std::function<void()>& manejador, const char* donde)
+{
+    EjecutaProtegido(manejador, donde);
+}
+
+void VentanaDeFondo::paintEvent(QPaintEvent*)
+{
+    QPainter pintor(this);
+    if (fondo.isNull())
+        pintor.fillRect(rect(), QColor(0, 0, 160));
+    else
+        pintor.drawImage(0, 0, fondo);
+}
+
+void VentanaDeFondo::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_Escape)
+        OrdenDeCierre();
+    else if (!IntroPulsaBoton(evento, focusWidget()))
+        QWidget::keyPressEvent(evento);
+}
+
+void VentanaDeFondo::closeEvent(QCloseEvent* evento)
+{
+    evento->ignore();
+    if (!ignoraCajaCierre) OrdenDeCierre();
+}
