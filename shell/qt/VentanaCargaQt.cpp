@@ -64,8 +64,7 @@ void VentanaCargaQt::Muestra(const ContenidoVentanaCarga& contenido)
     const QRect ventana = ARect(ControlAPixeles(kVentanaCarga, f));
     setFixedSize(ventana.size());
     CentraEnLaPantalla(*this);
-    if (const auto degradado = DegradadoDeCodigo(kDegradadoVentanaCarga))
-        fondo = PintaDegradado(*degradado, ventana.size(), tamano.height());
+    PintaFondo(kDegradadoVentanaCarga, ventana.size(), tamano.height());
 
     const int texto = PixelesFuente(kPuntosTextoCarga, f);
     const int pequeno = PixelesFuente(kPuntosPequenosCarga, f);

@@ -4,7 +4,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "presentation/Degradados.h"
 #include "presentation/qt/ManejadorProtegido.h"
+#include "presentation/qt/PintorDegradado.h"
 #include "shell/qt/ControlesVentana.h"
 
 VentanaDeFondo::VentanaDeFondo(Qt::WindowFlags banderas) : QWidget(nullptr, banderas) {}
@@ -12,6 +14,12 @@ VentanaDeFondo::VentanaDeFondo(Qt::WindowFlags banderas) : QWidget(nullptr, band
 void VentanaDeFondo::Entrega(const std::function<void()>& manejador, const char* donde)
 {
     EjecutaProtegido(manejador, donde);
+}
+
+void VentanaDeFondo::PintaFondo(int degradado, QSize tamano, int altoPantalla)
+{
+    if (const auto d = DegradadoDeCodigo(degradado))
+        fondo = PintaDegradado(*d, tamano, altoPantalla);
 }
 
 void VentanaDeFondo::paintEvent(QPaintEvent*)

@@ -18,6 +18,9 @@ class VentanaDeFondo : public QWidget {
     virtual void OrdenDeCierre() {}
     bool ignoraCajaCierre = false;  // the close box does nothing
     QImage fondo;
+    // The background: the gradient of that code of Degradados.h, for the
+    // window's size on a screen altoPantalla tall.
+    void PintaFondo(int degradado, QSize tamano, int altoPantalla);
 
     // Runs a handler of the core as a routine; what it throws is written out
     // and dropped. donde names it in that line.

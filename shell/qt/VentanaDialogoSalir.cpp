@@ -60,8 +60,7 @@ void VentanaDialogoSalir::Muestra(const std::string& rotuloSalvar)
     const QRect ventana = ARect(ControlAPixeles(kVentana, f));
     setFixedSize(ventana.size());
     CentraEnLaPantalla(*this, ControlAPixeles({0, 0, 0, kEncimaDelCentro}, f).alto);
-    if (const auto degradado = DegradadoDeCodigo(kDegradadoDialogo))
-        fondo = PintaDegradado(*degradado, ventana.size(), tamano.height());
+    PintaFondo(kDegradadoDialogo, ventana.size(), tamano.height());
     cabecera_->setGeometry(ARect(ControlAPixeles(kCabecera, f)));
     QFont grande = font();
     grande.setBold(true);

@@ -208,8 +208,7 @@ void VentanaMenu::Coloca()
 {
     const QRect area = rect();
     const FactoresEscala f = FactoresDeVentana(area.width(), area.height());
-    if (const auto degradado = DegradadoDeCodigo(kDegradadoMenu))
-        fondo = PintaDegradado(*degradado, area.size(), area.height());
+    PintaFondo(kDegradadoMenu, area.size(), area.height());
 
     const Colocador lugar{f};
     for (const ComandoMenu& c : kComandosMenu) {

@@ -198,8 +198,7 @@ void VentanaOpciones::Coloca()
     const QRect ventana = ARect(ControlAPixeles(kVentanaOpciones, f));
     setFixedSize(ventana.size());
     CentraEnLaPantalla(*this);
-    if (const auto degradado = DegradadoDeCodigo(kDegradadoOpciones))
-        fondo = PintaDegradado(*degradado, ventana.size(), tamano.height());
+    PintaFondo(kDegradadoOpciones, ventana.size(), tamano.height());
 
     const Colocador en{f};
     for (const LugarOpcionPantalla& lugar : kLugaresOpciones) {

@@ -11,9 +11,7 @@
 #include <QVariant>
 #include <algorithm>
 
-#include "presentation/Degradados.h"
 #include "presentation/qt/Escritorio.h"
-#include "presentation/qt/PintorDegradado.h"
 #include "shell/MenuAyuda.h"
 
 namespace {
@@ -90,7 +88,7 @@ void VentanaPropia::Coloca(int anchoTwips, int arriba)
                                                             : sizeHint().height()));
     setFixedSize(ancho, alto);
     CentraEnLaPantalla(*this, std::min(arriba, std::max(0, (pantalla.height() - alto) / 2)));
-    PintaFondo(size(), pantalla.height());
+    PintaFondo(degradado_, size(), pantalla.height());
     pantallaCompleta_ = false;
 }
 
@@ -100,14 +98,8 @@ void VentanaPropia::CubreLaPantalla()
     const QSize pantalla = TamanoPantalla();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    PintaFondo(pantalla, pantalla.height());
+    PintaFondo(degradado_, pantalla, pantalla.height());
     pantallaCompleta_ = true;
-}
-
-void VentanaPropia::PintaFondo(QSize tamano, int altoPantalla)
-{
-    if (const auto degradado = DegradadoDeCodigo(degradado_))
-        fondo = PintaDegradado(*degradado, tamano, altoPantalla);
 }
 
 void VentanaPropia::Presenta(QWidget* foco)

@@ -58,7 +58,6 @@ class VentanaPropia : public VentanaDeFondo {
   private:
     // A style sheet stops the window's font reaching its controls: each gets it.
     void AplicaLetra();
-    void PintaFondo(QSize tamano, int altoPantalla);
 
     int degradado_;
     bool pantallaCompleta_ = false;
