@@ -41,8 +41,8 @@ bool CallaAlArrancar(OrdenMenu orden)
     }
 }
 
-// A match, new or loaded, runs inside the click that started it, with the
-// table seated around it; when it is over the menu comes back, unless the
+// A match, new or loaded, runs in the routine of the command that started
+// it, with the table seated around it; when it is over the menu comes back, unless the
 // human chose to leave.
 void TrasLaPartida(Juego& juego)
 {

@@ -4,6 +4,7 @@
 struct Juego;
 
 // Saves the options, removes the composed scene picture, writes the last
-// history lines and ends the process. Safe to call more than once: only the
-// first call acts. Every step ignores its own failure.
+// history lines and ends the program: the calling routine, and every other
+// one still waiting, unwinds through ProgramaTerminado. Safe to call more
+// than once: only the first call acts. Every step ignores its own failure.
 void SalirPrograma(Juego& juego);

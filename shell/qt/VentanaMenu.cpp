@@ -276,7 +276,7 @@ QPushButton* VentanaMenu::Retrato(int asiento) const
 
 void VentanaMenu::Ejecuta(OrdenMenu orden)
 {
-    // A start plays a whole match inside this click.
+    // A start plays a whole match in this command's routine.
     Entrega([this, orden] { OrdenDelMenu(juego_, orden); }, "el menú principal");
 }
 
