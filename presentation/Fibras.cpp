@@ -84,6 +84,18 @@ class PilaConBordes {
 
 }  // namespace
 
+void EjecutaAtrapando(const std::function<void()>& rutina, const char* donde)
+{
+    try {
+        rutina();
+    } catch (const ProgramaTerminado&) {
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "borinda: %s (%s)\n", e.what(), donde);
+    } catch (...) {
+        std::fprintf(stderr, "borinda: error desconocido en %s\n", donde);
+    }
+}
+
 Fibras::Fibras() = default;
 
 Fibras::~Fibras()
@@ -98,27 +110,19 @@ void Fibras::Lanza(std::function<void()> rutina, const char* donde)
     Fibra* f = nueva.get();
     f->id = siguiente_++;
     fibras_.push_back(std::move(nueva));
-    f->propia =
-        ctx::fiber(std::allocator_arg, PilaConBordes(f->pila),
-                   [f, rutina = std::move(rutina), donde](ctx::fiber&& llamante) {
-                       f->volver = std::move(llamante);
-                       AcabaCambio(nullptr, &f->vuelta);
-                       // No exception may cross the switch back.
-                       try {
-                           rutina();
-                       } catch (const ProgramaTerminado&) {
-                       } catch (const std::exception& e) {
-                           std::fprintf(stderr, "borinda: %s (%s)\n", e.what(), donde);
-                       } catch (...) {
-                           std::fprintf(stderr, "borinda: error desconocido en %s\n", donde);
-                       }
-                       f->estado = Fibra::Estado::Acabada;
-                       // Its frames are in use until the switch back: the
-                       // sanitizer keeps them instead of freeing them now.
-                       void* falsa = nullptr;
-                       EmpiezaCambio(&falsa, f->vuelta);
-                       return std::move(f->volver);
-                   });
+    f->propia = ctx::fiber(std::allocator_arg, PilaConBordes(f->pila),
+                           [f, rutina = std::move(rutina), donde](ctx::fiber&& llamante) {
+                               f->volver = std::move(llamante);
+                               AcabaCambio(nullptr, &f->vuelta);
+                               // No exception may cross the switch back.
+                               EjecutaAtrapando(rutina, donde);
+                               f->estado = Fibra::Estado::Acabada;
+                               // Its frames are in use until the switch back: the
+                               // sanitizer keeps them instead of freeing them now.
+                               void* falsa = nullptr;
+                               EmpiezaCambio(&falsa, f->vuelta);
+                               return std::move(f->volver);
+                           });
     Cambia(*f);
 }
 

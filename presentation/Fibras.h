@@ -9,6 +9,11 @@
 #include <memory>
 #include <vector>
 
+// Runs rutina so that nothing it throws gets out: ProgramaTerminado ends it
+// quietly, anything else is written to the error output with donde. Every
+// routine runs under it, and so does a handler where there are no routines.
+void EjecutaAtrapando(const std::function<void()>& rutina, const char* donde);
+
 class Fibras {
   public:
     using Id = int;  // 0 is the thread's own stack
@@ -18,10 +23,8 @@ class Fibras {
     Fibras(const Fibras&) = delete;
     Fibras& operator=(const Fibras&) = delete;
 
-    // Starts rutina on a stack of its own at once; returns when it first
-    // waits or ends. Nothing it throws gets out: ProgramaTerminado ends it
-    // quietly, anything else is written to the error output with donde.
-    // After Termina nothing starts.
+    // Starts rutina on a stack of its own at once, under EjecutaAtrapando;
+    // returns when it first waits or ends. After Termina nothing starts.
     void Lanza(std::function<void()> rutina, const char* donde);
 
     Id Actual() const;

@@ -31,16 +31,22 @@ void PintaRelojes(Juego& juego)
     juego.plataforma.mesa.PintaRelojes(juego.mesa.textoHora, juego.mesa.textoDuracion);
 }
 
+// The pause box shows while the match is paused and no routine of its own
+// holds it (a demonstration runs on a paused match).
+bool PausaVisible(const EstadoMesa& m)
+{
+    return m.PartidaEnPausa && m.rutinasQueRetienen.empty();
+}
+
 // The steps are out of line: most ticks take none of them, and the tick
 // itself stays small.
 // The 1 s step: the activity light, then the pause box: up with the continue
-// picture while the match is paused and no routine of its own holds it
-// (a demonstration runs on a paused match), down otherwise.
+// picture while it is visible, down otherwise.
 [[gnu::noinline]] void PasoSegundo(Juego& juego)
 {
     EstadoMesa& m = juego.mesa;
     juego.plataforma.mesa.PintaLuzActividad((m.DuracionPartida / 10) % 2 == 0 ? 0 : 1);
-    if (m.PartidaEnPausa && m.rutinasQueRetienen.empty()) {
+    if (PausaVisible(m)) {
         m.pausaMostrada = m.pausaContinuar = true;
         m.cuentaParpadeo = 0;
         juego.plataforma.mesa.PintaPausa(true, true);
@@ -55,7 +61,7 @@ void PintaRelojes(Juego& juego)
 [[gnu::noinline]] void TickEnPausa(Juego& juego)
 {
     EstadoMesa& m = juego.mesa;
-    if (m.PartidaEnPausa && m.rutinasQueRetienen.empty()) {
+    if (PausaVisible(m)) {
         if (!Vence(m.cuentaParpadeo, 5)) return;
         m.pausaContinuar = !m.pausaContinuar;
         juego.plataforma.mesa.PintaPausa(true, m.pausaContinuar);

@@ -1,8 +1,6 @@
 #include "presentation/qt/ManejadorProtegido.h"
 
-#include <cstdio>
-#include <exception>
-
+#include "presentation/Fibras.h"
 #include "presentation/qt/RelojQt.h"
 
 namespace {
@@ -24,12 +22,5 @@ void EjecutaProtegido(const std::function<void()>& manejador, const char* donde)
         relojDelHilo->Lanza(manejador, donde);
         return;
     }
-    try {
-        manejador();
-    } catch (const ProgramaTerminado&) {
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "borinda: %s\n", e.what());
-    } catch (...) {
-        std::fprintf(stderr, "borinda: error desconocido en %s\n", donde);
-    }
+    EjecutaAtrapando(manejador, donde);
 }

@@ -48,10 +48,7 @@ void RelojQt::ProcesaEventos()
     constexpr int kTurnoMs = 5;
     if (!fibras_.EnFibra() || (desdeElBucle_.isValid() && desdeElBucle_.elapsed() < kTurnoMs))
         return;
-    const Fibras::Id yo = fibras_.Actual();
-    QTimer::singleShot(0, &contexto_, [this, yo] { fibras_.Reanuda(yo); });
-    fibras_.Suspende();
-    desdeElBucle_.start();
+    SuspendeDurante(0);
 }
 
 void RelojQt::Duerme(int ms)
@@ -62,10 +59,13 @@ void RelojQt::Duerme(int ms)
         std::fputs("borinda: una espera fuera de una rutina\n", stderr);
         std::abort();
     }
-    if (fibras_.Terminando()) fibras_.Suspende();  // throws: the program is ending
+    SuspendeDurante(ms <= 0 ? 0 : ARealMs(ms));
+}
+
+void RelojQt::SuspendeDurante(int msReales)
+{
     const Fibras::Id yo = fibras_.Actual();
-    QTimer::singleShot(ms <= 0 ? 0 : ARealMs(ms), Qt::PreciseTimer, &contexto_,
-                       [this, yo] { fibras_.Reanuda(yo); });
+    QTimer::singleShot(msReales, Qt::PreciseTimer, &contexto_, [this, yo] { fibras_.Reanuda(yo); });
     fibras_.Suspende();
     desdeElBucle_.start();
 }

@@ -45,6 +45,8 @@ class RelojQt : public RelojYSistema {
 
   private:
     int ARealMs(int ms) const;
+    // The current routine waits for a timer of the loop.
+    void SuspendeDurante(int msReales);
 
     QElapsedTimer desdeElBucle_;  // since the loop last had its turn
     double rapidez_;

@@ -16,6 +16,7 @@
 
 #include "ComunPruebas.h"
 #include "base/Formato.h"
+#include "comun_qt/EnRutina.h"
 #include "comun_qt/Servidores.h"
 #include "presentation/ServiciosMesa.h"
 #include "presentation/VistaMesaDibujada.h"
@@ -69,20 +70,7 @@ class CajasEnPantalla : public ::testing::Test {
 
     VentanaCaja& Ventana(ClaseCaja clase) { return m_->cajas.Ventana(clase); }
 
-    // The game's routine as the desktop runs it, one of the clock's routines;
-    // the loop turns until it ends.
-    void EnRutina(const std::function<void()>& rutina)
-    {
-        bool hecha = false;
-        m_->reloj.Lanza(
-            [&] {
-                rutina();
-                hecha = true;
-            },
-            "prueba");
-        while (!hecha)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    }
+    void EnRutina(const std::function<void()>& rutina) { ::EnRutina(m_->reloj, rutina); }
 
     static QPushButton* Boton(QWidget& ventana, const QString& nombre)
     {

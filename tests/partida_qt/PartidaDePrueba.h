@@ -25,6 +25,7 @@
 #include <thread>
 
 #include "base/Juego.h"
+#include "comun_qt/EnRutina.h"
 #include "comun_qt/RegistrosCasa.h"
 #include "comun_qt/Servidores.h"
 #include "presentation/qt/PlataformaQt.h"
@@ -61,15 +62,7 @@ struct ProgramaDePrueba {
     // returns once it has ended, the loop running meanwhile.
     void Arranca(ProgramaQt& programa)
     {
-        bool hecho = false;
-        plataforma.RelojEscritorio().Lanza(
-            [&] {
-                programa.Arranca();
-                hecho = true;
-            },
-            "el arranque");
-        while (!hecho)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        EnRutina(plataforma.RelojEscritorio(), [&] { programa.Arranca(); });
     }
     // Qt's loop until the program leaves it; the child process ends with its code.
     [[noreturn]] void Bucle()
