@@ -15,6 +15,17 @@ RelojQt::RelojQt(double rapidez)
     : rapidez_(rapidez > 0 ? rapidez : 1.0), inicio_(QDateTime::currentDateTime())
 {
     transcurrido_.start();
+    if (rapidez_ == kTiempoVirtual) {
+        agenda_.emplace();
+        // A zero timer runs once the loop has delivered what was pending, so a
+        // click posted by one routine lands before time moves on.
+        avance_.setSingleShot(true);
+        avance_.setInterval(0);
+        QObject::connect(&avance_, &QTimer::timeout, &contexto_, [this] {
+            agenda_->Avanza();
+            ArmaAvance();
+        });
+    }
     PonRelojDeManejadores(this);
 }
 
@@ -34,8 +45,10 @@ RelojQt::~RelojQt()
 MomentoLocal RelojQt::Ahora() const
 {
     const QDateTime ahora =
-        rapidez_ == 1.0 ? QDateTime::currentDateTime()
-                        : inicio_.addMSecs(static_cast<qint64>(transcurrido_.elapsed() * rapidez_));
+        agenda_ ? inicio_.addMSecs(agenda_->Ahora())
+        : rapidez_ == 1.0
+            ? QDateTime::currentDateTime()
+            : inicio_.addMSecs(static_cast<qint64>(transcurrido_.elapsed() * rapidez_));
     const QDate d = ahora.date();
     const QTime t = ahora.time();
     return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec()};
@@ -59,15 +72,26 @@ void RelojQt::Duerme(int ms)
         std::fputs("borinda: una espera fuera de una rutina\n", stderr);
         std::abort();
     }
-    SuspendeDurante(ms <= 0 ? 0 : ARealMs(ms));
+    SuspendeDurante(ms);
 }
 
-void RelojQt::SuspendeDurante(int msReales)
+void RelojQt::SuspendeDurante(int ms)
 {
     const Fibras::Id yo = fibras_.Actual();
-    QTimer::singleShot(msReales, Qt::PreciseTimer, &contexto_, [this, yo] { fibras_.Reanuda(yo); });
+    if (agenda_) {
+        agenda_->Programa(ms, [this, yo] { fibras_.Reanuda(yo); });
+        ArmaAvance();
+    } else {
+        QTimer::singleShot(ms <= 0 ? 0 : ARealMs(ms), Qt::PreciseTimer, &contexto_,
+                           [this, yo] { fibras_.Reanuda(yo); });
+    }
     fibras_.Suspende();
     desdeElBucle_.start();
+}
+
+void RelojQt::ArmaAvance()
+{
+    if (!agenda_->Vacia() && !avance_.isActive()) avance_.start();
 }
 
 void RelojQt::Lanza(std::function<void()> rutina, const char* donde)
@@ -78,6 +102,12 @@ void RelojQt::Lanza(std::function<void()> rutina, const char* donde)
 int RelojQt::CreaTemporizador(int periodoMs, std::function<void()> alVencer)
 {
     const int id = siguienteId_++;
+    if (agenda_) {
+        temporizadoresVirtuales_.insert(id);
+        ProgramaVencimiento(id, periodoMs,
+                            std::make_shared<const std::function<void()>>(std::move(alVencer)));
+        return id;
+    }
     auto* temporizador = new QTimer(&contexto_);
     QObject::connect(
         temporizador, &QTimer::timeout, &contexto_,
@@ -87,8 +117,20 @@ int RelojQt::CreaTemporizador(int periodoMs, std::function<void()> alVencer)
     return id;
 }
 
+void RelojQt::ProgramaVencimiento(int id, int periodoMs,
+                                  std::shared_ptr<const std::function<void()>> alVencer)
+{
+    agenda_->Programa(std::max(periodoMs, 1), [this, id, periodoMs, alVencer] {
+        if (temporizadoresVirtuales_.count(id) == 0) return;
+        ProgramaVencimiento(id, periodoMs, alVencer);
+        Lanza(*alVencer, "un temporizador");
+    });
+    ArmaAvance();
+}
+
 void RelojQt::ParaTemporizador(int id)
 {
+    temporizadoresVirtuales_.erase(id);
     const auto it = temporizadores_.find(id);
     if (it == temporizadores_.end()) return;
     it->second->stop();

@@ -7,17 +7,27 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
+#include <limits>
 #include <map>
+#include <memory>
+#include <optional>
+#include <set>
 
 #include "plataforma/RelojYSistema.h"
+#include "presentation/AgendaVirtual.h"
 #include "presentation/Fibras.h"
 
 class QTimer;
 
 class RelojQt : public RelojYSistema {
   public:
+    // Infinitely fast: game time moves only when every routine waits, to the
+    // next wait or timer due (AgendaVirtual); for tests through the real windows.
+    static constexpr double kTiempoVirtual = std::numeric_limits<double>::infinity();
+
     // rapidez: how many times faster than real time the game's clock, waits
-    // and timers run (tests that play through the real window); 1 is real.
+    // and timers run; 1 is real, kTiempoVirtual needs no wall clock at all.
     explicit RelojQt(double rapidez = 1.0);
     ~RelojQt() override;
 
@@ -45,8 +55,14 @@ class RelojQt : public RelojYSistema {
 
   private:
     int ARealMs(int ms) const;
-    // The current routine waits for a timer of the loop.
-    void SuspendeDurante(int msReales);
+    // The current routine waits ms of game time for a timer of the loop, or
+    // for its turn in the agenda.
+    void SuspendeDurante(int ms);
+    // In virtual time: the next tick of timer id, while it lives.
+    void ProgramaVencimiento(int id, int periodoMs,
+                             std::shared_ptr<const std::function<void()>> alVencer);
+    // In virtual time: the loop, once idle, moves the agenda on by one.
+    void ArmaAvance();
 
     QElapsedTimer desdeElBucle_;  // since the loop last had its turn
     double rapidez_;
@@ -54,6 +70,9 @@ class RelojQt : public RelojYSistema {
     QElapsedTimer transcurrido_;
     QObject contexto_;
     std::map<int, QTimer*> temporizadores_;
+    std::optional<AgendaVirtual> agenda_;  // only in virtual time
+    std::set<int> temporizadoresVirtuales_;
+    QTimer avance_;
     int siguienteId_ = 1;
     bool punteroCambiado_ = false;
     Fibras fibras_;  // last: its routines unwind while the rest lives

@@ -42,7 +42,6 @@ namespace {
 
 using namespace partida_de_prueba;
 
-constexpr double kRapidez = 8.0;
 // Its header would clash with the picture names the table includes.
 constexpr const char* kTituloMenuAyuda = "Ayuda del escenario del juego";
 constexpr int kManosAntes = 3;  // so the graphs have a line to show
@@ -255,7 +254,7 @@ class Guia {
 
 [[noreturn]] void JuegaConAyuda(const std::string& informe)
 {
-    ProgramaDePrueba p(kRapidez);
+    ProgramaDePrueba p;
     ConectaVentanasAyuda(p.juego);
     ProgramaQt programa(p.juego, p.plataforma);
     p.Arranca(programa);

@@ -52,9 +52,11 @@ inline void Tecla(QWidget& w, int tecla, const QString& texto = {})
 }
 
 // What the child process runs: the desktop program's application, platform
-// (game time `rapidez` times faster) and game, from this installation.
+// (on virtual time unless `rapidez` says otherwise) and game, from this
+// installation.
 struct ProgramaDePrueba {
-    explicit ProgramaDePrueba(double rapidez) : plataforma(rapidez), juego(plataforma, 20261213)
+    explicit ProgramaDePrueba(double rapidez = RelojQt::kTiempoVirtual)
+        : plataforma(rapidez), juego(plataforma, 20261213)
     {
         juego.carpetas.instalacionElegida = BuscaCarpetaInstalacion("/proc/self/exe");
     }
@@ -73,15 +75,14 @@ struct ProgramaDePrueba {
     }
     // After startup: a match of 40-stone games at `nivel`, of one game
     // (`vacas` 0) or of cows, started from the menu's icon, with `paso` every
-    // 25 ms. Only the program's own exit ends it; back at the menu is a failure.
+    // 250 ms of game time. Only the program's own exit ends it; back at the
+    // menu is a failure.
     [[noreturn]] void Juega(int nivel, int vacas, const std::function<void()>& paso)
     {
         juego.opciones.NivelJuego = static_cast<std::int16_t>(nivel);
         juego.opciones.VacasPorPartida = static_cast<std::int16_t>(vacas);
         juego.opciones.PiedrasPorJuego = 40;
-        QTimer reloj;
-        QObject::connect(&reloj, &QTimer::timeout, paso);
-        reloj.start(25);
+        plataforma.RelojEscritorio().CreaTemporizador(250, paso);
         plataforma.RelojEscritorio().Lanza(
             [this] {
                 OrdenDelMenu(juego, OrdenMenu::ComenzarPartidaIcono);
@@ -148,7 +149,7 @@ class CasaPropia : public ::testing::Test {
     // process with its output in the home; the program must leave with code
     // 0. A child still running after `segundos` is a hang: its threads'
     // stacks (when gdb is at hand) go to the failure, and it is killed.
-    void JuegaEnHijo(const std::function<void()>& partida, int segundos = 400)
+    void JuegaEnHijo(const std::function<void()>& partida, int segundos = 180)
     {
         const std::string salida = (casa_ / "salida.txt").string();
         const pid_t hijo = ::fork();

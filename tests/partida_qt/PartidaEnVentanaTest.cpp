@@ -1,9 +1,11 @@
 // Whole matches through the real table window on an X server of this test's
 // own. A driver inside the program reads what the table shows and, like a
 // person, posts mouse clicks and keys to the windows, whose own hit-testing
-// decides what they reach. The match runs in a child process, because
-// leaving the program ends the process; the child writes what it saw to a
-// report, and the parent reads it with the history and the event log.
+// decides what they reach. Time is virtual: the game's waits and timers and
+// the driver's ticks come due in game-time order, as fast as the work allows,
+// so a loaded machine changes nothing the driver sees. The match runs in a
+// child process with an application of its own; the child writes what it saw
+// to a report, and the parent reads it with the history and the event log.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -40,9 +42,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using namespace partida_de_prueba;
-
-// Game time runs this many times faster than real time.
-constexpr double kRapidez = 10.0;
 
 // A person at the table: one look and at most one action every tick.
 class Conductor {
@@ -434,7 +433,7 @@ class MideBloqueos : public QObject {
 // menu's icon and driven. It only ends through the program's own exit.
 [[noreturn]] void JuegaEnLaVentana(int nivel, const std::string& informe, bool maestros = false)
 {
-    ProgramaDePrueba p(kRapidez);
+    ProgramaDePrueba p;
     ProgramaQt programa(p.juego, p.plataforma);
     p.Arranca(programa);
     p.juego.maestro.RivalesMaestros = maestros;
@@ -515,8 +514,7 @@ TEST_F(CasaPropia, ANivel0UnClicCierraLaInformacionYElDialogoSale)
     JuegaEnHijo([this] { JuegaEnLaVentana(0, informe_); });
     const std::string informe = Informe();
     SCOPED_TRACE(informe);
-    // Closed well before its own time would have run out. Game time runs
-    // ten times faster, so a quarter of it is 0.16 s of a loaded machine.
+    // Closed well before its own time (in game time) would have run out.
     double tardo = 99;
     double propio = 0;
     const auto en = informe.find("informacion cerrada por clic en ");

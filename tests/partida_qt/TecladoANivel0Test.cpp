@@ -2,7 +2,8 @@
 // types them (xdotool, to whichever window has the keyboard), never posted to a window and never
 // preceded by a focus request. The menu starts the match with Enter; the first information box
 // closes with Enter; then the space bar and a letter answer the panel, which only works if every
-// box gave the keyboard back to the table.
+// box gave the keyboard back to the table. Keys travel through the X server in real time, so
+// this match runs on the wall clock, ten times faster.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -164,7 +165,7 @@ bool Llegaron(const ContadorTeclas& recibidas, int esperadas, int& sinLlegar, co
 
 TEST_P(Teclado, ANivel0ElEspacioYUnaLetraLleganALaMesaSinClic)
 {
-    JuegaEnHijo([this] { JuegaConTeclado(informe_); }, 300);
+    JuegaEnHijo([this] { JuegaConTeclado(informe_); }, 120);
     const std::string informe = Informe();
     SCOPED_TRACE(informe);
     EXPECT_NE(informe.find("intro en la primera información\nespacio\n"), std::string::npos);

@@ -146,3 +146,44 @@ TEST(RelojQt, EsperarFueraDeUnaRutinaParaElProgramaYAlTerminarSeDeshaceLoQueEspe
     p.reloj.TerminaRutinas(5);
     EXPECT_TRUE(deshecha);
 }
+
+// On virtual time a long wait takes no wall time: game time jumps from one due
+// moment to the next, waits and timer ticks in their order, and a stopped
+// timer ticks no more.
+TEST(RelojQt, EnTiempoVirtualLasEsperasYLosTemporizadoresVencenPorSuHoraDeJuego)
+{
+    Aplicacion();
+    RelojQt reloj(RelojQt::kTiempoVirtual);
+    const auto ms = [&reloj, inicio = reloj.Ahora().SegundosDesdeMedianoche()] {
+        return static_cast<int>((reloj.Ahora().SegundosDesdeMedianoche() - inicio) * 1000 + 0.5);
+    };
+    std::vector<std::string> notas;
+    int tics = 0;
+    const int temporizador = reloj.CreaTemporizador(1000, [&] {
+        notas.push_back("tic " + std::to_string(++tics) + " a " + std::to_string(ms()));
+    });
+    bool hechas = false;
+    reloj.Lanza(
+        [&] {
+            reloj.Lanza(
+                [&] {
+                    reloj.Duerme(3600 * 1000);
+                    notas.push_back("hora a " + std::to_string(ms()));
+                },
+                "larga");
+            reloj.Duerme(2500);
+            notas.push_back("corta a " + std::to_string(ms()));
+            reloj.ParaTemporizador(temporizador);
+            reloj.Duerme(3600 * 1000);
+            hechas = true;
+        },
+        "corta");
+    QElapsedTimer limite;
+    limite.start();
+    while (!hechas && limite.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    ASSERT_TRUE(hechas);
+    EXPECT_EQ(notas, (std::vector<std::string>{"tic 1 a 1000", "tic 2 a 2000", "corta a 2500",
+                                               "hora a 3600000"}));
+    EXPECT_EQ(ms(), 2500 + 3600 * 1000);
+}
