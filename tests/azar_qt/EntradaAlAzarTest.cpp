@@ -113,8 +113,10 @@ TEST_F(EntradaAlAzar, ClicsYTeclasAlAzarNiLoRompenNiLoDejanSinResponder)
     std::istringstream eventos(Registro(kFicheroEventos));
     // A help page or the file explorer a click opens finds no desktop
     // program on a test machine: those reports are the program telling the truth.
-    for (std::string linea; std::getline(eventos, linea);)
+    for (std::string linea; std::getline(eventos, linea);) {
         if (linea.find("No pudo abrir el acceso directo") == std::string::npos &&
-            linea.find("No encontrado explorador de archivos") == std::string::npos)
+            linea.find("No encontrado explorador de archivos") == std::string::npos) {
             EXPECT_EQ(linea.find("*** ERROR ***"), std::string::npos) << linea;
+        }
+    }
 }

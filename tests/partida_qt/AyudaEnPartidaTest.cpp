@@ -79,14 +79,14 @@ class Guia {
             case Fase::Juega:
                 if (manos_ >= kManosAntes && m.panel.visible && !m.panel.rotulos.empty()) {
                     Anota("estadisticas pedidas");
-                    ClicControl(LugarIconoBarra(0, 3));
+                    ClicControl(Ventana(), LugarIconoBarra(0, 3));
                     Avanza(Fase::Estadisticas, 10);
                 } else {
                     Juega(m);
                 }
                 break;
             case Fase::Estadisticas:
-                if (QWidget* w = Visible(kTituloEstadisticas)) {
+                if (QWidget* w = VentanaVisible(kTituloEstadisticas)) {
                     Anota(std::string("estadisticas vistas, en pausa ") +
                           (juego_.mesa.PartidaEnPausa ? "si" : "no"));
                     Captura("estadisticas");
@@ -95,19 +95,20 @@ class Guia {
                 }
                 break;
             case Fase::TrasEstadisticas:
-                if (!Visible(kTituloEstadisticas) && !juego_.mesa.PartidaEnPausa) {
+                if (!VentanaVisible(kTituloEstadisticas) && !juego_.mesa.PartidaEnPausa) {
                     Anota("estadisticas cerradas");
-                    ClicControl(LugarIconoBarra(0, 1));
+                    ClicControl(Ventana(), LugarIconoBarra(0, 1));
                     Avanza(Fase::Menu, 10);
                 }
                 break;
             case Fase::Menu:
-                if (QWidget* w = Visible(kTituloMenuAyuda)) {
+                if (QWidget* w = VentanaVisible(kTituloMenuAyuda)) {
                     Anota("menu visto");
                     Captura("menu_ayuda");
                     for (auto* boton : w->findChildren<QPushButton*>())
                         if (boton->accessibleName() == "Muestra como es el tanteo del Mus") {
                             Anota("tema elegido");
+                            temaEn_ = Segundos();
                             Clic(*boton, boton->rect().center());
                         }
                     Avanza(Fase::Demostracion, 20);
@@ -120,8 +121,9 @@ class Guia {
                     Captura("demostracion_tanteo");
                 }
                 if (TextoCaja(ClaseCaja::Mensaje).contains("Continuamos la partida")) {
+                    Anota("demostracion de " + std::to_string(Segundos() - temaEn_) + " s");
                     Anota(std::string("demostracion terminada, menu ") +
-                          (Visible(kTituloMenuAyuda) ? "visible" : "oculto"));
+                          (VentanaVisible(kTituloMenuAyuda) ? "visible" : "oculto"));
                     manosTrasAyuda_ = manos_;
                     Avanza(Fase::Sigue, 20);
                 }
@@ -137,7 +139,7 @@ class Guia {
                 }
                 break;
             case Fase::Informacion:
-                if (QWidget* w = Visible("Borinda")) {
+                if (QWidget* w = VentanaVisible("Borinda")) {
                     Anota("informacion vista");
                     Captura("informacion_sistema");
                     Tecla(*w, Qt::Key_Escape);
@@ -152,6 +154,7 @@ class Guia {
 
   private:
     VentanaMesa& Ventana() { return plataforma_.MesaEscritorio().Ventana(); }
+    double Segundos() const { return juego_.plataforma.sistema.Ahora().SegundosDesdeMedianoche(); }
     void Avanza(Fase fase, int ticks)
     {
         fase_ = fase;
@@ -160,13 +163,6 @@ class Guia {
     void Anota(const std::string& linea)
     {
         std::ofstream(informe_, std::ios::app) << linea << '\n';
-    }
-
-    static QWidget* Visible(const char* titulo)
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->windowTitle() == QString::fromUtf8(titulo)) return w;
-        return nullptr;
     }
 
     QString TextoCaja(ClaseCaja clase)
@@ -225,7 +221,7 @@ class Guia {
         VentanaDialogoSalir& dialogo = partida_.Dialogo();
         if (!dialogo.isVisible()) {
             // Clicked again every 2 s while the dialog does not come.
-            if (ticksSinDialogo_++ % 80 == 0) ClicControl(LugarIconoBarra(1, 3));
+            if (ticksSinDialogo_++ % 80 == 0) ClicControl(Ventana(), LugarIconoBarra(1, 3));
             return;
         }
         for (auto* boton : dialogo.findChildren<QPushButton*>())
@@ -234,12 +230,6 @@ class Guia {
         esperaTicks_ = 1000;
     }
 
-    void ClicControl(const Rectangulo& control)
-    {
-        const Rectangulo px = ControlAPixeles(control, Ventana().Lienzo().Factores());
-        Clic(Ventana(), Ventana().Lienzo().Origen() +
-                            QPoint(px.izquierda + px.ancho / 2, px.arriba + px.alto / 2));
-    }
     Juego& juego_;
     PlataformaQt& plataforma_;
     PartidaEnVentana& partida_;
@@ -250,6 +240,7 @@ class Guia {
     bool capturada_ = false;
     int manosTrasAyuda_ = 0;
     int ticksSinDialogo_ = 0;
+    double temaEn_ = 0;
 };
 
 [[noreturn]] void JuegaConAyuda(const std::string& informe)
@@ -272,9 +263,14 @@ TEST_F(CasaPropia, AyudaEnPartidaEstadisticasMenuYDemostracionYSeSigueJugando)
     const std::string visto = Informe();
     SCOPED_TRACE(visto);
     EXPECT_NE(visto.find("estadisticas pedidas\nestadisticas vistas, en pausa si\n"
-                         "estadisticas cerradas\nmenu visto\ntema elegido\n"
-                         "demostracion terminada, menu oculto\notra mano tras la ayuda\n"
+                         "estadisticas cerradas\nmenu visto\ntema elegido\ndemostracion de "),
+              std::string::npos);
+    EXPECT_NE(visto.find(" s\ndemostracion terminada, menu oculto\notra mano tras la ayuda\n"
                          "informacion vista\n"),
               std::string::npos);
+    // Its text, twenty blinks of 0.3 s and "Continuamos la partida...", in game time.
+    if (const auto en = visto.find("demostracion de "); en != std::string::npos) {
+        EXPECT_GE(std::stod(visto.substr(en + 16)), 7.0);
+    }
     if (HasFailure()) std::cerr << Registro(kFicheroHistorial).substr(0, 6000) << '\n';
 }

@@ -28,7 +28,9 @@
 #include "comun_qt/EnRutina.h"
 #include "comun_qt/RegistrosCasa.h"
 #include "comun_qt/Servidores.h"
+#include "presentation/DisenoMesa.h"
 #include "presentation/qt/PlataformaQt.h"
+#include "presentation/qt/VentanaMesa.h"
 #include "shell/MenuPrincipal.h"
 #include "shell/qt/ProgramaQt.h"
 #include "storage/Instalacion.h"
@@ -49,6 +51,22 @@ inline void Clic(QWidget& w, QPoint p)
 inline void Tecla(QWidget& w, int tecla, const QString& texto = {})
 {
     QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, tecla, Qt::NoModifier, texto));
+}
+
+// A click at the centre of a control of the table.
+inline void ClicControl(VentanaMesa& mesa, const Rectangulo& control)
+{
+    const Rectangulo px = ControlAPixeles(control, mesa.Lienzo().Factores());
+    Clic(mesa,
+         mesa.Lienzo().Origen() + QPoint(px.izquierda + px.ancho / 2, px.arriba + px.alto / 2));
+}
+
+// The visible window of ours with this title, or none.
+inline QWidget* VentanaVisible(const char* titulo)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == QString::fromUtf8(titulo)) return w;
+    return nullptr;
 }
 
 // What the child process runs: the desktop program's application, platform
@@ -82,13 +100,19 @@ struct ProgramaDePrueba {
         juego.opciones.NivelJuego = static_cast<std::int16_t>(nivel);
         juego.opciones.VacasPorPartida = static_cast<std::int16_t>(vacas);
         juego.opciones.PiedrasPorJuego = 40;
-        plataforma.RelojEscritorio().CreaTemporizador(250, paso);
         plataforma.RelojEscritorio().Lanza(
             [this] {
                 OrdenDelMenu(juego, OrdenMenu::ComenzarPartidaIcono);
                 QCoreApplication::exit(3);
             },
             "la partida");
+        Conduce(paso);
+    }
+    // After startup, from the menu: `paso` every 250 ms of game time until the
+    // program leaves.
+    [[noreturn]] void Conduce(const std::function<void()>& paso)
+    {
+        plataforma.RelojEscritorio().CreaTemporizador(250, paso);
         Bucle();
     }
 

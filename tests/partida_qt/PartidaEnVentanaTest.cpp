@@ -84,12 +84,12 @@ class Conductor {
         if (!salvarProbado_ && m.botonSalvar && !m.panel.visible) {
             salvarProbado_ = true;
             Anota("salvar");
-            ClicControl(LugarIconoBarra(1, 0));
+            ClicControl(Ventana(), LugarIconoBarra(1, 0));
             esperaTicks_ = 3;
             return;
         }
         if (m.panelSenas) {
-            ClicControl(LugarOpcionSena(1));
+            ClicControl(Ventana(), LugarOpcionSena(1));
             Anota("seña vista");
             esperaTicks_ = 3;
             return;
@@ -221,7 +221,7 @@ class Conductor {
                 pendiente_ = [this](const MesaDibujada& e) {
                     Anota(std::string("descarte por clics, marcadas ") +
                           (e.cartas[0][0].Marcada() && e.cartas[0][2].Marcada() ? "2" : "mal"));
-                    ClicControl(LugarDescarte());
+                    ClicControl(Ventana(), LugarDescarte());
                 };
             };
         } else if (vez == 1) {
@@ -272,11 +272,11 @@ class Conductor {
         if (!pausaProbada_) {
             pausaProbada_ = true;
             Anota("pausa");
-            ClicControl(LugarIconoBarra(1, 1));
+            ClicControl(Ventana(), LugarIconoBarra(1, 1));
             // The pause shows at the timer's next second.
             pendiente_ = [this](const MesaDibujada& d) {
                 Anota(d.pausaVisible ? "en pausa" : "sin pausa");
-                ClicControl(LugarCajaPausa());
+                ClicControl(Ventana(), LugarCajaPausa());
             };
             esperaTicks_ = 25;
             ultimoPanel_.clear();
@@ -285,7 +285,7 @@ class Conductor {
         if (!altavozProbado_) {
             altavozProbado_ = true;
             Anota("altavoz");
-            ClicControl(LugarIconoBarra(0, 0));
+            ClicControl(Ventana(), LugarIconoBarra(0, 0));
             pendiente_ = [this](const MesaDibujada& d) {
                 Anota(d.altavozActivado ? "altavoz encendido" : "altavoz apagado");
             };
@@ -335,7 +335,7 @@ class Conductor {
                           ", minimizada " + std::to_string(Ventana().isMinimized()) + ", modal " +
                           (modal ? modal->metaObject()->className() : "ninguna"));
                 }
-                ClicControl(LugarIconoBarra(1, 3));
+                ClicControl(Ventana(), LugarIconoBarra(1, 3));
             }
             ++ticksSinDialogo_;
             return;
@@ -357,13 +357,10 @@ class Conductor {
         return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
     }
 
-    void ClicControl(const Rectangulo& control)
+    void ClicOpcion(const MesaDibujada& m, int i)
     {
-        const Rectangulo px = ControlAPixeles(control, Ventana().Lienzo().Factores());
-        Clic(Ventana(), Ventana().Lienzo().Origen() +
-                            QPoint(px.izquierda + px.ancho / 2, px.arriba + px.alto / 2));
+        ClicControl(Ventana(), LugarOpcion(m.panel, i));
     }
-    void ClicOpcion(const MesaDibujada& m, int i) { ClicControl(LugarOpcion(m.panel, i)); }
     void ClicCarta(const MesaDibujada& m, int hueco)
     {
         const Rectangulo px = APixeles(m.cartas[0][static_cast<std::size_t>(hueco)].lugar,

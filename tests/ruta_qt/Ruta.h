@@ -153,13 +153,6 @@ class Ruta : public ::testing::Test {
     {
         Xdotool({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "1"});
     }
-    // The pointer rests on the place before both clicks, as a hand does.
-    void DobleClic(QPoint p) const
-    {
-        Xdotool({"mousemove", QString::number(p.x()), QString::number(p.y())});
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        Xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
-    }
     // A window's place on the screen.
     QRect Geometria(const std::string& ventana) const
     {
@@ -177,13 +170,6 @@ class Ruta : public ::testing::Test {
             if (clave == "HEIGHT") r.setHeight(valor);
         }
         return r;
-    }
-    // Text typed into the window that has the focus in `ventana`.
-    void Escribe(const std::string& ventana, const std::string& texto) const
-    {
-        Xdotool({"windowfocus", "--sync", QString::fromStdString(ventana)});
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        Xdotool({"type", "--delay", "60", QString::fromStdString(texto)});
     }
     void Teclas(const std::string& ventana, const QStringList& teclas) const
     {
