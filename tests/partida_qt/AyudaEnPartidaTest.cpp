@@ -203,17 +203,9 @@ class Guia {
         return false;
     }
 
-    // The highlighted option by the space bar; a discard of the first card by keys.
     void Juega(const MesaDibujada& m)
     {
-        if (m.controlDescarte) {
-            Tecla(Ventana(), Qt::Key_1, "1");
-            Tecla(Ventana(), Qt::Key_Return);
-            esperaTicks_ = 4;
-        } else if (m.panel.visible && !m.panel.rotulos.empty() && !m.pausaVisible) {
-            Tecla(Ventana(), Qt::Key_Space, " ");
-            esperaTicks_ = 4;
-        }
+        if (JuegaConTeclas(Ventana(), m)) esperaTicks_ = 4;
     }
 
     void Sal()

@@ -134,8 +134,8 @@ class Jugador {
         return true;
     }
 
-    // The highlighted option by the space bar, a discard of the first card;
-    // the records closed with Escape, and CANCELAR to another match.
+    // Play by the keyboard; the records closed with Escape, and CANCELAR to
+    // another match.
     void Juega(const MesaDibujada& m)
     {
         CajasQt& cajas = p_.plataforma.CajasEscritorio();
@@ -147,11 +147,8 @@ class Jugador {
         } else if (QWidget* records = VentanaVisible(kTituloRecords)) {
             Anota("records vistos");
             Tecla(*records, Qt::Key_Escape);
-        } else if (m.controlDescarte) {
-            Tecla(Mesa(), Qt::Key_1, "1");
-            Tecla(Mesa(), Qt::Key_Return);
-        } else if (m.panel.visible && !m.panel.rotulos.empty() && !m.pausaVisible) {
-            Tecla(Mesa(), Qt::Key_Space, " ");
+        } else {
+            JuegaConTeclas(Mesa(), m);
         }
     }
 

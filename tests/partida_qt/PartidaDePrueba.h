@@ -61,6 +61,22 @@ inline void ClicControl(VentanaMesa& mesa, const Rectangulo& control)
          mesa.Lienzo().Origen() + QPoint(px.izquierda + px.ancho / 2, px.arriba + px.alto / 2));
 }
 
+// A plain player's turn by the keyboard: a discard of the first card, or the
+// highlighted option by the space bar. False when the table asks nothing.
+inline bool JuegaConTeclas(VentanaMesa& mesa, const MesaDibujada& m)
+{
+    if (m.controlDescarte) {
+        Tecla(mesa, Qt::Key_1, "1");
+        Tecla(mesa, Qt::Key_Return);
+        return true;
+    }
+    if (m.panel.visible && !m.panel.rotulos.empty() && !m.pausaVisible) {
+        Tecla(mesa, Qt::Key_Space, " ");
+        return true;
+    }
+    return false;
+}
+
 // The visible window of ours with this title, or none.
 inline QWidget* VentanaVisible(const char* titulo)
 {

@@ -1,0 +1,161 @@
+// A saved match loaded from the load window and played to its end in the
+// real windows: while it plays the menu is gone, so that nobody changes the
+// options mid-hand; after it the loaded file is gone, ACEPTAR to another
+// match brings the menu back without the table, and the menu's exit ends the
+// program with code 0. On virtual time, driven from inside, in a child process.
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QPushButton>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "PartidaDePrueba.h"
+#include "base/Registro.h"
+#include "shell/AspectoVentanaCarga.h"
+#include "shell/VentanaRecords.h"
+#include "shell/qt/ProgramaQt.h"
+#include "shell/qt/VentanaCargaQt.h"
+#include "shell/qt/VentanaMenu.h"
+#include "storage/Carpetas.h"
+#include "storage/FicheroAnsi.h"
+#include "storage/PartidaSalvada.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace partida_de_prueba;
+
+enum class Fase { Menu, Carga, Juega, Vuelta, Fuera };
+
+class Cargador {
+  public:
+    Cargador(ProgramaDePrueba& p, ProgramaQt& programa, fs::path fichero, std::string informe)
+        : p_(p), programa_(programa), fichero_(std::move(fichero)), informe_(std::move(informe))
+    {
+    }
+
+    void Paso()
+    {
+        if (espera_ > 0) {
+            --espera_;
+            return;
+        }
+        espera_ = 3;
+        VentanaMenu& menu = programa_.Menu();
+        VentanaMesa& mesa = p_.plataforma.MesaEscritorio().Ventana();
+        switch (fase_) {
+            case Fase::Menu:
+                Anota("cargar desde el menu");
+                Pulsa(*menu.Rotulo(OrdenMenu::CargarPartida));
+                fase_ = Fase::Carga;
+                return;
+            case Fase::Carga: {
+                VentanaCargaQt& carga = programa_.Carga();
+                if (!carga.isVisible()) return;
+                // The first line of the list, then the command beside it.
+                QListWidget* lista = carga.Lista();
+                Anota("lineas " + std::to_string(lista->count()));
+                if (lista->count() > 0)
+                    Clic(*lista->viewport(), lista->visualItemRect(lista->item(0)).center());
+                Pulsa(*carga.Icono(OrdenCarga::Cargar));
+                fase_ = Fase::Juega;
+                return;
+            }
+            case Fase::Juega:
+                if (!mesaVista_ && mesa.isVisible()) {
+                    mesaVista_ = true;
+                    Anota(std::string("mesa con el menu ") +
+                          (menu.isVisible() ? "visible" : "oculto"));
+                }
+                Juega(mesa);
+                return;
+            case Fase::Vuelta:
+                if (!menu.isVisible()) return;
+                Anota(std::string("menu de vuelta, mesa ") +
+                      (mesa.isVisible() ? "visible" : "oculta"));
+                Pulsa(*menu.Rotulo(OrdenMenu::Salir));
+                fase_ = Fase::Fuera;
+                return;
+            case Fase::Fuera:
+                return;
+        }
+    }
+
+  private:
+    void Anota(const std::string& linea)
+    {
+        std::ofstream(informe_, std::ios::app) << linea << '\n';
+    }
+    static void Pulsa(QWidget& boton) { Clic(boton, boton.rect().center()); }
+
+    // Play by the keyboard to the end; the records closed, and ACEPTAR to
+    // another match once the loaded file is gone.
+    void Juega(VentanaMesa& mesa)
+    {
+        CajasQt& cajas = p_.plataforma.CajasEscritorio();
+        if (VentanaCaja& pregunta = cajas.Ventana(ClaseCaja::Pregunta); pregunta.isVisible()) {
+            const bool fin = !fs::exists(fichero_);
+            Anota(std::string("pregunta ") + (fin ? "aceptada, fichero borrado" : "cancelada"));
+            Tecla(pregunta, fin ? Qt::Key_Return : Qt::Key_Escape);
+            if (fin) fase_ = Fase::Vuelta;
+        } else if (VentanaCaja& aviso = cajas.Ventana(ClaseCaja::Aviso); aviso.isVisible()) {
+            Tecla(aviso, Qt::Key_Return);
+        } else if (QWidget* records = VentanaVisible(kTituloRecords)) {
+            Tecla(*records, Qt::Key_Escape);
+        } else {
+            JuegaConTeclas(mesa, p_.plataforma.MesaEscritorio().Dibujo());
+        }
+    }
+
+    ProgramaDePrueba& p_;
+    ProgramaQt& programa_;
+    fs::path fichero_;
+    std::string informe_;
+    Fase fase_ = Fase::Menu;
+    int espera_ = 0;
+    bool mesaVista_ = false;
+};
+
+[[noreturn]] void JuegaLaCargada(const fs::path& fichero, const std::string& informe)
+{
+    ProgramaDePrueba p;
+    ProgramaQt programa(p.juego, p.plataforma);
+    p.Arranca(programa);
+    Cargador cargador(p, programa, fichero, informe);
+    p.Conduce([&cargador] { cargador.Paso(); });
+}
+
+}  // namespace
+
+TEST_F(CasaPropia, UnaPartidaSalvadaSeCargaSeJuegaYVuelveElMenu)
+{
+    // A match of one game saved at 29 to 29, where the program keeps them:
+    // the first count ends it.
+    DatosPartida guardada;
+    guardada.piedras = {29, 29};
+    guardada.opciones.PiedrasPorJuego = 30;
+    guardada.opciones.VacasPorPartida = 0;
+    const fs::path partidas = casa_ / ".local/share" / kNombreAplicacion / "Partidas";
+    fs::create_directories(partidas);
+    const std::string nombre = "Mus-2026-12-13_1.sav";
+    EscribeFicheroAnsi((partidas / nombre).string(),
+                       LineasPartida(guardada, "13-Dic-2026", "20:00:00"), {});
+
+    JuegaEnHijo([&] { JuegaLaCargada(partidas / nombre, informe_); });
+    const std::string informe = Informe();
+    const std::string historial = Registro(kFicheroHistorial);
+    SCOPED_TRACE(informe);
+    EXPECT_NE(informe.find("cargar desde el menu\nlineas 1\nmesa con el menu oculto\n"),
+              std::string::npos);
+    EXPECT_NE(historial.find("Cargada partida = " + nombre), std::string::npos);
+    // The first hand goes on from the loaded score, and the first count ends the match.
+    EXPECT_NE(historial.find("Tanteo:  Piedras= 29 29"), std::string::npos);
+    EXPECT_NE(historial.find(" se anota 1 JUEGO"), std::string::npos);
+    EXPECT_NE(informe.find("pregunta aceptada, fichero borrado\nmenu de vuelta, mesa oculta\n"),
+              std::string::npos);
+    EXPECT_FALSE(fs::exists(partidas / nombre));
+    EXPECT_NE(historial.find("Finaliza Programa a las"), std::string::npos);
+    EXPECT_EQ(Registro(kFicheroEventos).find("*** ERROR"), std::string::npos);
+}
