@@ -45,6 +45,7 @@ struct PanelDibujado {
     int bajada = 0;                    // label heights it is lowered by
     bool tiempoSenas = false;          // the signal-time label and bar
     double barraSenas = 0;             // the bar's filled share
+    int vez = 0;  // prompts shown so far: an answered prompt is never shown again as is
 };
 
 struct MesaDibujada {

@@ -153,6 +153,7 @@ void VistaMesaDibujada::MuestraPanelOpciones(const std::vector<std::string>& rot
     p.rotulos = rotulos;
     p.bajada = bajada;
     p.tiempoSenas = tiempoSenas;
+    ++p.vez;
     Cambia();
 }
 

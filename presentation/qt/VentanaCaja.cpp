@@ -112,6 +112,7 @@ void VentanaCaja::AjustaTexto(QLabel* etiqueta, const QString& texto, int pixele
 
 void VentanaCaja::Muestra(TipoMensaje tipo, const std::string& texto, const std::string& pie)
 {
+    ++veces_;
     const AspectoCaja a = AspectoDeCaja(clase_, tipo);
     const QSize pantalla = TamanoPantalla();
     const FactoresEscala f = FactoresDeVentana(pantalla.width(), pantalla.height());

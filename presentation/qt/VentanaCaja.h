@@ -26,6 +26,9 @@ class VentanaCaja : public QWidget {
     void Progreso(int porcentaje);
     // Read at the next Muestra.
     void PonCarpetaImagenes(std::string carpeta) { carpetaImagenes_ = std::move(carpeta); }
+    // Boxes shown so far: a box answered and the next one shown in its place
+    // differ in it, even with the same text.
+    int Veces() const { return veces_; }
 
     std::function<void(bool aceptar)> alResponder;
 
@@ -52,5 +55,6 @@ class VentanaCaja : public QWidget {
     QPixmap fondoBarra_;
     QPixmap rellenoBarra_;
     int porcentaje_ = 0;
+    int veces_ = 0;
     int minimoBarra_ = 1;
 };

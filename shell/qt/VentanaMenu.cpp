@@ -77,7 +77,7 @@ void VentanaMenu::CreaComandos()
     };
     for (const auto& [orden, texto] : textos) {
         QPushButton* rotulo = CreaRotuloSonoro(this, Texto(texto), juego_);
-        connect(rotulo, &QPushButton::clicked, this, [this, orden] { Ejecuta(orden); });
+        connect(rotulo, &QPushButton::clicked, this, [this, orden = orden] { Ejecuta(orden); });
         rotulos_[orden] = rotulo;
     }
     rotulos_[OrdenMenu::PorcentajeDificultad]->setToolTip(Texto(kConsejoDificultad));

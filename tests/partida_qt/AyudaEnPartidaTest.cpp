@@ -33,6 +33,7 @@
 #include "shell/VentanaEstadisticas.h"
 #include "shell/qt/PartidaEnVentana.h"
 #include "shell/qt/ProgramaQt.h"
+#include "shell/qt/VentanaInformacionQt.h"
 #include "shell/qt/VentanasAyuda.h"
 #include "storage/Carpetas.h"
 
@@ -60,7 +61,11 @@ enum class Fase {
 class Guia {
   public:
     Guia(Juego& juego, PlataformaQt& plataforma, PartidaEnVentana& partida, std::string informe)
-        : juego_(juego), plataforma_(plataforma), partida_(partida), informe_(std::move(informe))
+        : juego_(juego),
+          plataforma_(plataforma),
+          partida_(partida),
+          informe_(std::move(informe)),
+          primera_(informe_)
     {
         juego.registro.espiaHistorial = [this](std::string_view linea) {
             if (linea == "((  Nueva baza  ))") ++manos_;
@@ -74,12 +79,14 @@ class Guia {
             --esperaTicks_;
             return;
         }
+        if (primera_.Esperando()) return;
         if (Cajas()) return;
         switch (fase_) {
             case Fase::Juega:
                 if (manos_ >= kManosAntes && m.panel.visible && !m.panel.rotulos.empty()) {
                     Anota("estadisticas pedidas");
                     ClicControl(Ventana(), LugarIconoBarra(0, 3));
+                    EsperaVentana("las estadisticas", kTituloEstadisticas, true);
                     Avanza(Fase::Estadisticas, 10);
                 } else {
                     Juega(m);
@@ -91,6 +98,7 @@ class Guia {
                           (juego_.mesa.PartidaEnPausa ? "si" : "no"));
                     Captura("estadisticas");
                     Tecla(*w, Qt::Key_Escape);
+                    EsperaVentana("cerrar las estadisticas", kTituloEstadisticas, false);
                     Avanza(Fase::TrasEstadisticas, 10);
                 }
                 break;
@@ -98,6 +106,7 @@ class Guia {
                 if (!VentanaVisible(kTituloEstadisticas) && !juego_.mesa.PartidaEnPausa) {
                     Anota("estadisticas cerradas");
                     ClicControl(Ventana(), LugarIconoBarra(0, 1));
+                    EsperaVentana("el menu de ayuda", kTituloMenuAyuda, true);
                     Avanza(Fase::Menu, 10);
                 }
                 break;
@@ -139,12 +148,14 @@ class Guia {
                 }
                 break;
             case Fase::Informacion:
-                if (QWidget* w = VentanaVisible("Borinda")) {
+                if (QWidget* w = InformacionDelSistema()) {
                     Anota("informacion vista");
                     Captura("informacion_sistema");
                     Tecla(*w, Qt::Key_Escape);
+                    primera_.Espera("cerrar la informacion",
+                                    [] { return InformacionDelSistema() == nullptr; });
+                    Avanza(Fase::Sale, 10);
                 }
-                Avanza(Fase::Sale, 10);
                 break;
             case Fase::Sale:
                 Sal();
@@ -155,6 +166,18 @@ class Guia {
   private:
     VentanaMesa& Ventana() { return plataforma_.MesaEscritorio().Ventana(); }
     double Segundos() const { return juego_.plataforma.sistema.Ahora().SegundosDesdeMedianoche(); }
+    // The system information's window, when it shows.
+    static QWidget* InformacionDelSistema()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (dynamic_cast<VentanaInformacionQt*>(w) != nullptr && w->isVisible()) return w;
+        return nullptr;
+    }
+    void EsperaVentana(const std::string& que, const char* titulo, bool visible)
+    {
+        primera_.Espera(
+            que, [titulo, visible] { return (VentanaVisible(titulo) != nullptr) == visible; });
+    }
     void Avanza(Fase fase, int ticks)
     {
         fase_ = fase;
@@ -192,28 +215,25 @@ class Guia {
         CajasQt& cajas = plataforma_.CajasEscritorio();
         if (VentanaCaja& pregunta = cajas.Ventana(ClaseCaja::Pregunta); pregunta.isVisible()) {
             Tecla(pregunta, Qt::Key_Escape);
-            esperaTicks_ = 3;
+            primera_.Espera("la pregunta", CajaRespondida(pregunta));
             return true;
         }
         if (VentanaCaja& aviso = cajas.Ventana(ClaseCaja::Aviso); aviso.isVisible()) {
             Tecla(aviso, Qt::Key_Return);
-            esperaTicks_ = 3;
+            primera_.Espera("el aviso", CajaRespondida(aviso));
             return true;
         }
         return false;
     }
 
-    void Juega(const MesaDibujada& m)
-    {
-        if (JuegaConTeclas(Ventana(), m)) esperaTicks_ = 4;
-    }
+    void Juega(const MesaDibujada& m) { JuegaConTeclas(Ventana(), m, primera_); }
 
     void Sal()
     {
         VentanaDialogoSalir& dialogo = partida_.Dialogo();
         if (!dialogo.isVisible()) {
-            // Clicked again every 2 s while the dialog does not come.
-            if (ticksSinDialogo_++ % 80 == 0) ClicControl(Ventana(), LugarIconoBarra(1, 3));
+            ClicControl(Ventana(), LugarIconoBarra(1, 3));
+            primera_.Espera("el cierre de la mesa", [&dialogo] { return dialogo.isVisible(); });
             return;
         }
         for (auto* boton : dialogo.findChildren<QPushButton*>())
@@ -231,8 +251,8 @@ class Guia {
     int manos_ = 0;
     bool capturada_ = false;
     int manosTrasAyuda_ = 0;
-    int ticksSinDialogo_ = 0;
     double temaEn_ = 0;
+    PrimeraVez primera_;
 };
 
 [[noreturn]] void JuegaConAyuda(const std::string& informe)

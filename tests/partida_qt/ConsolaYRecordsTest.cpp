@@ -46,24 +46,31 @@ class Jugador {
             --espera_;
             return;
         }
+        if (primera_.Esperando()) return;
         espera_ = 3;
         const MesaDibujada& m = p_.plataforma.MesaEscritorio().Dibujo();
         switch (fase_) {
             case Fase::Duracion:
                 // One cow, three cows, one game: a click each time, looking.
-                if (p_.juego.opciones.VacasPorPartida != 0) {
+                if (const int vacas = p_.juego.opciones.VacasPorPartida; vacas != 0) {
                     Anota("icono rapido de la duracion");
                     Pulsa(*programa_.Menu().IconoRapido(1));
+                    primera_.Espera("el icono rapido", [this, vacas] {
+                        return p_.juego.opciones.VacasPorPartida != vacas;
+                    });
                     return;
                 }
                 Anota("a un juego; comenzar");
                 Pulsa(*programa_.Menu().Icono(OrdenMenu::ComenzarPartida));
+                primera_.Espera("comenzar", [this] { return Mesa().isVisible(); });
                 fase_ = Fase::Mesa;
                 return;
             case Fase::Mesa:
                 if (!m.panel.visible || m.panel.rotulos.empty()) return;
                 Anota("ayuda pedida");
                 ClicControl(Mesa(), LugarIconoBarra(0, 1));
+                primera_.Espera("el menu de ayuda",
+                                [] { return VentanaVisible(kTituloMenuAyuda) != nullptr; });
                 fase_ = Fase::MenuAyuda;
                 return;
             case Fase::MenuAyuda:
@@ -72,6 +79,7 @@ class Jugador {
                         if (etiqueta->text().contains(QStringLiteral("Versi")))
                             DobleClic(*etiqueta);
                     Anota("doble clic en la version");
+                    primera_.Espera("la consola", [] { return Consola() != nullptr; });
                     fase_ = Fase::Frase;
                 }
                 return;
@@ -90,6 +98,9 @@ class Jugador {
                     Tecla(*consola, Qt::Key_Return);
                     if (QWidget* menu = VentanaVisible(kTituloMenuAyuda))
                         Tecla(*menu, Qt::Key_Escape);
+                    primera_.Espera("cerrar la consola y el menu", [] {
+                        return Consola() == nullptr && VentanaVisible(kTituloMenuAyuda) == nullptr;
+                    });
                     fase_ = Fase::Juega;
                 }
                 return;
@@ -131,6 +142,10 @@ class Jugador {
             Tecla(*linea, Qt::Key_unknown, QString(c));
         Tecla(*linea, Qt::Key_Return);
         Anota("escrito: " + texto);
+        primera_.Espera("la consola tras " + texto, [consola, pregunta = linea->accessibleName()] {
+            const QLineEdit* l = consola->findChild<QLineEdit*>();
+            return !consola->isVisible() || !l->isVisible() || l->accessibleName() != pregunta;
+        });
         return true;
     }
 
@@ -142,13 +157,17 @@ class Jugador {
         if (VentanaCaja& pregunta = cajas.Ventana(ClaseCaja::Pregunta); pregunta.isVisible()) {
             Anota("pregunta cancelada");
             Tecla(pregunta, Qt::Key_Escape);
+            primera_.Espera("la pregunta", CajaRespondida(pregunta));
         } else if (VentanaCaja& aviso = cajas.Ventana(ClaseCaja::Aviso); aviso.isVisible()) {
             Tecla(aviso, Qt::Key_Return);
+            primera_.Espera("el aviso", CajaRespondida(aviso));
         } else if (QWidget* records = VentanaVisible(kTituloRecords)) {
             Anota("records vistos");
             Tecla(*records, Qt::Key_Escape);
+            primera_.Espera("cerrar los records",
+                            [] { return VentanaVisible(kTituloRecords) == nullptr; });
         } else {
-            JuegaConTeclas(Mesa(), m);
+            JuegaConTeclas(Mesa(), m, primera_);
         }
     }
 
@@ -157,6 +176,7 @@ class Jugador {
     std::string informe_;
     Fase fase_ = Fase::Duracion;
     int espera_ = 0;
+    PrimeraVez primera_{informe_};
 };
 
 [[noreturn]] void GanaConLaConsola(const std::string& informe)

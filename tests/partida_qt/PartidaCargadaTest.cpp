@@ -42,6 +42,7 @@ class Cargador {
             --espera_;
             return;
         }
+        if (primera_.Esperando()) return;
         espera_ = 3;
         VentanaMenu& menu = programa_.Menu();
         VentanaMesa& mesa = p_.plataforma.MesaEscritorio().Ventana();
@@ -49,6 +50,8 @@ class Cargador {
             case Fase::Menu:
                 Anota("cargar desde el menu");
                 Pulsa(*menu.Rotulo(OrdenMenu::CargarPartida));
+                primera_.Espera("la ventana de carga",
+                                [this] { return programa_.Carga().isVisible(); });
                 fase_ = Fase::Carga;
                 return;
             case Fase::Carga: {
@@ -60,6 +63,7 @@ class Cargador {
                 if (lista->count() > 0)
                     Clic(*lista->viewport(), lista->visualItemRect(lista->item(0)).center());
                 Pulsa(*carga.Icono(OrdenCarga::Cargar));
+                primera_.Espera("cargar", [&carga] { return !carga.isVisible(); });
                 fase_ = Fase::Juega;
                 return;
             }
@@ -76,6 +80,7 @@ class Cargador {
                 Anota(std::string("menu de vuelta, mesa ") +
                       (mesa.isVisible() ? "visible" : "oculta"));
                 Pulsa(*menu.Rotulo(OrdenMenu::Salir));
+                primera_.Espera("salir", [&menu] { return !menu.isVisible(); });
                 fase_ = Fase::Fuera;
                 return;
             case Fase::Fuera:
@@ -99,13 +104,17 @@ class Cargador {
             const bool fin = !fs::exists(fichero_);
             Anota(std::string("pregunta ") + (fin ? "aceptada, fichero borrado" : "cancelada"));
             Tecla(pregunta, fin ? Qt::Key_Return : Qt::Key_Escape);
+            primera_.Espera("la pregunta", CajaRespondida(pregunta));
             if (fin) fase_ = Fase::Vuelta;
         } else if (VentanaCaja& aviso = cajas.Ventana(ClaseCaja::Aviso); aviso.isVisible()) {
             Tecla(aviso, Qt::Key_Return);
+            primera_.Espera("el aviso", CajaRespondida(aviso));
         } else if (QWidget* records = VentanaVisible(kTituloRecords)) {
             Tecla(*records, Qt::Key_Escape);
+            primera_.Espera("cerrar los records",
+                            [] { return VentanaVisible(kTituloRecords) == nullptr; });
         } else {
-            JuegaConTeclas(mesa, p_.plataforma.MesaEscritorio().Dibujo());
+            JuegaConTeclas(mesa, p_.plataforma.MesaEscritorio().Dibujo(), primera_);
         }
     }
 
@@ -115,6 +124,7 @@ class Cargador {
     std::string informe_;
     Fase fase_ = Fase::Menu;
     int espera_ = 0;
+    PrimeraVez primera_{informe_};
     bool mesaVista_ = false;
 };
 

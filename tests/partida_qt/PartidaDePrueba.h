@@ -13,12 +13,13 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QWidget>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +31,7 @@
 #include "comun_qt/Servidores.h"
 #include "presentation/DisenoMesa.h"
 #include "presentation/qt/PlataformaQt.h"
+#include "presentation/qt/VentanaCaja.h"
 #include "presentation/qt/VentanaMesa.h"
 #include "shell/MenuPrincipal.h"
 #include "shell/qt/ProgramaQt.h"
@@ -61,17 +63,70 @@ inline void ClicControl(VentanaMesa& mesa, const Rectangulo& control)
          mesa.Lienzo().Origen() + QPoint(px.izquierda + px.ancho / 2, px.arriba + px.alto / 2));
 }
 
+// Every action of a driver is answered the first time: once sent, what shows
+// its answer must come within a few ticks, or the run stops at once with
+// "sin respuesta" and what was awaited in the report. No action is repeated.
+class PrimeraVez {
+  public:
+    explicit PrimeraVez(std::string informe) : informe_(std::move(informe)) {}
+    // After an action: respondida must turn true within kTicks ticks.
+    void Espera(std::string que, std::function<bool()> respondida)
+    {
+        que_ = std::move(que);
+        respondida_ = std::move(respondida);
+        ticks_ = 0;
+    }
+    // First thing each tick: true while an answer is still awaited.
+    bool Esperando()
+    {
+        if (!respondida_ || respondida_()) {
+            respondida_ = nullptr;
+            return false;
+        }
+        if (++ticks_ > kTicks) {
+            std::ofstream(informe_, std::ios::app) << "sin respuesta: " << que_ << '\n';
+            std::fprintf(stderr, "sin respuesta: %s\n", que_.c_str());
+            ::_exit(4);
+        }
+        return true;
+    }
+
+  private:
+    static constexpr int kTicks = 40;  // 10 s of game time
+    std::string informe_;
+    std::string que_;
+    std::function<bool()> respondida_;
+    int ticks_ = 0;
+};
+
+// The table's prompt shown now is answered once it goes, or another takes its place.
+inline std::function<bool()> PanelRespondido(const MesaDibujada& dibujo)
+{
+    return [&dibujo, vez = dibujo.panel.vez] {
+        return !dibujo.panel.visible || dibujo.panel.vez != vez;
+    };
+}
+
+// A box answered: it went, or another took its place.
+inline std::function<bool()> CajaRespondida(const VentanaCaja& caja)
+{
+    return [&caja, vez = caja.Veces()] { return !caja.isVisible() || caja.Veces() != vez; };
+}
+
 // A plain player's turn by the keyboard: a discard of the first card, or the
-// highlighted option by the space bar. False when the table asks nothing.
-inline bool JuegaConTeclas(VentanaMesa& mesa, const MesaDibujada& m)
+// highlighted option by the space bar, each awaited until it is answered.
+// False when the table asks nothing.
+inline bool JuegaConTeclas(VentanaMesa& mesa, const MesaDibujada& m, PrimeraVez& primera)
 {
     if (m.controlDescarte) {
         Tecla(mesa, Qt::Key_1, "1");
         Tecla(mesa, Qt::Key_Return);
+        primera.Espera("el descarte", [&m] { return !m.controlDescarte; });
         return true;
     }
     if (m.panel.visible && !m.panel.rotulos.empty() && !m.pausaVisible) {
         Tecla(mesa, Qt::Key_Space, " ");
+        primera.Espera("el panel", PanelRespondido(m));
         return true;
     }
     return false;

@@ -52,7 +52,8 @@ class Conductor {
           plataforma_(plataforma),
           partida_(partida),
           informe_(informe),
-          nivelCero_(nivelCero)
+          nivelCero_(nivelCero),
+          primera_(informe)
     {
         // Every hand opens with this line, when the last count is over.
         juego.registro.espiaHistorial = [this](std::string_view linea) {
@@ -69,6 +70,7 @@ class Conductor {
             --esperaTicks_;
             return;
         }
+        if (primera_.Esperando()) return;
         if (Cajas()) return;
         if (nivelCero_) {
             if (informacionCerrada_) SalePorElDialogo();
@@ -85,13 +87,14 @@ class Conductor {
             salvarProbado_ = true;
             Anota("salvar");
             ClicControl(Ventana(), LugarIconoBarra(1, 0));
-            esperaTicks_ = 3;
+            VentanaCaja& pregunta = plataforma_.CajasEscritorio().Ventana(ClaseCaja::Pregunta);
+            primera_.Espera("salvar", [&pregunta] { return pregunta.isVisible(); });
             return;
         }
         if (m.panelSenas) {
             ClicControl(Ventana(), LugarOpcionSena(1));
             Anota("seña vista");
-            esperaTicks_ = 3;
+            primera_.Espera("la seña vista", [&m] { return !m.panelSenas; });
             return;
         }
         if (m.controlDescarte) {
@@ -168,13 +171,13 @@ class Conductor {
         if (pregunta.isVisible()) {
             Anota("pregunta cancelada");
             Tecla(pregunta, Qt::Key_Escape);
-            esperaTicks_ = 3;
+            primera_.Espera("la pregunta", CajaRespondida(pregunta));
             return true;
         }
         VentanaCaja& aviso = cajas.Ventana(ClaseCaja::Aviso);
         if (aviso.isVisible()) {
             Tecla(aviso, Qt::Key_Return);
-            esperaTicks_ = 3;
+            primera_.Espera("el aviso", CajaRespondida(aviso));
             return true;
         }
         VentanaCaja& informacion = cajas.Ventana(ClaseCaja::Informacion);
@@ -198,6 +201,9 @@ class Conductor {
             informacionCerrada_ = true;
             textoClicado_ = texto;
             clicEn_ = ahora;
+            primera_.Espera("el clic en la informacion", [&informacion, texto] {
+                return !informacion.isVisible() || TextoDe(informacion) != texto;
+            });
         }
         return true;
     }
@@ -222,6 +228,7 @@ class Conductor {
                     Anota(std::string("descarte por clics, marcadas ") +
                           (e.cartas[0][0].Marcada() && e.cartas[0][2].Marcada() ? "2" : "mal"));
                     ClicControl(Ventana(), LugarDescarte());
+                    EsperaDescarte(e);
                 };
             };
         } else if (vez == 1) {
@@ -230,12 +237,21 @@ class Conductor {
                 Anota(std::string("descarte por teclas, marcada ") +
                       (d.cartas[0][2].Marcada() ? "1" : "mal"));
                 Tecla(Ventana(), Qt::Key_Return);
+                EsperaDescarte(d);
             };
         } else {
             ClicCarta(m, 1);
-            pendiente_ = [this](const MesaDibujada&) { Tecla(Ventana(), Qt::Key_Return); };
+            pendiente_ = [this](const MesaDibujada& d) {
+                Tecla(Ventana(), Qt::Key_Return);
+                EsperaDescarte(d);
+            };
         }
         esperaTicks_ = 2;
+    }
+
+    void EsperaDescarte(const MesaDibujada& m)
+    {
+        primera_.Espera("el descarte", [&m] { return !m.controlDescarte; });
     }
 
     // The mus prompts take "Mus" (the yellow option) by a click or the space
@@ -244,9 +260,7 @@ class Conductor {
     // the space bar. The first betting prompt is paused and continued first.
     void Elige(const MesaDibujada& m)
     {
-        if (m.panel.rotulos == ultimoPanel_ && ++mismoPanel_ < 40) return;
-        ultimoPanel_ = m.panel.rotulos;
-        mismoPanel_ = 0;
+        if (m.panel.vez == vezRespondida_) return;
         const int n = static_cast<int>(m.panel.rotulos.size());
         const std::string primera = Limpio(m.panel.rotulos[0]);
         if (primera == "Mus" || primera == "Prefiero MUS") {
@@ -256,7 +270,7 @@ class Conductor {
                     senaPasada_ = true;
                     Anota("seña pasada");
                     ClicOpcion(m, i);
-                    esperaTicks_ = 2;
+                    Respondido(m);
                     return;
                 }
             if (muses_++ % 2 == 0) {
@@ -266,7 +280,7 @@ class Conductor {
                 Anota("espacio en mus");
                 Tecla(Ventana(), Qt::Key_Space, " ");
             }
-            esperaTicks_ = 2;
+            Respondido(m);
             return;
         }
         if (!pausaProbada_) {
@@ -274,23 +288,22 @@ class Conductor {
             Anota("pausa");
             ClicControl(Ventana(), LugarIconoBarra(1, 1));
             // The pause shows at the timer's next second.
+            primera_.Espera("la pausa", [&m] { return m.pausaVisible; });
             pendiente_ = [this](const MesaDibujada& d) {
                 Anota(d.pausaVisible ? "en pausa" : "sin pausa");
                 ClicControl(Ventana(), LugarCajaPausa());
+                primera_.Espera("el fin de la pausa", [&d] { return !d.pausaVisible; });
             };
-            esperaTicks_ = 25;
-            ultimoPanel_.clear();
             return;
         }
         if (!altavozProbado_) {
             altavozProbado_ = true;
             Anota("altavoz");
             ClicControl(Ventana(), LugarIconoBarra(0, 0));
+            primera_.Espera("el altavoz", [&m] { return !m.altavozActivado; });
             pendiente_ = [this](const MesaDibujada& d) {
                 Anota(d.altavozActivado ? "altavoz encendido" : "altavoz apagado");
             };
-            esperaTicks_ = 2;
-            ultimoPanel_.clear();
             return;
         }
         // Always the first option (a pass or a refusal): an accepted órdago
@@ -317,27 +330,23 @@ class Conductor {
                 Anota("espacio");
                 Tecla(Ventana(), Qt::Key_Space, " ");
         }
-        esperaTicks_ = 2;
+        Respondido(m);
+    }
+
+    // The prompt on the table was answered: it must go, and it gets no second answer.
+    void Respondido(const MesaDibujada& m)
+    {
+        vezRespondida_ = m.panel.vez;
+        primera_.Espera("el panel " + Limpio(m.panel.rotulos[0]), PanelRespondido(m));
     }
 
     void SalePorElDialogo()
     {
         VentanaDialogoSalir& dialogo = partida_.Dialogo();
         if (!dialogo.isVisible()) {
-            // A person whose click went unanswered clicks again; the report
-            // says what the table was doing then.
-            if (ticksSinDialogo_ % 80 == 0) {
-                if (ticksSinDialogo_ == 0) {
-                    Anota("cerrar");
-                } else {
-                    const QWidget* modal = QApplication::activeModalWidget();
-                    Anota("cerrar otra vez: mesa visible " + std::to_string(Ventana().isVisible()) +
-                          ", minimizada " + std::to_string(Ventana().isMinimized()) + ", modal " +
-                          (modal ? modal->metaObject()->className() : "ninguna"));
-                }
-                ClicControl(Ventana(), LugarIconoBarra(1, 3));
-            }
-            ++ticksSinDialogo_;
+            Anota("cerrar");
+            ClicControl(Ventana(), LugarIconoBarra(1, 3));
+            primera_.Espera("el cierre de la mesa", [&dialogo] { return dialogo.isVisible(); });
             return;
         }
         Anota("dialogo visto");
@@ -377,8 +386,7 @@ class Conductor {
     bool nivelCero_;
     int esperaTicks_ = 0;
     std::function<void(const MesaDibujada&)> pendiente_;
-    std::vector<std::string> ultimoPanel_;
-    int mismoPanel_ = 0;
+    int vezRespondida_ = 0;
     int muses_ = 0;
     int apuestas_ = 0;
     int descartes_ = 0;
@@ -388,9 +396,9 @@ class Conductor {
     bool salvarProbado_ = false;
     bool informacionCerrada_ = false;
     double clicEn_ = 0;
-    int ticksSinDialogo_ = 0;
     QString textoClicado_;
     std::set<std::string> capturadas_;
+    PrimeraVez primera_;
 };
 
 // The longest the event loop went without running a 10 ms timer while a
