@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test, then the
-# core's tests again under the sanitizers.
+# whole program again under the sanitizers, with five minutes of random input.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/instala-dependencias

@@ -17,6 +17,7 @@
 #endif
 #endif
 #ifdef BORINDA_ASAN
+#include <sanitizer/asan_interface.h>
 #include <sanitizer/common_interface_defs.h>
 #endif
 
@@ -42,6 +43,15 @@ void EmpiezaCambio([[maybe_unused]] void** falsa, [[maybe_unused]] const Pila& d
 #endif
 }
 
+// A stack's memory comes back from the system at addresses an ended routine
+// used, whose frames never returned: their poisoned red zones would stay.
+void LimpiaPila([[maybe_unused]] const ctx::stack_context& sc)
+{
+#ifdef BORINDA_ASAN
+    __asan_unpoison_memory_region(static_cast<char*>(sc.sp) - sc.size, sc.size);
+#endif
+}
+
 void AcabaCambio([[maybe_unused]] void* falsa, [[maybe_unused]] Pila* origen)
 {
 #ifdef BORINDA_ASAN
@@ -56,30 +66,40 @@ struct Fibras::Fibra {
     enum class Estado { Corriendo, Esperando, Acabada };
     Id id = 0;
     Estado estado = Estado::Corriendo;
-    ctx::fiber propia;  // this routine while it is not running
-    ctx::fiber volver;  // whoever resumed it, while it runs
-    Pila pila;          // its own stack
-    Pila vuelta;        // the stack of whoever resumed it
+    ctx::fiber propia;             // this routine while it is not running
+    ctx::fiber volver;             // whoever resumed it, while it runs
+    Pila pila;                     // its own stack
+    Pila vuelta;                   // the stack of whoever resumed it
+    void* falsaAlCrear = nullptr;  // the creator's fake stack while Boost sets it up
 };
 
 namespace {
 
-// A guarded stack that tells the routine where it lies.
+// A guarded stack that tells the routine where it lies. Boost jumps onto it
+// once, right after allocating it, to set the routine up: that jump too is
+// told to the sanitizer, or the setup's frames land among the creator's.
 class PilaConBordes {
   public:
-    explicit PilaConBordes(Pila& bordes) : bordes_(&bordes) {}
+    PilaConBordes(Pila& bordes, void** falsa) : bordes_(&bordes), falsa_(falsa) {}
     ctx::stack_context allocate()
     {
         ctx::stack_context sc = base_.allocate();
+        LimpiaPila(sc);
         bordes_->base = static_cast<char*>(sc.sp) - sc.size;
         bordes_->tam = sc.size;
+        EmpiezaCambio(falsa_, *bordes_);
         return sc;
     }
-    void deallocate(ctx::stack_context& sc) noexcept { base_.deallocate(sc); }
+    void deallocate(ctx::stack_context& sc) noexcept
+    {
+        LimpiaPila(sc);
+        base_.deallocate(sc);
+    }
 
   private:
     ctx::protected_fixedsize_stack base_{kTamPila};
     Pila* bordes_;
+    void** falsa_;
 };
 
 }  // namespace
@@ -110,7 +130,7 @@ void Fibras::Lanza(std::function<void()> rutina, const char* donde)
     Fibra* f = nueva.get();
     f->id = siguiente_++;
     fibras_.push_back(std::move(nueva));
-    f->propia = ctx::fiber(std::allocator_arg, PilaConBordes(f->pila),
+    f->propia = ctx::fiber(std::allocator_arg, PilaConBordes(f->pila, &f->falsaAlCrear),
                            [f, rutina = std::move(rutina), donde](ctx::fiber&& llamante) {
                                f->volver = std::move(llamante);
                                AcabaCambio(nullptr, &f->vuelta);
@@ -123,6 +143,7 @@ void Fibras::Lanza(std::function<void()> rutina, const char* donde)
                                EmpiezaCambio(&falsa, f->vuelta);
                                return std::move(f->volver);
                            });
+    AcabaCambio(f->falsaAlCrear, nullptr);
     Cambia(*f);
 }
 

@@ -99,6 +99,10 @@ class Ruta : public ::testing::Test {
         entorno.insert("PULSE_SERVER", "unix:/nonexistent");
         entorno.insert("DISPLAY", QString::fromStdString(servidor_->Display()));
         entorno.insert("QT_QPA_PLATFORM", "xcb");
+        // The sanitizer build's options reach the program it runs.
+        for (const char* opciones : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+            if (qEnvironmentVariableIsSet(opciones))
+                entorno.insert(opciones, qEnvironmentVariable(opciones));
         juego_ = std::make_unique<QProcess>();
         juego_->setProcessEnvironment(entorno);
         juego_->setProcessChannelMode(QProcess::ForwardedChannels);
