@@ -2,9 +2,8 @@
 // X server of this test's own: a driver plays a few hands, opens the
 // statistics from the table and closes them, opens the help menu, runs the
 // score demonstration to its end, plays the next hand and looks at the
-// system information; then it leaves by the exit
-// dialog. The match runs in a child process, as leaving ends the process;
-// the child writes what it saw to a report.
+// system information; then it leaves by the exit dialog. The match runs on
+// virtual time in a child process, which writes what it saw to a report.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
