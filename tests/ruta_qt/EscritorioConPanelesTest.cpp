@@ -63,15 +63,21 @@ TEST_P(EscritorioConPaneles, MenuYMesaCubrenLaPantallaYLaMesaVuelveDeMinimizada)
     const std::string mesa = Ventana(kTituloPrograma);
     ASSERT_TRUE(Espera([&] { return Geometria(mesa) == Pantalla(); }, 10))
         << "la mesa no cubre la pantalla";
-    // Painted to the last column and row: nothing left black from the X server.
-    const QImage captura = Captura();
-    ASSERT_EQ(captura.size(), Pantalla().size());
-    int negros = 0;
-    for (int y = 0; y < captura.height(); ++y)
-        negros += captura.pixel(captura.width() - 1, y) == qRgb(0, 0, 0);
-    for (int x = 0; x < captura.width(); ++x)
-        negros += captura.pixel(x, captura.height() - 1) == qRgb(0, 0, 0);
-    EXPECT_LT(negros, (captura.width() + captura.height()) / 50) << "franja sin pintar";
+    // Painted to the last column and row, once the scene is made (a slow
+    // build takes a while): nothing left black from the X server.
+    ASSERT_EQ(Captura().size(), Pantalla().size());
+    const auto negros = [&] {
+        const QImage captura = Captura();
+        if (captura.size() != Pantalla().size()) return Pantalla().width() + Pantalla().height();
+        int n = 0;
+        for (int y = 0; y < captura.height(); ++y)
+            n += captura.pixel(captura.width() - 1, y) == qRgb(0, 0, 0);
+        for (int x = 0; x < captura.width(); ++x)
+            n += captura.pixel(x, captura.height() - 1) == qRgb(0, 0, 0);
+        return n;
+    };
+    const int limite = (Pantalla().width() + Pantalla().height()) / 50;
+    EXPECT_TRUE(Espera([&] { return negros() < limite; }, 30)) << "franja sin pintar";
 
     // The game's own minimise icon: the window manager iconifies it, and the
     // match holds while it stays so.
