@@ -18,8 +18,6 @@
 #include "presentation/AgendaVirtual.h"
 #include "presentation/Fibras.h"
 
-class QTimer;
-
 class RelojQt : public RelojYSistema {
   public:
     // Infinitely fast: game time moves only when every routine waits, to the

@@ -42,12 +42,7 @@ class Jugador {
 
     void Paso()
     {
-        if (espera_ > 0) {
-            --espera_;
-            return;
-        }
-        if (primera_.Esperando()) return;
-        espera_ = 3;
+        if (!primera_.Toca()) return;
         const MesaDibujada& m = p_.plataforma.MesaEscritorio().Dibujo();
         switch (fase_) {
             case Fase::Duracion:
@@ -175,7 +170,6 @@ class Jugador {
     ProgramaQt& programa_;
     std::string informe_;
     Fase fase_ = Fase::Duracion;
-    int espera_ = 0;
     PrimeraVez primera_{informe_};
 };
 

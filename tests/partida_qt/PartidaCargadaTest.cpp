@@ -38,12 +38,7 @@ class Cargador {
 
     void Paso()
     {
-        if (espera_ > 0) {
-            --espera_;
-            return;
-        }
-        if (primera_.Esperando()) return;
-        espera_ = 3;
+        if (!primera_.Toca()) return;
         VentanaMenu& menu = programa_.Menu();
         VentanaMesa& mesa = p_.plataforma.MesaEscritorio().Ventana();
         switch (fase_) {
@@ -123,7 +118,6 @@ class Cargador {
     fs::path fichero_;
     std::string informe_;
     Fase fase_ = Fase::Menu;
-    int espera_ = 0;
     PrimeraVez primera_{informe_};
     bool mesaVista_ = false;
 };

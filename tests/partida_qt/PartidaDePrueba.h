@@ -91,12 +91,26 @@ class PrimeraVez {
         return true;
     }
 
+    // For a driver with no pacing of its own: its turn to act once the last
+    // action was answered and, after each turn, three ticks as a person's pause.
+    bool Toca()
+    {
+        if (pausa_ > 0) {
+            --pausa_;
+            return false;
+        }
+        if (Esperando()) return false;
+        pausa_ = 3;
+        return true;
+    }
+
   private:
     static constexpr int kTicks = 40;  // 10 s of game time
     std::string informe_;
     std::string que_;
     std::function<bool()> respondida_;
     int ticks_ = 0;
+    int pausa_ = 0;
 };
 
 // The table's prompt shown now is answered once it goes, or another takes its place.
