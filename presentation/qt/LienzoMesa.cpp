@@ -1,19 +1,15 @@
 #include "presentation/qt/LienzoMesa.h"
 
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <algorithm>
 
 #include "presentation/NombresImagenes.h"
+#include "presentation/qt/EstiloVentanas.h"
 
 namespace {
 
-QRect ARect(const Rectangulo& r)
-{
-    return QRect(r.izquierda, r.arriba, r.ancho, r.alto);
-}
 QColor Rgb(unsigned rgb)
 {
     return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
@@ -51,12 +47,9 @@ void PintaFondoPanel(QPainter& p, const QRect& r, const QColor& abajo)
 
 }  // namespace
 
-LienzoMesa::LienzoMesa(std::string carpetaImagenes) : carpeta_(std::move(carpetaImagenes))
+LienzoMesa::LienzoMesa(std::string carpetaImagenes)
+    : carpeta_(std::move(carpetaImagenes)), familia_(FamiliaEstrecha())
 {
-    const QStringList familias = QFontDatabase::families();
-    familia_ = familias.contains(QStringLiteral("DejaVu Sans Condensed"))
-                   ? QStringLiteral("DejaVu Sans Condensed")
-                   : QStringLiteral("DejaVu Sans");
 }
 
 void LienzoMesa::PonDatos(const DatosPartidaMesa& datos)
@@ -179,7 +172,7 @@ void LienzoMesa::Pinta(QPainter& p, const MesaDibujada& mesa, const InteraccionM
         PintaPanel(p, mesa, interaccion);
     if (mesa.pausaVisible) {
         const Rectangulo caja = ControlAPixeles(LugarCajaPausa(), factores_);
-        PintaFondoPanel(p, ARect(caja), QColor(0, 0, 160));
+        PintaFondoPanel(p, ARect(caja), kAzulVentana);
         const Rectangulo dibujo{caja.izquierda + caja.ancho / 3, caja.arriba + caja.alto / 10,
                                 caja.ancho / 3, caja.alto / 2};
         // The box's picture blinks with the button's.
@@ -334,7 +327,7 @@ void LienzoMesa::PintaBarras(QPainter& p, const MesaDibujada& mesa)
 {
     p.fillRect(ARect(ControlAPixeles(LugarBarraIzquierda(), factores_)), Rgb(kAzulBarra));
     const Rectangulo derecha = ControlAPixeles(LugarBarraDerecha(), factores_);
-    PintaFondoPanel(p, ARect(derecha), QColor(0, 0, 160));
+    PintaFondoPanel(p, ARect(derecha), kAzulVentana);
     const int kIzquierda[5] = {mesa.altavozActivado ? IconoAltavoz : IconoAltavozNO,
                                IconoAyudaPantalla, IconoAyudaPrograma, IconoEstadisticas, IconoWeb};
     for (int i = 0; i < 5 && Visible(mesa, PiezaMesa::IconosSonidoYAyuda); ++i)
@@ -359,7 +352,7 @@ void LienzoMesa::PintaPanel(QPainter& p, const MesaDibujada& mesa, const Interac
 {
     const PanelDibujado& panel = mesa.panel;
     Rectangulo marco = LugarPanel(panel);
-    PintaFondoPanel(p, ARect(ControlAPixeles(marco, factores_)), QColor(0, 0, 160));
+    PintaFondoPanel(p, ARect(ControlAPixeles(marco, factores_)), kAzulVentana);
     PintaTexto(p, "Elige una opción", ControlAPixeles(LugarTituloPanel(panel), factores_), 8.4,
                true, kBlanco, Qt::AlignCenter);
     const int n = static_cast<int>(std::min<std::size_t>(panel.rotulos.size(), 8));

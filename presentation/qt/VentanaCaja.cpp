@@ -1,44 +1,23 @@
 #include "presentation/qt/VentanaCaja.h"
 
 #include <QCloseEvent>
-#include <QFontDatabase>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 #include "presentation/NombresImagenes.h"
 #include "presentation/qt/Escritorio.h"
+#include "presentation/qt/EstiloVentanas.h"
 #include "presentation/qt/PintorDegradado.h"
 
 namespace {
 
-QString Familia()
-{
-    static const QString familia = QFontDatabase::families().contains("DejaVu Sans Condensed")
-                                       ? QStringLiteral("DejaVu Sans Condensed")
-                                       : QStringLiteral("DejaVu Sans");
-    return familia;
-}
-
 QFont Fuente(int pixeles)
 {
-    QFont fuente(Familia());
+    QFont fuente(FamiliaEstrecha());
     fuente.setPixelSize(pixeles);
     return fuente;
-}
-
-QRect ARect(const Rectangulo& r)
-{
-    return {r.izquierda, r.arriba, r.ancho, r.alto};
-}
-
-QSize TamanoPantalla()
-{
-    const QScreen* pantalla = QGuiApplication::primaryScreen();
-    return pantalla != nullptr ? pantalla->size() : QSize(1024, 768);
 }
 
 // The floating message is a plain window: a tool window is a transient of
@@ -63,12 +42,12 @@ VentanaCaja::VentanaCaja(ClaseCaja clase, std::string carpetaImagenes)
       pie_(new QLabel(this))
 {
     if (clase == ClaseCaja::Mensaje) setAttribute(Qt::WA_ShowWithoutActivating);
-    setPalette(QPalette(Qt::white, QColor(0, 0, 160)));
+    setPalette(QPalette(Qt::white, kAzulVentana));
     setCursor(Qt::ArrowCursor);
     for (QLabel* etiqueta : {icono_, texto_, pie_}) {
         // The window itself sees the clicks, so one rule decides them.
         etiqueta->setAttribute(Qt::WA_TransparentForMouseEvents);
-        etiqueta->setStyleSheet(QStringLiteral("color: white; background: transparent"));
+        etiqueta->setStyleSheet(QString::fromLatin1(kEstiloTextoBlanco));
     }
     texto_->setWordWrap(true);
     texto_->setAlignment(Qt::AlignCenter);
@@ -114,7 +93,7 @@ void VentanaCaja::Muestra(TipoMensaje tipo, const std::string& texto, const std:
 {
     ++veces_;
     const AspectoCaja a = AspectoDeCaja(clase_, tipo);
-    const QSize pantalla = TamanoPantalla();
+    const QSize pantalla = PixelesPantalla();
     const FactoresEscala f = FactoresDeVentana(pantalla.width(), pantalla.height());
     const QRect ventana = ARect(ControlAPixeles(a.ventana, f));
     setWindowTitle(QString::fromStdString(a.titulo));

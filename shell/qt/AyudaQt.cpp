@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "presentation/qt/EstiloVentanas.h"
 #include "shell/MenuAyuda.h"
 
 namespace {
@@ -42,7 +43,7 @@ void VentanaPaginaAyuda::Abre(const QString& pagina)
     const int resto =
         margen.top() + margen.bottom() + layout()->spacing() + cerrar_->sizeHint().height();
     navegador_->setMinimumHeight(std::min(ControlAPixeles({0, 0, 0, kAltoPagina}, Factores()).alto,
-                                          TamanoPantalla().height() - resto));
+                                          PixelesPantalla().height() - resto));
     Coloca(kAnchoPagina);
     carpeta_ = QFileInfo(pagina).canonicalPath();
     navegador_->setSource(QUrl::fromLocalFile(pagina));

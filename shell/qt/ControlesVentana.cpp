@@ -41,18 +41,6 @@ class SonidoAlPasar : public QObject {
 
 }  // namespace
 
-QRect ARect(const Rectangulo& r)
-{
-    return {r.izquierda, r.arriba, r.ancho, r.alto};
-}
-
-QFont FuenteVentana(int pixeles)
-{
-    QFont fuente(QStringLiteral("DejaVu Sans"));
-    fuente.setPixelSize(std::max(1, pixeles));
-    return fuente;
-}
-
 void Colocador::Texto(QWidget* control, const Rectangulo& lugar, double puntos) const
 {
     control->setGeometry(ARect(ControlAPixeles(lugar, f)));

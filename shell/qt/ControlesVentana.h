@@ -1,6 +1,6 @@
-// The pieces our shell windows share: twips places as Qt rectangles, the
-// font, a command label and its icon as buttons, pictures by name. Their
-// commands run through the one trap, EjecutaProtegido.
+// The pieces our shell windows share: places of the design, a command label
+// and its icon as buttons, pictures by name. Their commands run through the
+// one trap, EjecutaProtegido.
 #pragma once
 
 #include <QFont>
@@ -11,6 +11,7 @@
 
 #include "presentation/Escala.h"
 #include "presentation/Rectangulo.h"
+#include "presentation/qt/EstiloVentanas.h"
 
 class QKeyEvent;
 class QLabel;
@@ -18,9 +19,6 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 struct Juego;
-
-QRect ARect(const Rectangulo& r);
-QFont FuenteVentana(int pixeles);
 
 // Places controls of the design in a window scaled by `f`.
 struct Colocador {

@@ -1,10 +1,8 @@
 #include "shell/qt/VentanaCargaQt.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <algorithm>
 
 #include "presentation/Escala.h"
@@ -27,7 +25,7 @@ VentanaCargaQt::VentanaCargaQt(Juego& juego, std::string carpetaImagenes)
     setWindowIcon(QIcon(QString::fromStdString(carpetaImagenes_ + ImagenVentanaCarga())));
     ConsolaEnVersion(version_, juego_);
     for (QLabel* etiqueta : {rotuloLista_, explicacion_, carpeta_, version_})
-        etiqueta->setStyleSheet(QStringLiteral("color: white; background: transparent"));
+        etiqueta->setStyleSheet(QString::fromLatin1(kEstiloTextoBlanco));
     explicacion_->setWordWrap(true);
     lista_->setAccessibleName(QString::fromUtf8(kRotuloListaCarga));
     connect(lista_, &QListWidget::itemActivated, this, [this] { Ejecuta(OrdenCarga::Cargar); });
@@ -58,8 +56,7 @@ QPushButton* VentanaCargaQt::Icono(OrdenCarga orden) const
 
 void VentanaCargaQt::Muestra(const ContenidoVentanaCarga& contenido)
 {
-    const QScreen* pantalla = QGuiApplication::primaryScreen();
-    const QSize tamano = pantalla != nullptr ? pantalla->size() : QSize(1024, 768);
+    const QSize tamano = PixelesPantalla();
     const FactoresEscala f = FactoresDeVentana(tamano.width(), tamano.height());
     const QRect ventana = ARect(ControlAPixeles(kVentanaCarga, f));
     setFixedSize(ventana.size());

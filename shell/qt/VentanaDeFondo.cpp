@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "presentation/Degradados.h"
+#include "presentation/qt/EstiloVentanas.h"
 #include "presentation/qt/ManejadorProtegido.h"
 #include "presentation/qt/PintorDegradado.h"
 #include "shell/qt/ControlesVentana.h"
@@ -26,7 +27,7 @@ void VentanaDeFondo::paintEvent(QPaintEvent*)
 {
     QPainter pintor(this);
     if (fondo.isNull())
-        pintor.fillRect(rect(), QColor(0, 0, 160));
+        pintor.fillRect(rect(), kAzulVentana);
     else
         pintor.drawImage(0, 0, fondo);
 }

@@ -1,9 +1,7 @@
 #include "shell/qt/VentanaDialogoSalir.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include "presentation/Degradados.h"
 #include "presentation/Escala.h"
@@ -40,10 +38,7 @@ VentanaDialogoSalir::VentanaDialogoSalir(std::string carpetaImagenes)
         auto* boton = new QPushButton(QString::fromUtf8(kTextos[i]), this);
         boton->setCursor(Qt::PointingHandCursor);
         boton->setAutoDefault(true);
-        boton->setStyleSheet(QStringLiteral(
-            "QPushButton { color: white; background: rgba(0,0,64,120); border: 1px solid "
-            "rgba(255,255,255,80); text-align: left; padding-left: 6px }"
-            "QPushButton:hover, QPushButton:focus { color: yellow; background: rgba(0,0,0,150) }"));
+        boton->setStyleSheet(QString::fromLatin1(kEstiloBotonOrden));
         const auto eleccion = static_cast<Eleccion>(i);
         connect(boton, &QPushButton::clicked, this, [this, eleccion] { Elige(eleccion); });
         botones_[static_cast<std::size_t>(i)] = boton;
@@ -54,8 +49,7 @@ VentanaDialogoSalir::VentanaDialogoSalir(std::string carpetaImagenes)
 
 void VentanaDialogoSalir::Muestra(const std::string& rotuloSalvar)
 {
-    const QScreen* pantalla = QGuiApplication::primaryScreen();
-    const QSize tamano = pantalla ? pantalla->size() : QSize(1024, 768);
+    const QSize tamano = PixelesPantalla();
     const FactoresEscala f = FactoresDeVentana(tamano.width(), tamano.height());
     const QRect ventana = ARect(ControlAPixeles(kVentana, f));
     setFixedSize(ventana.size());

@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int kMsFundido = 250;
-constexpr const char* kEstiloTexto = "color: white; background: transparent";
 constexpr const char* kEstiloGrupo = "color: rgb(255, 255, 160); background: transparent";
 
 QString Texto(const char* texto)
@@ -89,7 +88,7 @@ void VentanaMenu::CreaComandos()
     explicacion_ = new QLabel(Texto(kTextoExplicativo), explicativo);
     explicacion_->setWordWrap(true);
     explicacion_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    explicacion_->setStyleSheet(QString::fromLatin1(kEstiloTexto));
+    explicacion_->setStyleSheet(QString::fromLatin1(kEstiloTextoBlanco));
 
     for (int i = 0; i < kIconosRapidos; ++i) {
         QPushButton* icono = CreaIcono(this, Texto(kOpcionesRapidas));
@@ -119,7 +118,7 @@ void VentanaMenu::CreaTextos()
         lemas_[i] = new QLabel(Texto(lemas[i]), this);
     for (QLabel* etiqueta : {rotuloJugadores_, rotuloRetratos_, nombreJugador_, version_, lemas_[0],
                              lemas_[1], lemas_[2]})
-        etiqueta->setStyleSheet(QString::fromLatin1(kEstiloTexto));
+        etiqueta->setStyleSheet(QString::fromLatin1(kEstiloTextoBlanco));
     for (QLabel* grupo : {grupoPartida_, grupoAyuda_})
         grupo->setStyleSheet(QString::fromLatin1(kEstiloGrupo));
     for (QLabel*& digito : reloj_) {

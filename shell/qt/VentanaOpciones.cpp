@@ -1,10 +1,8 @@
 #include "shell/qt/VentanaOpciones.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include "base/Juego.h"
 #include "presentation/Degradados.h"
@@ -20,7 +18,6 @@
 
 namespace {
 
-constexpr const char* kEstiloTexto = "color: white; background: transparent";
 constexpr const char* kEstiloGrupo = "color: rgb(255, 255, 160); background: transparent";
 
 QString Texto(const char* texto)
@@ -89,13 +86,13 @@ VentanaOpciones::VentanaOpciones(Juego& juego)
 
     for (const TextoFijo& t : kTextosFijos) {
         auto* etiqueta = new QLabel(Texto(t.texto), this);
-        etiqueta->setStyleSheet(
-            QString::fromLatin1(t.puntos == kPuntosTextoOpciones ? kEstiloTexto : kEstiloGrupo));
+        etiqueta->setStyleSheet(QString::fromLatin1(
+            t.puntos == kPuntosTextoOpciones ? kEstiloTextoBlanco : kEstiloGrupo));
         fijos_.push_back(etiqueta);
     }
     ConsolaEnVersion(version_, juego_);
     for (QLabel* etiqueta : {porcentaje_, descripcion_, version_})
-        etiqueta->setStyleSheet(QString::fromLatin1(kEstiloTexto));
+        etiqueta->setStyleSheet(QString::fromLatin1(kEstiloTextoBlanco));
     descripcion_->setWordWrap(true);
     descripcion_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     CreaJugadores();
@@ -118,7 +115,7 @@ void VentanaOpciones::CreaJugadores()
         j.nombre->setWordWrap(true);  // a long name takes a third line
         j.barra = new BarraDibujada(this);
         for (QLabel* etiqueta : {j.pareja, j.nombre, j.experiencia})
-            etiqueta->setStyleSheet(QString::fromLatin1(kEstiloTexto));
+            etiqueta->setStyleSheet(QString::fromLatin1(kEstiloTextoBlanco));
     }
 }
 
@@ -192,8 +189,7 @@ void VentanaOpciones::Cierra()
 
 void VentanaOpciones::Coloca()
 {
-    const QScreen* pantalla = QGuiApplication::primaryScreen();
-    const QSize tamano = pantalla != nullptr ? pantalla->size() : QSize(1024, 768);
+    const QSize tamano = PixelesPantalla();
     const FactoresEscala f = FactoresDeVentana(tamano.width(), tamano.height());
     const QRect ventana = ARect(ControlAPixeles(kVentanaOpciones, f));
     setFixedSize(ventana.size());

@@ -1,17 +1,16 @@
 #include "shell/qt/VentanaPropia.h"
 
-#include <QGuiApplication>
 #include <QHideEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QVariant>
 #include <algorithm>
 
 #include "presentation/qt/Escritorio.h"
+#include "presentation/qt/EstiloVentanas.h"
 #include "shell/MenuAyuda.h"
 
 namespace {
@@ -20,28 +19,19 @@ constexpr const char* kVecesLetra = "vecesLetra";
 
 }  // namespace
 
-QSize VentanaPropia::TamanoPantalla()
-{
-    const QScreen* pantalla = QGuiApplication::primaryScreen();
-    return pantalla ? pantalla->size() : QSize(1024, 768);
-}
-
 VentanaPropia::VentanaPropia(const QString& titulo, int degradado)
     : VentanaDeFondo(Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                      Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       degradado_(degradado)
 {
     setWindowTitle(titulo);
-    setStyleSheet(QStringLiteral(
-        "QLabel { color: white; background: transparent }"
-        "QPushButton { color: white; background: rgba(0,0,64,120); border: 1px solid "
-        "rgba(255,255,255,80); text-align: left; padding: 2px 6px }"
-        "QPushButton:hover, QPushButton:focus { color: yellow; background: rgba(0,0,0,150) }"));
+    setStyleSheet(QStringLiteral("QLabel { %1 }").arg(QLatin1String(kEstiloTextoBlanco)) +
+                  QLatin1String(kEstiloBotonOrden));
 }
 
 FactoresEscala VentanaPropia::Factores()
 {
-    const QSize pantalla = TamanoPantalla();
+    const QSize pantalla = PixelesPantalla();
     return FactoresDeVentana(pantalla.width(), pantalla.height());
 }
 
@@ -73,7 +63,7 @@ void VentanaPropia::AplicaLetra()
 
 void VentanaPropia::Coloca(int anchoTwips, int arriba)
 {
-    const QSize pantalla = TamanoPantalla();
+    const QSize pantalla = PixelesPantalla();
     AplicaLetra();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -95,7 +85,7 @@ void VentanaPropia::Coloca(int anchoTwips, int arriba)
 void VentanaPropia::CubreLaPantalla()
 {
     AplicaLetra();
-    const QSize pantalla = TamanoPantalla();
+    const QSize pantalla = PixelesPantalla();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     PintaFondo(degradado_, pantalla, pantalla.height());

@@ -25,7 +25,6 @@ class VentanaPropia : public VentanaDeFondo {
     std::function<void()> alDobleClicVersion;
 
   protected:
-    static QSize TamanoPantalla();
     // The factors the window's controls and letters scale by on this screen.
     static FactoresEscala Factores();
     // Once filled: as wide as anchoTwips (or its contents), as tall as its
