@@ -19,7 +19,4 @@ struct ServiciosVentanas {
     std::function<void(Juego&)> AbreConsola;         // a double click on a window's version label
     std::function<void(Juego&)> MuestraEstadisticas;  // the table's statistics window
     std::function<void(Juego&)> MenuAyuda;            // the table's help menu
-    // Closes those of the windows above that are up, each by its own close
-    // command, so that the waits they hold end.
-    std::function<void(Juego&)> CierraVentanasAyuda;
 };

@@ -1,15 +1,13 @@
 #include "presentation/qt/VentanaCaja.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 
 #include "presentation/NombresImagenes.h"
 #include "presentation/qt/Escritorio.h"
 #include "presentation/qt/EstiloVentanas.h"
-#include "presentation/qt/PintorDegradado.h"
 
 namespace {
 
@@ -34,13 +32,14 @@ Qt::WindowFlags Banderas(ClaseCaja clase)
 }  // namespace
 
 VentanaCaja::VentanaCaja(ClaseCaja clase, std::string carpetaImagenes)
-    : QWidget(nullptr, Banderas(clase)),
+    : VentanaPrograma(GrupoVentana::Cajas, Banderas(clase)),
       clase_(clase),
       carpetaImagenes_(std::move(carpetaImagenes)),
       icono_(new QLabel(this)),
       texto_(new QLabel(this)),
       pie_(new QLabel(this))
 {
+    ignoraCajaCierre = true;
     if (clase == ClaseCaja::Mensaje) setAttribute(Qt::WA_ShowWithoutActivating);
     setPalette(QPalette(Qt::white, kAzulVentana));
     setCursor(Qt::ArrowCursor);
@@ -93,14 +92,8 @@ void VentanaCaja::Muestra(TipoMensaje tipo, const std::string& texto, const std:
 {
     ++veces_;
     const AspectoCaja a = AspectoDeCaja(clase_, tipo);
-    const QSize pantalla = PixelesPantalla();
-    const FactoresEscala f = FactoresDeVentana(pantalla.width(), pantalla.height());
-    const QRect ventana = ARect(ControlAPixeles(a.ventana, f));
     setWindowTitle(QString::fromStdString(a.titulo));
-    setFixedSize(ventana.size());
-    CentraEnLaPantalla(*this);
-    if (const auto degradado = DegradadoDeCodigo(a.degradado))
-        fondo_ = PintaDegradado(*degradado, ventana.size(), pantalla.height());
+    const FactoresEscala f = ColocaFija(a.ventana, a.degradado);
 
     icono_->setGeometry(ARect(ControlAPixeles(a.lugarIcono, f)));
     icono_->setPixmap(Imagen(a.icono, icono_->size()));
@@ -150,11 +143,11 @@ void VentanaCaja::Progreso(int porcentaje)
     update(barra_);
 }
 
-void VentanaCaja::paintEvent(QPaintEvent*)
+void VentanaCaja::paintEvent(QPaintEvent* evento)
 {
-    QPainter pintor(this);
-    pintor.drawImage(0, 0, fondo_);
+    VentanaPrograma::paintEvent(evento);
     if (barra_.isEmpty()) return;
+    QPainter pintor(this);
     pintor.drawPixmap(barra_.topLeft(), fondoBarra_);
     const int ancho = std::clamp(barra_.width() * porcentaje_ / 100, minimoBarra_, barra_.width());
     pintor.drawPixmap(barra_.topLeft(), rellenoBarra_, QRect(0, 0, ancho, barra_.height()));
@@ -168,27 +161,13 @@ void VentanaCaja::mousePressEvent(QMouseEvent* evento)
         Responde(true);
 }
 
-void VentanaCaja::keyPressEvent(QKeyEvent* evento)
+bool VentanaCaja::OrdenIntro()
 {
-    switch (evento->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            Responde(true);
-            break;
-        case Qt::Key_Escape:
-            Responde(false);
-            break;
-        default:
-            QWidget::keyPressEvent(evento);
-    }
-}
-
-void VentanaCaja::closeEvent(QCloseEvent* evento)
-{
-    evento->ignore();
+    Responde(true);
+    return true;
 }
 
 void VentanaCaja::Responde(bool aceptar)
 {
-    if (isVisible() && alResponder) alResponder(aceptar);
+    if (isVisible() && alResponder) Entrega([this, aceptar] { alResponder(aceptar); }, "una caja");
 }

@@ -1,22 +1,21 @@
-// One message window on the desktop: a top-level window made once and hidden
-// between uses, painted from the look the core gives it. Clicks on its
-// buttons and Enter/Escape go to `alResponder` (true for Aceptar); a click on
-// the information box's text or picture goes there too. It never closes itself.
+// One message window on the desktop, one of our windows (VentanaPrograma),
+// painted from the look the core gives it. Clicks on its buttons and
+// Enter/Escape go to `alResponder` (true for Aceptar); a click on the
+// information box's text or picture goes there too. It never closes itself.
 #pragma once
 
-#include <QImage>
 #include <QPixmap>
-#include <QWidget>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "presentation/AspectoCajas.h"
+#include "presentation/qt/VentanaPrograma.h"
 
 class QLabel;
 class QPushButton;
 
-class VentanaCaja : public QWidget {
+class VentanaCaja : public VentanaPrograma {
   public:
     VentanaCaja(ClaseCaja clase, std::string carpetaImagenes);
 
@@ -35,8 +34,8 @@ class VentanaCaja : public QWidget {
   protected:
     void paintEvent(QPaintEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
+    void OrdenDeCierre() override { Responde(false); }
+    bool OrdenIntro() override;
 
   private:
     QPixmap Imagen(const std::string& nombre, QSize tamano) const;
@@ -50,7 +49,6 @@ class VentanaCaja : public QWidget {
     QLabel* texto_;
     QLabel* pie_;
     std::vector<QPushButton*> botones_;
-    QImage fondo_;
     QRect barra_;
     QPixmap fondoBarra_;
     QPixmap rellenoBarra_;

@@ -1,19 +1,18 @@
 #include "presentation/qt/VentanaMesa.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QToolTip>
 
 #include "presentation/qt/Escritorio.h"
-#include "presentation/qt/ManejadorProtegido.h"
 
 VentanaMesa::VentanaMesa(const MesaDibujada& mesa, std::function<const EntradaMesa&()> entrada,
                          std::string carpetaImagenes)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                           Qt::WindowCloseButtonHint),
+    : VentanaPrograma(GrupoVentana::Mesa, Qt::Window | Qt::CustomizeWindowHint |
+                                              Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                              Qt::WindowMinimizeButtonHint |
+                                              Qt::WindowCloseButtonHint),
       mesa_(mesa),
       entrada_(std::move(entrada)),
       lienzo_(std::move(carpetaImagenes))
@@ -74,7 +73,7 @@ void VentanaMesa::ActualizaEstado()
 
 void VentanaMesa::Entrega(const std::function<void()>& manejador)
 {
-    EjecutaProtegido(manejador, "un manejador de la mesa");
+    VentanaPrograma::Entrega(manejador, "un manejador de la mesa");
 }
 
 void VentanaMesa::mousePressEvent(QMouseEvent* evento)
@@ -212,8 +211,7 @@ void VentanaMesa::changeEvent(QEvent* evento)
     QWidget::changeEvent(evento);
 }
 
-void VentanaMesa::closeEvent(QCloseEvent* evento)
+void VentanaMesa::OrdenDeCierre()
 {
-    evento->ignore();
     Entrega(alCerrar);
 }

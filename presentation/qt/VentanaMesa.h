@@ -1,16 +1,16 @@
-// The table window: paints the record through LienzoMesa and hands clicks
-// and keys to the table's entry. Which control a click or key reaches is
-// decided by HitMesa and AccionTeclaMesa; the window only delivers.
+// The table window, one of our windows (VentanaPrograma): paints the record
+// through LienzoMesa and hands clicks and keys to the table's entry. Which control a click or key
+// reaches is decided by HitMesa and AccionTeclaMesa; the window only delivers.
 #pragma once
 
-#include <QWidget>
 #include <functional>
 
 #include "presentation/MesaDibujada.h"
 #include "presentation/SeguimientoVentana.h"
 #include "presentation/qt/LienzoMesa.h"
+#include "presentation/qt/VentanaPrograma.h"
 
-class VentanaMesa : public QWidget {
+class VentanaMesa : public VentanaPrograma {
     Q_OBJECT
   public:
     VentanaMesa(const MesaDibujada& mesa, std::function<const EntradaMesa&()> entrada,
@@ -35,11 +35,11 @@ class VentanaMesa : public QWidget {
     void mouseMoveEvent(QMouseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void changeEvent(QEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
+    void OrdenDeCierre() override;
 
   private:
-    // Runs a handler of the game; nothing it throws crosses Qt's dispatch.
-    void Entrega(const std::function<void()>& manejador);
+    // Runs a handler of the game as a routine, through the one trap.
+    static void Entrega(const std::function<void()>& manejador);
     void ActualizaEstado();
     // A point of the window in the design's pixels.
     QPoint EnElDiseno(QPointF punto) const;

@@ -1,7 +1,6 @@
 #include "shell/qt/ControlesVentana.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmapCache>
@@ -109,15 +108,6 @@ void PonCajaNombre(QLineEdit* caja, const std::string& nombre)
 {
     const QString texto = QString::fromStdString(nombre);
     if (texto != caja->text()) caja->setText(texto);
-}
-
-bool IntroPulsaBoton(QKeyEvent* evento, QWidget* enfocado)
-{
-    const bool intro = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
-    auto* boton = qobject_cast<QPushButton*>(enfocado);
-    if (!intro || boton == nullptr) return false;
-    boton->click();
-    return true;
 }
 
 namespace {

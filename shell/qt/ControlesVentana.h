@@ -13,7 +13,6 @@
 #include "presentation/Rectangulo.h"
 #include "presentation/qt/EstiloVentanas.h"
 
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -50,7 +49,3 @@ void PonCajaNombre(QLineEdit* caja, const std::string& nombre);
 // A double click on a window's version label opens the trick console, when
 // the program has one.
 void ConsolaEnVersion(QLabel* version, Juego& juego);
-
-// Enter on a focused button clicks it (a button takes Space by itself, Enter
-// only in dialogs). Whether it did.
-bool IntroPulsaBoton(QKeyEvent* evento, QWidget* enfocado);

@@ -23,11 +23,6 @@ ProgramaQt::ProgramaQt(Juego& juego, PlataformaQt& plataforma)
     programa.menu = menu_.get();
     programa.opciones = opciones_.get();
     programa.ventanas = &ventanas_;
-    ventanas_.PonMenu(menu_.get());
-    ventanas_.AnadeOtra(opciones_.get());
-    ventanas_.AnadeCierre([&juego] {
-        if (const auto& cierra = juego.programa.servicios.CierraVentanasAyuda) cierra(juego);
-    });
     juego.servicios.CierraVentanas = [](Juego& j, const std::string& clave) {
         if (j.programa.ventanas) CierraVentanas(j, *j.programa.ventanas, clave);
     };
@@ -60,8 +55,5 @@ void ProgramaQt::Arranca()
     plataforma_.CajasEscritorio().PonCarpetaImagenes(imagenes);
     carga_ = std::make_unique<VentanaCargaQt>(juego_, imagenes);
     partida_ = std::make_unique<PartidaEnVentana>(juego_, plataforma_);
-    ventanas_.PonMesa(&plataforma_.MesaEscritorio().Ventana());
-    ventanas_.AnadeOtra(carga_.get());
-    ventanas_.AnadeOtra(&partida_->Dialogo());
     juego_.programa.servicios.AbreVentanaCarga = [this](Juego& j) { AbreVentanaCarga(j, *carga_); };
 }

@@ -1,6 +1,7 @@
 // The desktop program's windows, made once and registered where the core
 // looks for them: the main menu, the match options, the load window, the
-// table's set-up with its exit dialog, the window groups, the music of the
+// table's set-up with its exit dialog, the closing of the window groups
+// (every window of ours registers itself in them), the music of the
 // introduction and the desktop's services (mixer, hide and stop). The desktop
 // program and the tests that drive the real windows build it the same way.
 #pragma once
@@ -8,7 +9,7 @@
 #include <memory>
 
 #include "presentation/qt/EscritorioQt.h"
-#include "shell/qt/VentanasPrograma.h"
+#include "presentation/qt/RegistroVentanas.h"
 
 class PartidaEnVentana;
 class PlataformaQt;
@@ -35,7 +36,7 @@ class ProgramaQt {
     Juego& juego_;
     PlataformaQt& plataforma_;
     EscritorioQt escritorio_;
-    VentanasPrograma ventanas_;
+    CierrePorGrupos ventanas_;
     std::unique_ptr<VentanaMenu> menu_;
     std::unique_ptr<VentanaOpciones> opciones_;
     std::unique_ptr<VentanaCargaQt> carga_;

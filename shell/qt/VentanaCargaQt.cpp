@@ -7,12 +7,12 @@
 
 #include "presentation/Escala.h"
 #include "presentation/qt/Escritorio.h"
-#include "presentation/qt/PintorDegradado.h"
 #include "shell/qt/ControlesVentana.h"
 
 VentanaCargaQt::VentanaCargaQt(Juego& juego, std::string carpetaImagenes)
-    : VentanaDeFondo(Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                     Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : VentanaPrograma(GrupoVentana::Otras, Qt::Window | Qt::WindowStaysOnTopHint |
+                                               Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                               Qt::WindowCloseButtonHint),
       juego_(juego),
       carpetaImagenes_(std::move(carpetaImagenes)),
       rotuloLista_(new QLabel(QString::fromUtf8(kRotuloListaCarga), this)),
@@ -56,12 +56,7 @@ QPushButton* VentanaCargaQt::Icono(OrdenCarga orden) const
 
 void VentanaCargaQt::Muestra(const ContenidoVentanaCarga& contenido)
 {
-    const QSize tamano = PixelesPantalla();
-    const FactoresEscala f = FactoresDeVentana(tamano.width(), tamano.height());
-    const QRect ventana = ARect(ControlAPixeles(kVentanaCarga, f));
-    setFixedSize(ventana.size());
-    CentraEnLaPantalla(*this);
-    PintaFondo(kDegradadoVentanaCarga, ventana.size(), tamano.height());
+    const FactoresEscala f = ColocaFija(kVentanaCarga, kDegradadoVentanaCarga);
 
     const int texto = PixelesFuente(kPuntosTextoCarga, f);
     const int pequeno = PixelesFuente(kPuntosPequenosCarga, f);

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "presentation/qt/VentanaPrograma.h"
 #include "shell/AspectoVentanaCarga.h"
 #include "shell/VentanaCarga.h"
-#include "shell/qt/VentanaDeFondo.h"
 
 class QLabel;
 class QListWidget;
 class QPushButton;
 struct Juego;
 
-class VentanaCargaQt : public VentanaDeFondo, public VistaVentanaCarga {
+class VentanaCargaQt : public VentanaPrograma, public VistaVentanaCarga {
   public:
     VentanaCargaQt(Juego& juego, std::string carpetaImagenes);
 

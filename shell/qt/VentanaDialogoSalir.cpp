@@ -3,11 +3,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "presentation/Degradados.h"
 #include "presentation/Escala.h"
 #include "presentation/NombresImagenes.h"
 #include "presentation/qt/Escritorio.h"
-#include "presentation/qt/PintorDegradado.h"
 #include "shell/qt/ControlesVentana.h"
 
 namespace {
@@ -24,8 +22,8 @@ constexpr int kEncimaDelCentro = 40;
 }  // namespace
 
 VentanaDialogoSalir::VentanaDialogoSalir(std::string carpetaImagenes)
-    : VentanaDeFondo(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                     Qt::WindowTitleHint),
+    : VentanaPrograma(GrupoVentana::Otras, Qt::Tool | Qt::WindowStaysOnTopHint |
+                                               Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       carpetaImagenes_(std::move(carpetaImagenes)),
       cabecera_(new QLabel(QString::fromUtf8(kCabeceraDialogoSalir), this))
 {
@@ -49,12 +47,7 @@ VentanaDialogoSalir::VentanaDialogoSalir(std::string carpetaImagenes)
 
 void VentanaDialogoSalir::Muestra(const std::string& rotuloSalvar)
 {
-    const QSize tamano = PixelesPantalla();
-    const FactoresEscala f = FactoresDeVentana(tamano.width(), tamano.height());
-    const QRect ventana = ARect(ControlAPixeles(kVentana, f));
-    setFixedSize(ventana.size());
-    CentraEnLaPantalla(*this, ControlAPixeles({0, 0, 0, kEncimaDelCentro}, f).alto);
-    PintaFondo(kDegradadoDialogo, ventana.size(), tamano.height());
+    const FactoresEscala f = ColocaFija(kVentana, kDegradadoDialogo, kEncimaDelCentro);
     cabecera_->setGeometry(ARect(ControlAPixeles(kCabecera, f)));
     QFont grande = font();
     grande.setBold(true);

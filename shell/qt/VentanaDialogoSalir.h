@@ -8,13 +8,13 @@
 #include <functional>
 #include <string>
 
+#include "presentation/qt/VentanaPrograma.h"
 #include "shell/DialogoSalir.h"
-#include "shell/qt/VentanaDeFondo.h"
 
 class QLabel;
 class QPushButton;
 
-class VentanaDialogoSalir : public VentanaDeFondo, public VistaDialogoSalir {
+class VentanaDialogoSalir : public VentanaPrograma, public VistaDialogoSalir {
   public:
     explicit VentanaDialogoSalir(std::string carpetaImagenes);
 

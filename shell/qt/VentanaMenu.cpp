@@ -7,10 +7,8 @@
 #include <algorithm>
 
 #include "base/Juego.h"
-#include "presentation/Degradados.h"
 #include "presentation/Escala.h"
 #include "presentation/qt/Escritorio.h"
-#include "presentation/qt/PintorDegradado.h"
 #include "shell/CajaNombre.h"
 #include "shell/qt/BarraDibujada.h"
 #include "shell/qt/ControlesVentana.h"
@@ -28,8 +26,8 @@ QString Texto(const char* texto)
 }  // namespace
 
 VentanaMenu::VentanaMenu(Juego& juego)
-    : VentanaDeFondo(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                     Qt::WindowCloseButtonHint),
+    : VentanaPrograma(GrupoVentana::Menu, Qt::Window | Qt::CustomizeWindowHint |
+                                              Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       juego_(juego),
       ocultarArriba_(CreaIcono(this, Texto(kOcultar))),
       grupoPartida_(new QLabel(Texto(kGrupoPartida), this)),

@@ -8,9 +8,9 @@
 #include <map>
 #include <string>
 
+#include "presentation/qt/VentanaPrograma.h"
 #include "shell/AspectoMenu.h"
 #include "shell/VistaMenu.h"
-#include "shell/qt/VentanaDeFondo.h"
 
 class BarraDibujada;
 class QLabel;
@@ -19,7 +19,7 @@ class QPushButton;
 struct Juego;
 struct Rectangulo;
 
-class VentanaMenu : public VentanaDeFondo, public VistaMenu {
+class VentanaMenu : public VentanaPrograma, public VistaMenu {
   public:
     explicit VentanaMenu(Juego& juego);
 

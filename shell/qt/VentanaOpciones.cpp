@@ -5,11 +5,9 @@
 #include <QPushButton>
 
 #include "base/Juego.h"
-#include "presentation/Degradados.h"
 #include "presentation/Escala.h"
 #include "presentation/NombresImagenes.h"
 #include "presentation/qt/Escritorio.h"
-#include "presentation/qt/PintorDegradado.h"
 #include "shell/AspectoOpciones.h"
 #include "shell/CajaNombre.h"
 #include "shell/MenuPrincipal.h"
@@ -43,7 +41,8 @@ const TextoFijo kTextosFijos[] = {
 }  // namespace
 
 VentanaOpciones::VentanaOpciones(Juego& juego)
-    : VentanaDeFondo(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : VentanaPrograma(GrupoVentana::Otras,
+                      Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       juego_(juego),
       iconoAyuda_(CreaIcono(this, Texto(kAyudaOpciones))),
       iconoGuardar_(CreaIcono(this, Texto(kGuardarYCerrar))),
@@ -189,12 +188,7 @@ void VentanaOpciones::Cierra()
 
 void VentanaOpciones::Coloca()
 {
-    const QSize tamano = PixelesPantalla();
-    const FactoresEscala f = FactoresDeVentana(tamano.width(), tamano.height());
-    const QRect ventana = ARect(ControlAPixeles(kVentanaOpciones, f));
-    setFixedSize(ventana.size());
-    CentraEnLaPantalla(*this);
-    PintaFondo(kDegradadoOpciones, ventana.size(), tamano.height());
+    const FactoresEscala f = ColocaFija(kVentanaOpciones, kDegradadoOpciones);
 
     const Colocador en{f};
     for (const LugarOpcionPantalla& lugar : kLugaresOpciones) {

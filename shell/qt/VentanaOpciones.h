@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "presentation/qt/VentanaPrograma.h"
 #include "shell/PantallaOpciones.h"
-#include "shell/qt/VentanaDeFondo.h"
 
 class BarraDibujada;
 class QLabel;
@@ -19,7 +19,7 @@ class QLineEdit;
 class QPushButton;
 struct Juego;
 
-class VentanaOpciones : public VentanaDeFondo, public VistaOpciones {
+class VentanaOpciones : public VentanaPrograma, public VistaOpciones {
   public:
     explicit VentanaOpciones(Juego& juego);
 

@@ -20,8 +20,9 @@ constexpr const char* kVecesLetra = "vecesLetra";
 }  // namespace
 
 VentanaPropia::VentanaPropia(const QString& titulo, int degradado)
-    : VentanaDeFondo(Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                     Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : VentanaPrograma(GrupoVentana::Otras, Qt::Window | Qt::WindowStaysOnTopHint |
+                                               Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                               Qt::WindowCloseButtonHint),
       degradado_(degradado)
 {
     setWindowTitle(titulo);
@@ -117,6 +118,11 @@ QPushButton* VentanaPropia::Orden(const QString& texto, std::function<void()> ac
 QPushButton* VentanaPropia::OrdenCerrar()
 {
     return Orden(QString::fromUtf8(kRotuloCerrar), [this] { Entrega(alCerrar); });
+}
+
+void VentanaPropia::CierraConSuGrupo()
+{
+    if (isVisible() && alCerrar) alCerrar();
 }
 
 void VentanaPropia::PonIcono(QPushButton* boton, const std::string& ruta)

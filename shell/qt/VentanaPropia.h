@@ -1,4 +1,4 @@
-// What the windows of ours over the table share, beyond VentanaDeFondo: a
+// What the windows of ours over the table share, beyond VentanaPrograma: a
 // background painted with a gradient of the message windows, letters and
 // places scaled to the screen, command buttons, the version label and a close
 // command given as a function.
@@ -9,12 +9,12 @@
 #include <string>
 
 #include "presentation/Escala.h"
-#include "shell/qt/VentanaDeFondo.h"
+#include "presentation/qt/VentanaPrograma.h"
 
 class QLabel;
 class QPushButton;
 
-class VentanaPropia : public VentanaDeFondo {
+class VentanaPropia : public VentanaPrograma {
   public:
     // degradado: a gradient code of Degradados.h.
     VentanaPropia(const QString& titulo, int degradado);
@@ -23,6 +23,10 @@ class VentanaPropia : public VentanaDeFondo {
     std::function<void()> alCerrar;
     // A double click on the version label (the trick console).
     std::function<void()> alDobleClicVersion;
+
+    // With its group, the window closes by its close command, as a person
+    // would: the state the core keeps for it follows.
+    void CierraConSuGrupo() override;
 
   protected:
     // The factors the window's controls and letters scale by on this screen.

@@ -120,21 +120,6 @@ struct VentanasAyuda {
         return *consola.ventana;
     }
 
-    // What a person closing each window that is up would do.
-    void CierraAbiertas()
-    {
-        const auto cierra = [](auto& par) {
-            if (par.ventana && par.ventana->isVisible() && par.ventana->alCerrar)
-                par.ventana->alCerrar();
-        };
-        cierra(menu);
-        cierra(estadisticas);
-        cierra(records);
-        cierra(informacion);
-        cierra(acerca);
-        if (consola.ventana && consola.ventana->isVisible()) consola.ventana->Responde({});
-    }
-
     void Llama(const std::function<void(Juego&)>& servicio)
     {
         if (servicio) servicio(juego);
@@ -169,6 +154,5 @@ void ConectaVentanasAyuda(Juego& juego)
     };
     s.MuestraAcercaDe = [v](Juego& j) { AcercaDe(j, v->Acerca(), v->acerca.estado); };
     s.AbreConsola = [v](Juego& j) { ConsolaTrucos(j, v->Consola(), v->consola.estado); };
-    s.CierraVentanasAyuda = [v](Juego&) { v->CierraAbiertas(); };
     juego.servicios.AyudaDescarte = [v](Juego& j) { AbreAyuda(j, v->ayuda, kAyudaDescarte); };
 }

@@ -26,6 +26,8 @@
 #include "ComunPruebas.h"
 #include "comun_qt/PantallaPropia.h"
 #include "comun_qt/Servidores.h"
+#include "presentation/qt/RegistroVentanas.h"
+#include "presentation/qt/VentanaCaja.h"
 #include "shell/qt/AyudaQt.h"
 #include "shell/qt/VentanaAcercaDeQt.h"
 #include "shell/qt/VentanaConsolaQt.h"
@@ -374,18 +376,28 @@ TEST_F(Ventanas, AlCerrarseLasOtrasVentanasCadaUnaSeCierraConSuOrden)
             if (w->isVisible() && w->windowTitle() == QString::fromUtf8(titulo)) return true;
         return false;
     };
+    CierrePorGrupos grupos;
+    VentanaCaja aviso(ClaseCaja::Aviso, BORINDA_RECURSOS_CONSTRUIDOS "/Imagenes/");
+    aviso.Muestra(TipoMensaje::Informacion, "Un aviso que espera su respuesta");
+    AyudaQt ayuda;
+    ayuda.MuestraPagina(BORINDA_RECURSOS_CONSTRUIDOS "/Ayuda/indice.html");
     s.MuestraEstadisticas(j);
     s.MenuAyuda(j);
     ASSERT_TRUE(visible(kTituloEstadisticas) && visible(kTituloMenuAyuda));
+    ASSERT_TRUE(ayuda.Ventana().isVisible());
     EXPECT_TRUE(j.mesa.PartidaEnPausa);
-    s.CierraVentanasAyuda(j);
+    grupos.CierraOtras();
     EXPECT_FALSE(visible(kTituloEstadisticas) || visible(kTituloMenuAyuda));
+    EXPECT_FALSE(ayuda.Ventana().isVisible());
     // Closed by their commands: the match goes on and both open again.
     EXPECT_FALSE(j.mesa.PartidaEnPausa);
+    // A box is the core's to close: it waits for its answer.
+    EXPECT_TRUE(aviso.isVisible());
     s.MuestraEstadisticas(j);
     s.MenuAyuda(j);
     EXPECT_TRUE(visible(kTituloEstadisticas) && visible(kTituloMenuAyuda));
-    s.CierraVentanasAyuda(j);
+    grupos.CierraOtras();
+    aviso.Oculta();
 }
 
 TEST_F(Ventanas, MinimizarAcercaDeMinimizaTambienElMenu)

@@ -1,0 +1,79 @@
+#include "presentation/qt/VentanaPrograma.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include "presentation/Degradados.h"
+#include "presentation/qt/Escritorio.h"
+#include "presentation/qt/EstiloVentanas.h"
+#include "presentation/qt/ManejadorProtegido.h"
+#include "presentation/qt/PintorDegradado.h"
+#include "presentation/qt/RegistroVentanas.h"
+
+VentanaPrograma::VentanaPrograma(GrupoVentana grupo, Qt::WindowFlags banderas)
+    : QWidget(nullptr, banderas), grupo_(grupo)
+{
+    RegistraVentana(*this);
+}
+
+VentanaPrograma::~VentanaPrograma()
+{
+    RetiraVentana(*this);
+}
+
+void VentanaPrograma::Entrega(const std::function<void()>& manejador, const char* donde)
+{
+    EjecutaProtegido(manejador, donde);
+}
+
+void VentanaPrograma::PintaFondo(int degradado, QSize tamano, int altoPantalla)
+{
+    if (const auto d = DegradadoDeCodigo(degradado))
+        fondo = PintaDegradado(*d, tamano, altoPantalla);
+}
+
+FactoresEscala VentanaPrograma::ColocaFija(const Rectangulo& diseno, int degradado, int arriba)
+{
+    const QSize pantalla = PixelesPantalla();
+    const FactoresEscala f = FactoresDeVentana(pantalla.width(), pantalla.height());
+    const QSize tamano = ARect(ControlAPixeles(diseno, f)).size();
+    setFixedSize(tamano);
+    CentraEnLaPantalla(*this, arriba == 0 ? 0 : ControlAPixeles({0, 0, 0, arriba}, f).alto);
+    PintaFondo(degradado, tamano, pantalla.height());
+    return f;
+}
+
+void VentanaPrograma::paintEvent(QPaintEvent*)
+{
+    QPainter pintor(this);
+    if (fondo.isNull())
+        pintor.fillRect(rect(), kAzulVentana);
+    else
+        pintor.drawImage(0, 0, fondo);
+}
+
+bool VentanaPrograma::OrdenIntro()
+{
+    // A button takes Space by itself, Enter only in dialogs.
+    auto* boton = qobject_cast<QPushButton*>(focusWidget());
+    if (boton == nullptr) return false;
+    boton->click();
+    return true;
+}
+
+void VentanaPrograma::keyPressEvent(QKeyEvent* evento)
+{
+    const int tecla = evento->key();
+    if (tecla == Qt::Key_Escape)
+        OrdenDeCierre();
+    else if ((tecla != Qt::Key_Return && tecla != Qt::Key_Enter) || !OrdenIntro())
+        QWidget::keyPressEvent(evento);
+}
+
+void VentanaPrograma::closeEvent(QCloseEvent* evento)
+{
+    evento->ignore();
+    if (!ignoraCajaCierre) OrdenDeCierre();
+}
