@@ -13,7 +13,7 @@
 #include "presentation/NombresImagenes.h"
 #include "presentation/qt/ComposicionEscena.h"
 #include "presentation/qt/LienzoMesa.h"
-#include "presentation/qt/MesaQt.h"
+#include "presentation/qt/MesaDibujadaQt.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void Redibujo(benchmark::State& estado)
         (std::filesystem::temp_directory_path() / "borinda-bench-escena.bmp").string();
     GuardaEscenaCompuesta(recursos + kCarpetaImagenes, Alineacion{4, {1, 2, 3}, 1}, fondo);
 
-    MesaQt mesa;
+    MesaDibujadaQt mesa;
     for (int asiento = 0; asiento < 4; ++asiento)
         for (int h = 0; h < 4; ++h)
             mesa.DibujaCarta(asiento, h,

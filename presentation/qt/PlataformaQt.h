@@ -4,7 +4,7 @@
 
 #include "plataforma/Plataforma.h"
 #include "presentation/qt/CajasQt.h"
-#include "presentation/qt/MesaQt.h"
+#include "presentation/qt/MesaDibujadaQt.h"
 #include "presentation/qt/PintorQt.h"
 #include "presentation/qt/RelojQt.h"
 #include "presentation/qt/SonidoQt.h"
@@ -14,7 +14,7 @@ struct PiezasQt {
     explicit PiezasQt(double rapidez) : reloj_(rapidez) {}
     RelojQt reloj_;
     CajasQt cajas_;
-    MesaQt mesa_;
+    MesaDibujadaQt mesa_;
     SonidoQt sonido_;
     PintorQt pintor_;
 };
@@ -31,7 +31,7 @@ class PlataformaQt : private PiezasQt, public Plataforma {
     PlataformaQt(const PlataformaQt&) = delete;
     PlataformaQt& operator=(const PlataformaQt&) = delete;
     // The table with its window, for the desktop program to show and feed.
-    MesaQt& MesaEscritorio() { return mesa_; }
+    MesaDibujadaQt& MesaEscritorio() { return mesa_; }
     CajasQt& CajasEscritorio() { return cajas_; }
     SonidoQt& SonidoEscritorio() { return sonido_; }
     RelojQt& RelojEscritorio() { return reloj_; }

@@ -24,7 +24,7 @@ void PreparaVentana(Juego& juego, PlataformaQt& plataforma)
         datos.nombres[asiento] = NombreAsiento(juego, asiento);
     datos.version = TextoVersion(juego);
     datos.fondo = juego.carpetas.datos + kFicheroEscenario;
-    MesaQt& mesa = plataforma.MesaEscritorio();
+    MesaDibujadaQt& mesa = plataforma.MesaEscritorio();
     mesa.Ventana().Lienzo().PonDatos(datos);
     mesa.PonEstadoVentanaMesa(EstadoVentana::Maximizada);
 }
@@ -43,11 +43,11 @@ PartidaEnVentana::PartidaEnVentana(Juego& juego, PlataformaQt& plataforma)
         ErrorNoCritico(juego, "CIM");
     };
     juego.servicios.PreparaVentanaMesa = [&plataforma](Juego& j) { PreparaVentana(j, plataforma); };
-    dialogo_.alElegir = [&juego](VentanaDialogoSalir::Eleccion eleccion) {
+    dialogo_.alElegir = [&juego](DialogoSalirQt::Eleccion eleccion) {
         EstadoDialogoSalir& estado = juego.programa.estadoDialogoSalir;
-        if (eleccion == VentanaDialogoSalir::SalirSinSalvar) EligeSalirSinSalvar(juego, estado);
-        if (eleccion == VentanaDialogoSalir::SeguirJugando) EligeSeguirJugando(juego, estado);
-        if (eleccion == VentanaDialogoSalir::SalvarYSalir) EligeSalvarYSalir(juego, estado);
+        if (eleccion == DialogoSalirQt::SalirSinSalvar) EligeSalirSinSalvar(juego, estado);
+        if (eleccion == DialogoSalirQt::SeguirJugando) EligeSeguirJugando(juego, estado);
+        if (eleccion == DialogoSalirQt::SalvarYSalir) EligeSalvarYSalir(juego, estado);
     };
     juego.programa.dialogoSalir = &dialogo_;
 }

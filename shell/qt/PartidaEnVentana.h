@@ -4,7 +4,7 @@
 // close button. Each match seats its own table (MesaDeJuego) from the menu.
 #pragma once
 
-#include "shell/qt/VentanaDialogoSalir.h"
+#include "shell/qt/DialogoSalirQt.h"
 
 struct Juego;
 class PlataformaQt;
@@ -14,8 +14,8 @@ class PartidaEnVentana {
     // After startup: the installation folder must be known.
     PartidaEnVentana(Juego& juego, PlataformaQt& plataforma);
 
-    VentanaDialogoSalir& Dialogo() { return dialogo_; }
+    DialogoSalirQt& Dialogo() { return dialogo_; }
 
   private:
-    VentanaDialogoSalir dialogo_;
+    DialogoSalirQt dialogo_;
 };

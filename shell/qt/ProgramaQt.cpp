@@ -8,16 +8,16 @@
 #include "presentation/qt/PlataformaQt.h"
 #include "shell/Arranque.h"
 #include "shell/VentanaCarga.h"
+#include "shell/qt/MenuQt.h"
+#include "shell/qt/OpcionesQt.h"
 #include "shell/qt/PartidaEnVentana.h"
 #include "shell/qt/VentanaCargaQt.h"
-#include "shell/qt/VentanaMenu.h"
-#include "shell/qt/VentanaOpciones.h"
 
 ProgramaQt::ProgramaQt(Juego& juego, PlataformaQt& plataforma)
     : juego_(juego),
       plataforma_(plataforma),
-      menu_(std::make_unique<VentanaMenu>(juego)),
-      opciones_(std::make_unique<VentanaOpciones>(juego))
+      menu_(std::make_unique<MenuQt>(juego)),
+      opciones_(std::make_unique<OpcionesQt>(juego))
 {
     EstadoPrograma& programa = juego.programa;
     programa.menu = menu_.get();

@@ -14,8 +14,8 @@
 class PartidaEnVentana;
 class PlataformaQt;
 class VentanaCargaQt;
-class VentanaMenu;
-class VentanaOpciones;
+class MenuQt;
+class OpcionesQt;
 struct Juego;
 
 class ProgramaQt {
@@ -27,8 +27,8 @@ class ProgramaQt {
     // installation's pictures.
     void Arranca();
 
-    VentanaMenu& Menu() { return *menu_; }
-    VentanaOpciones& Opciones() { return *opciones_; }
+    MenuQt& Menu() { return *menu_; }
+    OpcionesQt& Opciones() { return *opciones_; }
     VentanaCargaQt& Carga() { return *carga_; }
     PartidaEnVentana& Partida() { return *partida_; }
 
@@ -37,8 +37,8 @@ class ProgramaQt {
     PlataformaQt& plataforma_;
     EscritorioQt escritorio_;
     CierrePorGrupos ventanas_;
-    std::unique_ptr<VentanaMenu> menu_;
-    std::unique_ptr<VentanaOpciones> opciones_;
+    std::unique_ptr<MenuQt> menu_;
+    std::unique_ptr<OpcionesQt> opciones_;
     std::unique_ptr<VentanaCargaQt> carga_;
     std::unique_ptr<PartidaEnVentana> partida_;
 };

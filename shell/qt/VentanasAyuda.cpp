@@ -15,13 +15,13 @@
 #include "shell/MenuAyuda.h"
 #include "shell/VentanaEstadisticas.h"
 #include "shell/VentanaRecords.h"
+#include "shell/qt/AcercaDeQt.h"
 #include "shell/qt/AyudaQt.h"
-#include "shell/qt/VentanaAcercaDeQt.h"
-#include "shell/qt/VentanaConsolaQt.h"
-#include "shell/qt/VentanaEstadisticasQt.h"
-#include "shell/qt/VentanaInformacionQt.h"
-#include "shell/qt/VentanaMenuAyudaQt.h"
-#include "shell/qt/VentanaRecordsQt.h"
+#include "shell/qt/ConsolaTrucosQt.h"
+#include "shell/qt/EstadisticasQt.h"
+#include "shell/qt/InformacionSistemaQt.h"
+#include "shell/qt/MenuAyudaQt.h"
+#include "shell/qt/RecordsQt.h"
 
 namespace {
 
@@ -35,10 +35,10 @@ struct Par {
 struct VentanasAyuda {
     explicit VentanasAyuda(Juego& j) : juego(j) {}
 
-    VentanaMenuAyudaQt& Menu()
+    MenuAyudaQt& Menu()
     {
         if (!menu.ventana) {
-            auto v = std::make_unique<VentanaMenuAyudaQt>();
+            auto v = std::make_unique<MenuAyudaQt>();
             v->alElegirTema = [this](int i) { EligeTemaAyuda(juego, Menu(), menu.estado, i); };
             v->alPedirAyuda = [this] { EligeAyudaPrincipal(juego, ayuda); };
             v->alCerrar = [this] { CierraMenuAyuda(juego, Menu(), menu.estado); };
@@ -48,10 +48,10 @@ struct VentanasAyuda {
         return *menu.ventana;
     }
 
-    VentanaEstadisticasQt& Estadisticas()
+    EstadisticasQt& Estadisticas()
     {
         if (!estadisticas.ventana) {
-            auto v = std::make_unique<VentanaEstadisticasQt>();
+            auto v = std::make_unique<EstadisticasQt>();
             v->alCerrar = [this] {
                 CierraEstadisticas(juego, Estadisticas(), estadisticas.estado);
             };
@@ -60,10 +60,10 @@ struct VentanasAyuda {
         return *estadisticas.ventana;
     }
 
-    VentanaRecordsQt& Records()
+    RecordsQt& Records()
     {
         if (!records.ventana) {
-            auto v = std::make_unique<VentanaRecordsQt>();
+            auto v = std::make_unique<RecordsQt>();
             v->alCerrar = [this] { CierraRecords(juego, records.estado); };
             v->alClicColumna = [this] { ExplicaColumnaRecords(juego); };
             records.ventana = std::move(v);
@@ -71,10 +71,10 @@ struct VentanasAyuda {
         return *records.ventana;
     }
 
-    VentanaInformacionQt& Informacion()
+    InformacionSistemaQt& Informacion()
     {
         if (!informacion.ventana) {
-            auto v = std::make_unique<VentanaInformacionQt>(juego.carpetas.instalacion);
+            auto v = std::make_unique<InformacionSistemaQt>(juego.carpetas.instalacion);
             v->alCopiar = [this] { CopiaDiagnosisAlEscritorio(juego); };
             v->alCerrar = [this] {
                 CierraInformacionSistema(juego, Informacion(), informacion.estado);
@@ -84,12 +84,12 @@ struct VentanasAyuda {
         return *informacion.ventana;
     }
 
-    VentanaAcercaDeQt& Acerca()
+    AcercaDeQt& Acerca()
     {
         if (!acerca.ventana) {
-            auto v = std::make_unique<VentanaAcercaDeQt>(juego.carpetas.instalacion);
+            auto v = std::make_unique<AcercaDeQt>(juego.carpetas.instalacion);
             v->alExplicar = [this](int orden) { ExplicaAcercaDe(juego, orden); };
-            v->alIr = [this](VentanaAcercaDeQt::Destino destino) {
+            v->alIr = [this](AcercaDeQt::Destino destino) {
                 const ServiciosVentanas& s = juego.programa.servicios;
                 static constexpr std::function<void(Juego&)> ServiciosVentanas::*kServicio[] = {
                     &ServiciosVentanas::AbreAyuda, &ServiciosVentanas::MuestraMejores,
@@ -108,10 +108,10 @@ struct VentanasAyuda {
         return *acerca.ventana;
     }
 
-    VentanaConsolaQt& Consola()
+    ConsolaTrucosQt& Consola()
     {
         if (!consola.ventana) {
-            auto v = std::make_unique<VentanaConsolaQt>();
+            auto v = std::make_unique<ConsolaTrucosQt>();
             v->alResponder = [this](std::optional<std::string> texto) {
                 RespondeConsola(consola.estado, std::move(texto));
             };
@@ -127,12 +127,12 @@ struct VentanasAyuda {
 
     Juego& juego;
     AyudaQt ayuda;
-    Par<VentanaMenuAyudaQt, EstadoMenuAyuda> menu;
-    Par<VentanaEstadisticasQt, EstadoEstadisticas> estadisticas;
-    Par<VentanaRecordsQt, EstadoRecords> records;
-    Par<VentanaInformacionQt, EstadoInformacionSistema> informacion;
-    Par<VentanaAcercaDeQt, EstadoAcercaDe> acerca;
-    Par<VentanaConsolaQt, EstadoConsolaTrucos> consola;
+    Par<MenuAyudaQt, EstadoMenuAyuda> menu;
+    Par<EstadisticasQt, EstadoEstadisticas> estadisticas;
+    Par<RecordsQt, EstadoRecords> records;
+    Par<InformacionSistemaQt, EstadoInformacionSistema> informacion;
+    Par<AcercaDeQt, EstadoAcercaDe> acerca;
+    Par<ConsolaTrucosQt, EstadoConsolaTrucos> consola;
 };
 
 }  // namespace

@@ -28,13 +28,13 @@
 #include "comun_qt/Servidores.h"
 #include "presentation/qt/RegistroVentanas.h"
 #include "presentation/qt/VentanaCaja.h"
+#include "shell/qt/AcercaDeQt.h"
 #include "shell/qt/AyudaQt.h"
-#include "shell/qt/VentanaAcercaDeQt.h"
-#include "shell/qt/VentanaConsolaQt.h"
-#include "shell/qt/VentanaEstadisticasQt.h"
-#include "shell/qt/VentanaInformacionQt.h"
-#include "shell/qt/VentanaMenuAyudaQt.h"
-#include "shell/qt/VentanaRecordsQt.h"
+#include "shell/qt/ConsolaTrucosQt.h"
+#include "shell/qt/EstadisticasQt.h"
+#include "shell/qt/InformacionSistemaQt.h"
+#include "shell/qt/MenuAyudaQt.h"
+#include "shell/qt/RecordsQt.h"
 #include "shell/qt/VentanasAyuda.h"
 
 namespace {
@@ -117,7 +117,7 @@ TEST_F(Ventanas, EstadisticasConSusGraficasYSoloSuOrdenLasCierra)
         g.GraficaPuntos[static_cast<std::size_t>(i)] = i * 60;
     }
     g.PunteroGraficaPiedras = g.PunteroGraficaPuntos = 5;
-    VentanaEstadisticasQt ventana;
+    EstadisticasQt ventana;
     EstadoEstadisticas estado;
     ventana.alCerrar = [&] { CierraEstadisticas(j, ventana, estado); };
     MuestraEstadisticas(j, ventana, estado);
@@ -160,7 +160,7 @@ TEST_F(Ventanas, EstadisticasConSusGraficasYSoloSuOrdenLasCierra)
 TEST_F(Ventanas, MenuDeAyudaPorTecladoYRaton)
 {
     Juego& j = mesa.juego;
-    VentanaMenuAyudaQt ventana;
+    MenuAyudaQt ventana;
     EstadoMenuAyuda estado;
     int tema = -1;
     int ayudas = 0;
@@ -237,7 +237,7 @@ TEST_F(Ventanas, RecordsConLaFilaActualYSoloSuOrdenLosCierra)
     Juego& j = mesa.juego;
     j.records.TablaRecords = TablaRecordsPorDefecto();
     j.records.FilaActual = 2;
-    VentanaRecordsQt ventana;
+    RecordsQt ventana;
     EstadoRecords estado;
     int explicaciones = 0;
     ventana.alCerrar = [&] { CierraRecords(j, estado); };
@@ -268,7 +268,7 @@ TEST_F(Ventanas, RecordsConLaFilaActualYSoloSuOrdenLosCierra)
 TEST_F(Ventanas, InformacionDelSistemaEnSusColores)
 {
     Juego& j = mesa.juego;
-    VentanaInformacionQt ventana(j.carpetas.instalacion);
+    InformacionSistemaQt ventana(j.carpetas.instalacion);
     EstadoInformacionSistema estado;
     int copias = 0;
     ventana.alCopiar = [&] { ++copias; };
@@ -303,12 +303,12 @@ TEST_F(Ventanas, InformacionDelSistemaEnSusColores)
 TEST_F(Ventanas, AcercaDeCubreLaPantallaYCambiaDeDibujo)
 {
     Juego& j = mesa.juego;
-    VentanaAcercaDeQt ventana(j.carpetas.instalacion);
+    AcercaDeQt ventana(j.carpetas.instalacion);
     EstadoAcercaDe estado;
     std::vector<int> explicadas;
-    std::vector<VentanaAcercaDeQt::Destino> destinos;
+    std::vector<AcercaDeQt::Destino> destinos;
     ventana.alExplicar = [&](int i) { explicadas.push_back(i); };
-    ventana.alIr = [&](VentanaAcercaDeQt::Destino d) { destinos.push_back(d); };
+    ventana.alIr = [&](AcercaDeQt::Destino d) { destinos.push_back(d); };
     ventana.alCerrar = [&] { CierraAcercaDe(j, ventana, estado); };
     AcercaDe(j, ventana, estado);
     EnPantalla(ventana);
@@ -329,7 +329,7 @@ TEST_F(Ventanas, AcercaDeCubreLaPantallaYCambiaDeDibujo)
     for (const char* orden : {"Ayuda e instrucciones del BORINDA", "Los mejores jugadores del MUS",
                               "Información del sistema", "Borinda"})
         QTest::mouseClick(Boton(ventana, QString::fromUtf8(orden)), Qt::LeftButton);
-    using D = VentanaAcercaDeQt;
+    using D = AcercaDeQt;
     EXPECT_EQ(destinos, (std::vector<D::Destino>{D::DestinoAyuda, D::DestinoRecords,
                                                  D::DestinoSistema, D::DestinoWeb}));
     QTest::keyClick(&ventana, Qt::Key_Escape);
@@ -340,7 +340,7 @@ TEST_F(Ventanas, AcercaDeCubreLaPantallaYCambiaDeDibujo)
 
 TEST_F(Ventanas, ConsolaPideTextoYMuestraMensaje)
 {
-    VentanaConsolaQt ventana;
+    ConsolaTrucosQt ventana;
     std::vector<std::optional<std::string>> respuestas;
     ventana.alResponder = [&](std::optional<std::string> r) { respuestas.push_back(r); };
     ventana.PideTexto("Consola", "Escribe la frase");

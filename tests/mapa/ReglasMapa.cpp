@@ -41,6 +41,9 @@ struct Fichero {
     bool qt = false;
     std::vector<std::string> propios;  // #include "..."
     std::vector<std::string> sistema;  // #include <...>
+    // In a qt/ header: each class that draws a core's view, and that view's
+    // name without "Vista".
+    std::vector<std::pair<std::string, std::string>> vistas;
 };
 
 std::string Unidad(const std::string& ruta)
@@ -51,6 +54,8 @@ std::string Unidad(const std::string& ruta)
 std::vector<Fichero> LeeFicheros(const fs::path& raiz)
 {
     static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+    static const std::regex kClase(R"(\bclass\s+(\w+)\s*:([^{;]*)\{)");
+    static const std::regex kVista(R"(\bpublic\s+Vista(\w+))");
     std::vector<Fichero> ficheros;
     std::vector<std::string> carpetas = kCarpetasJuego;
     carpetas.emplace_back(kCarpetaSinVentanas);
@@ -66,10 +71,17 @@ std::vector<Fichero> LeeFicheros(const fs::path& raiz)
             f.qt = f.ruta.find("/qt/") != std::string::npos;
             std::ifstream texto(e.path());
             std::smatch m;
+            std::string todo;
             for (std::string linea; std::getline(texto, linea);) {
+                todo += linea + '\n';
                 if (!std::regex_search(linea, m, kInclude)) continue;
                 (m[1] == "\"" ? f.propios : f.sistema).push_back(m[2]);
             }
+            if (f.qt && ext == ".h")
+                for (std::sregex_iterator c(todo.begin(), todo.end(), kClase), fin; c != fin; ++c) {
+                    const std::string bases = (*c)[2];
+                    if (std::regex_search(bases, m, kVista)) f.vistas.emplace_back((*c)[1], m[1]);
+                }
             ficheros.push_back(std::move(f));
         }
     }
@@ -118,6 +130,18 @@ void ReglasDeInclusion(const std::vector<Fichero>& ficheros, std::vector<Infracc
             }
         }
     }
+}
+
+void NombresDeVistas(const std::vector<Fichero>& ficheros, std::vector<Infraccion>& fallos)
+{
+    for (const Fichero& f : ficheros)
+        for (const auto& [clase, vista] : f.vistas) {
+            const std::string debido = vista + "Qt";
+            const std::string nombreFichero = f.unidad.substr(f.unidad.rfind('/') + 1);
+            if (clase != debido || nombreFichero != debido)
+                fallos.push_back({f.ruta, "la vista Vista" + vista + " se dibuja en " + debido +
+                                              ", en qt/" + debido + ".h"});
+        }
 }
 
 // Tarjan over units: every strongly connected set that spans two folders.
@@ -180,6 +204,7 @@ std::vector<Infraccion> CompruebaMapa(const fs::path& raiz)
     const std::vector<Fichero> ficheros = LeeFicheros(raiz);
     std::vector<Infraccion> fallos;
     ReglasDeInclusion(ficheros, fallos);
+    NombresDeVistas(ficheros, fallos);
     Circulos(ficheros, fallos);
     return fallos;
 }

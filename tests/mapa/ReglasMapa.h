@@ -1,6 +1,8 @@
 // The rules the source map keeps, checked on a source tree: which folders may
-// include what, and that no circle of files spans two folders. Read from the
-// #include lines alone, so the check runs on any tree, a made-up one too.
+// include what, that no circle of files spans two folders, and that the Qt
+// class drawing a core's view `VistaX` is `XQt`, in its own `qt/XQt.h`. Read
+// from the #include lines and the class heads alone, so the check runs on any
+// tree, a made-up one too.
 #pragma once
 
 #include <filesystem>

@@ -46,6 +46,10 @@ TEST(Mapa, CadaReglaRotaSeVe)
     escribe("players/Senas.cpp", "#include \"base/Juego.h\"\n");
     escribe("base/Errores.h", "#include \"plataforma/RelojYSistema.h\"\n");
     escribe("plataforma/VistaMesa.h", "#include \"presentation/MesaDibujada.h\"\n");
+    escribe("shell/qt/VentanaMenu.h",
+            "class VentanaMenu : public VentanaPrograma,\n    public VistaMenu {\n};\n");
+    escribe("shell/qt/RecordsQt.h", "class RecordsQt : public VistaRecords {\n};\n");
+    escribe("shell/qt/Ayudas.h", "class AyudaQt : public VistaAyuda {};\n");
 
     const auto fallos = CompruebaMapa(raiz);
     fs::remove_all(raiz);
@@ -57,6 +61,8 @@ TEST(Mapa, CadaReglaRotaSeVe)
         {"storage/FicheroAnsi.cpp", "un formato o una tabla incluye base/Juego.h"},
         {"base/Pausa.cpp", "base/ incluye players/Senas.h"},
         {"plataforma/VistaMesa.h", "la costura incluye presentation/MesaDibujada.h"},
+        {"shell/qt/VentanaMenu.h", "la vista VistaMenu se dibuja en MenuQt, en qt/MenuQt.h"},
+        {"shell/qt/Ayudas.h", "la vista VistaAyuda se dibuja en AyudaQt, en qt/AyudaQt.h"},
         {"headless/PoliticasHumano human/Panel", "círculo de ficheros entre carpetas"},
         {"rules/Partida storage/Salvar", "círculo de ficheros entre carpetas"},
     };

@@ -9,7 +9,7 @@
 #include <QPainter>
 
 #include "presentation/DibujoCartas.h"
-#include "presentation/qt/MesaQt.h"
+#include "presentation/qt/MesaDibujadaQt.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ struct MesaConEntrada {
     }
     VentanaMesa& Ventana() { return mesa.Ventana(); }
 
-    MesaQt mesa;
+    MesaDibujadaQt mesa;
     Registro registro;
 };
 
@@ -72,7 +72,7 @@ struct MesaConEntrada {
 TEST(VentanaMesa, ClicsYTeclasLleganPorSuPropioTrazado)
 {
     MesaConEntrada t(1024, 768);
-    MesaQt& mesa = t.mesa;
+    MesaDibujadaQt& mesa = t.mesa;
     VentanaMesa& v = t.Ventana();
     const FactoresEscala f = v.Lienzo().Factores();
 
@@ -105,7 +105,7 @@ TEST(VentanaMesa, ClicsYTeclasLleganPorSuPropioTrazado)
 TEST(VentanaMesa, PintaElFondoDelDisenoYSinImagenesNoFalla)
 {
     Aplicacion();
-    MesaQt mesa;
+    MesaDibujadaQt mesa;
     mesa.MuestraEstado("BARAJANDO");
     mesa.MuestraPanelOpciones({"  Quiero  ", "  No quiero  "}, 7, false);
     mesa.MuestraBurbuja(1, "Envido");
@@ -127,7 +127,7 @@ TEST(VentanaMesa, PintaElFondoDelDisenoYSinImagenesNoFalla)
 TEST(VentanaMesa, EnUnaPantallaAnchaElDisenoVaCentradoYLosClicsLoSiguen)
 {
     MesaConEntrada t(2560, 1080);
-    MesaQt& mesa = t.mesa;
+    MesaDibujadaQt& mesa = t.mesa;
     VentanaMesa& v = t.Ventana();
     const FactoresEscala f = v.Lienzo().Factores();
     const QPoint origen = v.Lienzo().Origen();
@@ -157,7 +157,7 @@ TEST(VentanaMesa, CadaPartidaLeeDeNuevoSuEscenaAunqueSeLlameIgual)
 {
     Aplicacion();
     const std::string ruta = testing::TempDir() + "escena_mesa.bmp";
-    MesaQt mesa;
+    MesaDibujadaQt mesa;
     LienzoMesa lienzo("/no/existe/");
     lienzo.PonTamano(QSize(640, 400));
     QImage imagen(640, 400, QImage::Format_RGB32);
@@ -178,7 +178,7 @@ TEST(VentanaMesa, CadaPartidaLeeDeNuevoSuEscenaAunqueSeLlameIgual)
 TEST(VentanaMesa, ElRatonResaltaUnaVezCadaControlQuePisa)
 {
     Aplicacion();
-    MesaQt mesa;
+    MesaDibujadaQt mesa;
     VentanaMesa& v = mesa.Ventana();
     v.resize(1024, 768);
     int sonidos = 0;

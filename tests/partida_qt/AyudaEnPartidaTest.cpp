@@ -30,9 +30,9 @@
 #include "shell/Arranque.h"
 #include "shell/MenuPrincipal.h"
 #include "shell/VentanaEstadisticas.h"
+#include "shell/qt/InformacionSistemaQt.h"
 #include "shell/qt/PartidaEnVentana.h"
 #include "shell/qt/ProgramaQt.h"
-#include "shell/qt/VentanaInformacionQt.h"
 #include "shell/qt/VentanasAyuda.h"
 #include "storage/Carpetas.h"
 
@@ -169,7 +169,7 @@ class Guia {
     static QWidget* InformacionDelSistema()
     {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (dynamic_cast<VentanaInformacionQt*>(w) != nullptr && w->isVisible()) return w;
+            if (dynamic_cast<InformacionSistemaQt*>(w) != nullptr && w->isVisible()) return w;
         return nullptr;
     }
     void EsperaVentana(const std::string& que, const char* titulo, bool visible)
@@ -229,7 +229,7 @@ class Guia {
 
     void Sal()
     {
-        VentanaDialogoSalir& dialogo = partida_.Dialogo();
+        DialogoSalirQt& dialogo = partida_.Dialogo();
         if (!dialogo.isVisible()) {
             ClicControl(Ventana(), LugarIconoBarra(1, 3));
             primera_.Espera("el cierre de la mesa", [&dialogo] { return dialogo.isVisible(); });

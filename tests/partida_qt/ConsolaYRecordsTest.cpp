@@ -19,9 +19,9 @@
 #include "presentation/DisenoMesa.h"
 #include "shell/ConsolaTrucos.h"
 #include "shell/VentanaRecords.h"
+#include "shell/qt/ConsolaTrucosQt.h"
+#include "shell/qt/MenuQt.h"
 #include "shell/qt/ProgramaQt.h"
-#include "shell/qt/VentanaConsolaQt.h"
-#include "shell/qt/VentanaMenu.h"
 #include "shell/qt/VentanasAyuda.h"
 
 namespace {
@@ -114,7 +114,7 @@ class Jugador {
     static QWidget* Consola()
     {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (dynamic_cast<VentanaConsolaQt*>(w) != nullptr && w->isVisible()) return w;
+            if (dynamic_cast<ConsolaTrucosQt*>(w) != nullptr && w->isVisible()) return w;
         return nullptr;
     }
     static void Pulsa(QWidget& boton) { Clic(boton, boton.rect().center()); }

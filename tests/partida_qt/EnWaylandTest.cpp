@@ -66,7 +66,7 @@ class EnWayland : public CasaPropia {
             return;
         }
         VentanaMesa& mesa = p.plataforma.MesaEscritorio().Ventana();
-        VentanaDialogoSalir& dialogo = programa.Partida().Dialogo();
+        DialogoSalirQt& dialogo = programa.Partida().Dialogo();
         if (dialogo.isVisible()) {
             for (QObject* hijo : dialogo.children())
                 if (auto* boton = qobject_cast<QWidget*>(hijo);

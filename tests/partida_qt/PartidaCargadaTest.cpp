@@ -15,9 +15,9 @@
 #include "base/Registro.h"
 #include "shell/AspectoVentanaCarga.h"
 #include "shell/VentanaRecords.h"
+#include "shell/qt/MenuQt.h"
 #include "shell/qt/ProgramaQt.h"
 #include "shell/qt/VentanaCargaQt.h"
-#include "shell/qt/VentanaMenu.h"
 #include "storage/Carpetas.h"
 #include "storage/FicheroAnsi.h"
 #include "storage/PartidaSalvada.h"
@@ -39,7 +39,7 @@ class Cargador {
     void Paso()
     {
         if (!primera_.Toca()) return;
-        VentanaMenu& menu = programa_.Menu();
+        MenuQt& menu = programa_.Menu();
         VentanaMesa& mesa = p_.plataforma.MesaEscritorio().Ventana();
         switch (fase_) {
             case Fase::Menu:

@@ -342,7 +342,7 @@ class Conductor {
 
     void SalePorElDialogo()
     {
-        VentanaDialogoSalir& dialogo = partida_.Dialogo();
+        DialogoSalirQt& dialogo = partida_.Dialogo();
         if (!dialogo.isVisible()) {
             Anota("cerrar");
             ClicControl(Ventana(), LugarIconoBarra(1, 3));

@@ -147,7 +147,7 @@ bool Llegaron(const ContadorTeclas& recibidas, int esperadas, int& sinLlegar, co
                 break;
             }
             case Paso::Fuera: {
-                VentanaDialogoSalir& dialogo = programa.Partida().Dialogo();
+                DialogoSalirQt& dialogo = programa.Partida().Dialogo();
                 if (!dialogo.isVisible()) break;
                 for (QObject* hijo : dialogo.children())
                     if (auto* boton = qobject_cast<QWidget*>(hijo);

@@ -22,8 +22,8 @@
 #include "shell/OpcionJugador.h"
 #include "shell/PantallaOpciones.h"
 #include "shell/RutinasOpciones.h"
-#include "shell/qt/VentanaMenu.h"
-#include "shell/qt/VentanaOpciones.h"
+#include "shell/qt/MenuQt.h"
+#include "shell/qt/OpcionesQt.h"
 #include "storage/AjustesMaestro.h"
 #include "storage/FicheroOpciones.h"
 
@@ -85,7 +85,7 @@ class Ventanas : public PantallaPropia {
 TEST_F(Ventanas, ElMenuCubreLaPantallaYCadaOrdenSeAlcanzaYLlegaASuFuncion)
 {
     Juego& j = mesa_.juego;
-    VentanaMenu menu(j);
+    MenuQt menu(j);
     j.programa.menu = &menu;
     for (int asiento = 1; asiento <= 3; ++asiento)
         OpcionJugador(j, asiento, MostrarEnMenu);
@@ -169,7 +169,7 @@ TEST_F(Ventanas, ElMenuCubreLaPantallaYCadaOrdenSeAlcanzaYLlegaASuFuncion)
 TEST_F(Ventanas, LaPantallaDeOpcionesMuestraYCambiaCadaOpcionYGuardaAlCerrar)
 {
     Juego& j = mesa_.juego;
-    VentanaOpciones opciones(j);
+    OpcionesQt opciones(j);
     j.programa.opciones = &opciones;
     AbrePantallaOpciones(j);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&opciones));

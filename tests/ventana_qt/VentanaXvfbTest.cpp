@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "comun_qt/Servidores.h"
-#include "presentation/qt/MesaQt.h"
+#include "presentation/qt/MesaDibujadaQt.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ TEST(VentanaXvfb, UnClicYUnaTeclaLleganALaEntrada)
     char* argv[] = {nombre, nullptr};
     QApplication aplicacion(argc, argv);
 
-    MesaQt mesa;
+    MesaDibujadaQt mesa;
     int opcion = -1;
     int tecla = 0;
     EntradaMesa entrada;

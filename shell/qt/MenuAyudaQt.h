@@ -12,9 +12,9 @@
 
 class QPushButton;
 
-class VentanaMenuAyudaQt : public VentanaPropia, public VistaMenuAyuda {
+class MenuAyudaQt : public VentanaPropia, public VistaMenuAyuda {
   public:
-    VentanaMenuAyudaQt();
+    MenuAyudaQt();
 
     void Muestra(const std::string& version) override;
     void Cierra() override;

@@ -1,4 +1,4 @@
-#include "shell/qt/VentanaConsolaQt.h"
+#include "shell/qt/ConsolaTrucosQt.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,7 +13,7 @@ constexpr int kDegradadoConsola = 20;
 
 }  // namespace
 
-VentanaConsolaQt::VentanaConsolaQt()
+ConsolaTrucosQt::ConsolaTrucosQt()
     : VentanaPropia(QString(), kDegradadoConsola),
       pregunta_(new QLabel(this)),
       texto_(new QLineEdit(this))
@@ -34,17 +34,17 @@ VentanaConsolaQt::VentanaConsolaQt()
     columna->addLayout(botones);
 }
 
-void VentanaConsolaQt::PideTexto(const std::string& titulo, const std::string& pregunta)
+void ConsolaTrucosQt::PideTexto(const std::string& titulo, const std::string& pregunta)
 {
     Abre(titulo, pregunta, true);
 }
 
-void VentanaConsolaQt::MuestraMensaje(const std::string& titulo, const std::string& texto)
+void ConsolaTrucosQt::MuestraMensaje(const std::string& titulo, const std::string& texto)
 {
     Abre(titulo, texto, false);
 }
 
-void VentanaConsolaQt::Abre(const std::string& titulo, const std::string& texto, bool pide)
+void ConsolaTrucosQt::Abre(const std::string& titulo, const std::string& texto, bool pide)
 {
     PonLetra(8, false);
     setWindowTitle(QString::fromStdString(titulo));
@@ -58,12 +58,12 @@ void VentanaConsolaQt::Abre(const std::string& titulo, const std::string& texto,
     Presenta(pide ? static_cast<QWidget*>(texto_) : aceptar_);
 }
 
-void VentanaConsolaQt::Cierra()
+void ConsolaTrucosQt::Cierra()
 {
     hide();
 }
 
-void VentanaConsolaQt::Responde(std::optional<std::string> respuesta)
+void ConsolaTrucosQt::Responde(std::optional<std::string> respuesta)
 {
     if (!isVisible()) return;
     hide();

@@ -1,4 +1,4 @@
-#include "shell/qt/VentanaRecordsQt.h"
+#include "shell/qt/RecordsQt.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,8 +12,7 @@ constexpr int kDegradadoRecords = 20;
 
 }  // namespace
 
-VentanaRecordsQt::VentanaRecordsQt()
-    : VentanaPropia(QString::fromUtf8(kTituloRecords), kDegradadoRecords)
+RecordsQt::RecordsQt() : VentanaPropia(QString::fromUtf8(kTituloRecords), kDegradadoRecords)
 {
     ignoraCajaCierre = true;
     auto* columna = new QVBoxLayout(this);
@@ -44,8 +43,8 @@ VentanaRecordsQt::VentanaRecordsQt()
     columna->addLayout(pie);
 }
 
-void VentanaRecordsQt::Muestra(const std::array<FilaRecordsMostrada, 15>& filas,
-                               const std::string& version)
+void RecordsQt::Muestra(const std::array<FilaRecordsMostrada, 15>& filas,
+                        const std::string& version)
 {
     PonLetra(8, false);
     for (std::size_t i = 0; i < filas.size(); ++i) {
@@ -66,7 +65,7 @@ void VentanaRecordsQt::Muestra(const std::array<FilaRecordsMostrada, 15>& filas,
     Presenta(cerrar_);
 }
 
-void VentanaRecordsQt::Cierra()
+void RecordsQt::Cierra()
 {
     hide();
 }

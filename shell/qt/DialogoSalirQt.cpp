@@ -1,4 +1,4 @@
-#include "shell/qt/VentanaDialogoSalir.h"
+#include "shell/qt/DialogoSalirQt.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -21,7 +21,7 @@ constexpr int kEncimaDelCentro = 40;
 
 }  // namespace
 
-VentanaDialogoSalir::VentanaDialogoSalir(std::string carpetaImagenes)
+DialogoSalirQt::DialogoSalirQt(std::string carpetaImagenes)
     : VentanaPrograma(GrupoVentana::Otras, Qt::Tool | Qt::WindowStaysOnTopHint |
                                                Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       carpetaImagenes_(std::move(carpetaImagenes)),
@@ -45,7 +45,7 @@ VentanaDialogoSalir::VentanaDialogoSalir(std::string carpetaImagenes)
     setTabOrder(botones_[1], botones_[2]);
 }
 
-void VentanaDialogoSalir::Muestra(const std::string& rotuloSalvar)
+void DialogoSalirQt::Muestra(const std::string& rotuloSalvar)
 {
     const FactoresEscala f = ColocaFija(kVentana, kDegradadoDialogo, kEncimaDelCentro);
     cabecera_->setGeometry(ARect(ControlAPixeles(kCabecera, f)));
@@ -77,19 +77,19 @@ void VentanaDialogoSalir::Muestra(const std::string& rotuloSalvar)
     botones_[1]->setFocus();
 }
 
-void VentanaDialogoSalir::Cierra()
+void DialogoSalirQt::Cierra()
 {
     hide();
     DevuelveElTeclado(*this);
 }
 
-void VentanaDialogoSalir::Elige(Eleccion eleccion)
+void DialogoSalirQt::Elige(Eleccion eleccion)
 {
     if (!isVisible() || !alElegir) return;
     Entrega([this, eleccion] { alElegir(eleccion); }, "el diálogo de salida");
 }
 
-void VentanaDialogoSalir::OrdenDeCierre()
+void DialogoSalirQt::OrdenDeCierre()
 {
     Elige(SeguirJugando);
 }

@@ -19,9 +19,9 @@ class QLineEdit;
 class QPushButton;
 struct Juego;
 
-class VentanaOpciones : public VentanaPrograma, public VistaOpciones {
+class OpcionesQt : public VentanaPrograma, public VistaOpciones {
   public:
-    explicit VentanaOpciones(Juego& juego);
+    explicit OpcionesQt(Juego& juego);
 
     void PonOpcion(OpcionPantalla opcion, const std::string& texto, const std::string& imagen,
                    const std::string& consejo) override;

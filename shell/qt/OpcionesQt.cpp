@@ -1,4 +1,4 @@
-#include "shell/qt/VentanaOpciones.h"
+#include "shell/qt/OpcionesQt.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -40,7 +40,7 @@ const TextoFijo kTextosFijos[] = {
 
 }  // namespace
 
-VentanaOpciones::VentanaOpciones(Juego& juego)
+OpcionesQt::OpcionesQt(Juego& juego)
     : VentanaPrograma(GrupoVentana::Otras,
                       Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       juego_(juego),
@@ -97,7 +97,7 @@ VentanaOpciones::VentanaOpciones(Juego& juego)
     CreaJugadores();
 }
 
-void VentanaOpciones::CreaJugadores()
+void OpcionesQt::CreaJugadores()
 {
     for (int asiento = 1; asiento <= 3; ++asiento) {
         Jugador& j = jugadores_[static_cast<std::size_t>(asiento - 1)];
@@ -118,13 +118,13 @@ void VentanaOpciones::CreaJugadores()
     }
 }
 
-QPushButton* VentanaOpciones::Retrato(int asiento) const
+QPushButton* OpcionesQt::Retrato(int asiento) const
 {
     return jugadores_.at(static_cast<std::size_t>(asiento - 1)).retrato;
 }
 
-void VentanaOpciones::PonOpcion(OpcionPantalla opcion, const std::string& texto,
-                                const std::string& imagen, const std::string& consejo)
+void OpcionesQt::PonOpcion(OpcionPantalla opcion, const std::string& texto,
+                           const std::string& imagen, const std::string& consejo)
 {
     const QString rotulo = QString::fromStdString(texto);
     for (QPushButton* boton : {rotulos_[opcion], iconos_[opcion]}) {
@@ -135,8 +135,8 @@ void VentanaOpciones::PonOpcion(OpcionPantalla opcion, const std::string& texto,
     iconos_[opcion]->setIcon(QIcon(Dibujo(juego_, imagen)));
 }
 
-void VentanaOpciones::PonJugador(int asiento, const std::string& imagen, const std::string& nombre,
-                                 const std::string& consejo, int experiencia)
+void OpcionesQt::PonJugador(int asiento, const std::string& imagen, const std::string& nombre,
+                            const std::string& consejo, int experiencia)
 {
     if (asiento < 1 || asiento > 3) return;
     Jugador& j = jugadores_[static_cast<std::size_t>(asiento - 1)];
@@ -148,30 +148,30 @@ void VentanaOpciones::PonJugador(int asiento, const std::string& imagen, const s
     j.barra->PonValor(experiencia, 100);
 }
 
-void VentanaOpciones::PonEscenario(const std::string& imagen, const std::string& descripcion)
+void OpcionesQt::PonEscenario(const std::string& imagen, const std::string& descripcion)
 {
     QPushButton* escenario = ordenes_[OrdenOpciones::Escenario];
     escenario->setIcon(QIcon(Dibujo(juego_, imagen)));
     descripcion_->setText(QString::fromStdString(descripcion));
 }
 
-void VentanaOpciones::PonDificultad(int dificultad, const std::string& texto)
+void OpcionesQt::PonDificultad(int dificultad, const std::string& texto)
 {
     barraDificultad_->PonValor(dificultad, 200);
     porcentaje_->setText(QString::fromStdString(texto));
 }
 
-void VentanaOpciones::PonCajaNombre(const std::string& nombre)
+void OpcionesQt::PonCajaNombre(const std::string& nombre)
 {
     ::PonCajaNombre(cajaNombre_, nombre);
 }
 
-void VentanaOpciones::PonVersion(const std::string& texto)
+void OpcionesQt::PonVersion(const std::string& texto)
 {
     version_->setText(QString::fromStdString(texto));
 }
 
-void VentanaOpciones::Muestra()
+void OpcionesQt::Muestra()
 {
     Coloca();
     SobreLaDeFondo(*this);
@@ -180,13 +180,13 @@ void VentanaOpciones::Muestra()
     rotulos_[OpcionPantalla::Piedras]->setFocus();
 }
 
-void VentanaOpciones::Cierra()
+void OpcionesQt::Cierra()
 {
     hide();
     DevuelveElTeclado(*this);
 }
 
-void VentanaOpciones::Coloca()
+void OpcionesQt::Coloca()
 {
     const FactoresEscala f = ColocaFija(kVentanaOpciones, kDegradadoOpciones);
 
@@ -232,12 +232,12 @@ void VentanaOpciones::Coloca()
     en.Texto(version_, kLugarVersionOpciones, kPuntosPequenosOpciones);
 }
 
-void VentanaOpciones::Ejecuta(OrdenOpciones orden)
+void OpcionesQt::Ejecuta(OrdenOpciones orden)
 {
     Entrega([this, orden] { OrdenDeOpciones(juego_, orden); }, "la pantalla de opciones");
 }
 
-void VentanaOpciones::OrdenDeCierre()
+void OpcionesQt::OrdenDeCierre()
 {
     // No close box; a desktop that closes it anyway saves and closes.
     Ejecuta(OrdenOpciones::GuardarYCerrar);

@@ -15,9 +15,9 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
-class VentanaEstadisticasQt : public VentanaPropia, public VistaEstadisticas {
+class EstadisticasQt : public VentanaPropia, public VistaEstadisticas {
   public:
-    VentanaEstadisticasQt();
+    EstadisticasQt();
 
     void Muestra(const ContenidoEstadisticas& contenido) override;
     void Cierra() override;

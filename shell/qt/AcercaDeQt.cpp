@@ -1,4 +1,4 @@
-#include "shell/qt/VentanaAcercaDeQt.h"
+#include "shell/qt/AcercaDeQt.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,7 +14,7 @@ constexpr int kDegradadoAcercaDe = 20;
 
 }  // namespace
 
-VentanaAcercaDeQt::VentanaAcercaDeQt(const std::string& carpetaInstalacion)
+AcercaDeQt::AcercaDeQt(const std::string& carpetaInstalacion)
     : VentanaPropia(QString::fromUtf8(kTituloAcercaDe), kDegradadoAcercaDe),
       carpetaImagenes_(carpetaInstalacion + kCarpetaImagenes),
       imagen_(new QLabel(this))
@@ -81,7 +81,7 @@ VentanaAcercaDeQt::VentanaAcercaDeQt(const std::string& carpetaInstalacion)
     derecha->addWidget(EtiquetaVersion());
 }
 
-void VentanaAcercaDeQt::Muestra(const std::array<std::string, 7>& textos)
+void AcercaDeQt::Muestra(const std::array<std::string, 7>& textos)
 {
     PonLetra(7.5, true);
     for (std::size_t i = 0; i < textos_.size(); ++i) {
@@ -103,7 +103,7 @@ void VentanaAcercaDeQt::Muestra(const std::array<std::string, 7>& textos)
     Presenta(cerrar_);
 }
 
-void VentanaAcercaDeQt::PonImagen(const std::string& imagen)
+void AcercaDeQt::PonImagen(const std::string& imagen)
 {
     const QPixmap dibujo(QString::fromStdString(carpetaImagenes_ + imagen));
     // A third of the width, but on a wide screen no taller than leaves room for the commands.
@@ -113,7 +113,7 @@ void VentanaAcercaDeQt::PonImagen(const std::string& imagen)
                                            Qt::SmoothTransformation));
 }
 
-void VentanaAcercaDeQt::Cierra()
+void AcercaDeQt::Cierra()
 {
     hide();
 }

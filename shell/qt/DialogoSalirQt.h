@@ -14,9 +14,9 @@
 class QLabel;
 class QPushButton;
 
-class VentanaDialogoSalir : public VentanaPrograma, public VistaDialogoSalir {
+class DialogoSalirQt : public VentanaPrograma, public VistaDialogoSalir {
   public:
-    explicit VentanaDialogoSalir(std::string carpetaImagenes);
+    explicit DialogoSalirQt(std::string carpetaImagenes);
 
     void Muestra(const std::string& rotuloSalvar) override;
     void Cierra() override;

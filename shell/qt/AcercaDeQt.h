@@ -13,9 +13,9 @@
 class QLabel;
 class QPushButton;
 
-class VentanaAcercaDeQt : public VentanaPropia, public VistaAcercaDe {
+class AcercaDeQt : public VentanaPropia, public VistaAcercaDe {
   public:
-    explicit VentanaAcercaDeQt(const std::string& carpetaInstalacion);
+    explicit AcercaDeQt(const std::string& carpetaInstalacion);
 
     void Muestra(const std::array<std::string, 7>& textos) override;
     void PonImagen(const std::string& imagen) override;

@@ -19,9 +19,9 @@ class QPushButton;
 struct Juego;
 struct Rectangulo;
 
-class VentanaMenu : public VentanaPrograma, public VistaMenu {
+class MenuQt : public VentanaPrograma, public VistaMenu {
   public:
-    explicit VentanaMenu(Juego& juego);
+    explicit MenuQt(Juego& juego);
 
     void PonIconoRapido(int icono, const std::string& imagen, const std::string& consejo) override;
     void PonRetrato(int asiento, const std::string& imagen, const std::string& consejo) override;

@@ -9,7 +9,7 @@
 #include "presentation/VistaMesaDibujada.h"
 #include "presentation/qt/VentanaMesa.h"
 
-class MesaQt : public VistaMesaDibujada {
+class MesaDibujadaQt : public VistaMesaDibujada {
   public:
     // The folder that holds "Imagenes/"; read when the window is made.
     void PonCarpetaInstalacion(std::string carpeta) { carpeta_ = std::move(carpeta); }

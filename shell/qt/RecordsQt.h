@@ -12,9 +12,9 @@
 class QLabel;
 class QPushButton;
 
-class VentanaRecordsQt : public VentanaPropia, public VistaRecords {
+class RecordsQt : public VentanaPropia, public VistaRecords {
   public:
-    VentanaRecordsQt();
+    RecordsQt();
 
     void Muestra(const std::array<FilaRecordsMostrada, 15>& filas,
                  const std::string& version) override;

@@ -1,4 +1,4 @@
-#include "shell/qt/VentanaInformacionQt.h"
+#include "shell/qt/InformacionSistemaQt.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -29,7 +29,7 @@ QString Estilo(ColorLinea color)
 
 }  // namespace
 
-VentanaInformacionQt::VentanaInformacionQt(const std::string& carpetaInstalacion)
+InformacionSistemaQt::InformacionSistemaQt(const std::string& carpetaInstalacion)
     : VentanaPropia(QString::fromUtf8(kTituloPrograma), kDegradadoInformacion),
       carpetaImagenes_(carpetaInstalacion + kCarpetaImagenes),
       lineas_(new QVBoxLayout)
@@ -44,7 +44,7 @@ VentanaInformacionQt::VentanaInformacionQt(const std::string& carpetaInstalacion
     columna->addWidget(cerrar_);
 }
 
-void VentanaInformacionQt::Muestra(const std::vector<LineaInformacion>& lineas)
+void InformacionSistemaQt::Muestra(const std::vector<LineaInformacion>& lineas)
 {
     PonLetra(7.5, true);
     while (etiquetas_.size() < lineas.size()) {
@@ -66,7 +66,7 @@ void VentanaInformacionQt::Muestra(const std::vector<LineaInformacion>& lineas)
     Presenta(cerrar_);
 }
 
-void VentanaInformacionQt::Cierra()
+void InformacionSistemaQt::Cierra()
 {
     hide();
 }

@@ -14,9 +14,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class VentanaConsolaQt : public VentanaPropia, public VistaConsolaTrucos {
+class ConsolaTrucosQt : public VentanaPropia, public VistaConsolaTrucos {
   public:
-    VentanaConsolaQt();
+    ConsolaTrucosQt();
 
     void PideTexto(const std::string& titulo, const std::string& pregunta) override;
     void MuestraMensaje(const std::string& titulo, const std::string& texto) override;

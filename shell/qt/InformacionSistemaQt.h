@@ -13,9 +13,9 @@ class QLabel;
 class QPushButton;
 class QVBoxLayout;
 
-class VentanaInformacionQt : public VentanaPropia, public VistaInformacionSistema {
+class InformacionSistemaQt : public VentanaPropia, public VistaInformacionSistema {
   public:
-    explicit VentanaInformacionQt(const std::string& carpetaInstalacion);
+    explicit InformacionSistemaQt(const std::string& carpetaInstalacion);
 
     void Muestra(const std::vector<LineaInformacion>& lineas) override;
     void Cierra() override;

@@ -1,4 +1,4 @@
-#include "shell/qt/VentanaMenu.h"
+#include "shell/qt/MenuQt.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -25,7 +25,7 @@ QString Texto(const char* texto)
 
 }  // namespace
 
-VentanaMenu::VentanaMenu(Juego& juego)
+MenuQt::MenuQt(Juego& juego)
     : VentanaPrograma(GrupoVentana::Menu, Qt::Window | Qt::CustomizeWindowHint |
                                               Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       juego_(juego),
@@ -45,7 +45,7 @@ VentanaMenu::VentanaMenu(Juego& juego)
     CreaTextos();
 }
 
-void VentanaMenu::CreaComandos()
+void MenuQt::CreaComandos()
 {
     for (const ComandoMenu& c : kComandosMenu) {
         QPushButton* rotulo = CreaRotuloSonoro(this, Texto(c.rotulo), juego_);
@@ -109,7 +109,7 @@ void VentanaMenu::CreaComandos()
     }
 }
 
-void VentanaMenu::CreaTextos()
+void MenuQt::CreaTextos()
 {
     const char* lemas[] = {kLemaMenu, kLemaInteligencia, kLemaTaberna};
     for (std::size_t i = 0; i < lemas_.size(); ++i)
@@ -127,7 +127,7 @@ void VentanaMenu::CreaTextos()
     ConsolaEnVersion(version_, juego_);
 }
 
-void VentanaMenu::PonIconoRapido(int icono, const std::string& imagen, const std::string& consejo)
+void MenuQt::PonIconoRapido(int icono, const std::string& imagen, const std::string& consejo)
 {
     if (icono < 0 || icono >= kIconosRapidos) return;
     const auto i = static_cast<std::size_t>(icono);
@@ -137,7 +137,7 @@ void VentanaMenu::PonIconoRapido(int icono, const std::string& imagen, const std
     rapidos_[i]->setAccessibleName(QString::fromStdString(consejo));
 }
 
-void VentanaMenu::PonRetrato(int asiento, const std::string& imagen, const std::string& consejo)
+void MenuQt::PonRetrato(int asiento, const std::string& imagen, const std::string& consejo)
 {
     if (asiento < 1 || asiento > 3) return;
     const auto i = static_cast<std::size_t>(asiento - 1);
@@ -147,41 +147,41 @@ void VentanaMenu::PonRetrato(int asiento, const std::string& imagen, const std::
     retratos_[i]->setAccessibleName(QString::fromStdString(consejo));
 }
 
-void VentanaMenu::PonDificultad(int dificultad, const std::string& texto)
+void MenuQt::PonDificultad(int dificultad, const std::string& texto)
 {
     barra_->PonValor(dificultad, 200);
     rotulos_[OrdenMenu::PorcentajeDificultad]->setText(QString::fromStdString(texto));
     rotulos_[OrdenMenu::PorcentajeDificultad]->setAccessibleName(QString::fromStdString(texto));
 }
 
-void VentanaMenu::PonNombreJugador(const std::string& primerNombre)
+void MenuQt::PonNombreJugador(const std::string& primerNombre)
 {
     nombreJugador_->setText(QString::fromStdString(primerNombre));
 }
 
-void VentanaMenu::PonCajaNombre(const std::string& nombre)
+void MenuQt::PonCajaNombre(const std::string& nombre)
 {
     ::PonCajaNombre(cajaNombre_, nombre);
 }
 
-void VentanaMenu::PonVersion(const std::string& texto)
+void MenuQt::PonVersion(const std::string& texto)
 {
     version_->setText(QString::fromStdString(texto));
 }
 
-void VentanaMenu::PonReloj(const ImagenesReloj& digitos)
+void MenuQt::PonReloj(const ImagenesReloj& digitos)
 {
     for (std::size_t i = 0; i < reloj_.size(); ++i)
         reloj_[i]->setPixmap(Dibujo(juego_, digitos[i]));
 }
 
-void VentanaMenu::MuestraCargarPartida()
+void MenuQt::MuestraCargarPartida()
 {
     rotulos_[OrdenMenu::CargarPartida]->show();
     iconos_[OrdenMenu::CargarPartida]->show();
 }
 
-void VentanaMenu::Muestra()
+void MenuQt::Muestra()
 {
     // A short fade in where the platform can set a window's opacity.
     if (HayOpacidad()) {
@@ -196,12 +196,12 @@ void VentanaMenu::Muestra()
     rotulos_[OrdenMenu::ComenzarPartida]->setFocus();
 }
 
-void VentanaMenu::resizeEvent(QResizeEvent*)
+void MenuQt::resizeEvent(QResizeEvent*)
 {
     Coloca();
 }
 
-void VentanaMenu::Coloca()
+void MenuQt::Coloca()
 {
     const QRect area = rect();
     const FactoresEscala f = FactoresDeVentana(area.width(), area.height());
@@ -249,35 +249,35 @@ void VentanaMenu::Coloca()
                        Dibujo(juego_, ImagenBarraProgreso(BarraVerde)));
 }
 
-QPushButton* VentanaMenu::Rotulo(OrdenMenu orden) const
+QPushButton* MenuQt::Rotulo(OrdenMenu orden) const
 {
     const auto i = rotulos_.find(orden);
     return i == rotulos_.end() ? nullptr : i->second;
 }
 
-QPushButton* VentanaMenu::Icono(OrdenMenu orden) const
+QPushButton* MenuQt::Icono(OrdenMenu orden) const
 {
     const auto i = iconos_.find(orden);
     return i == iconos_.end() ? nullptr : i->second;
 }
 
-QPushButton* VentanaMenu::IconoRapido(int icono) const
+QPushButton* MenuQt::IconoRapido(int icono) const
 {
     return rapidos_.at(static_cast<std::size_t>(icono));
 }
 
-QPushButton* VentanaMenu::Retrato(int asiento) const
+QPushButton* MenuQt::Retrato(int asiento) const
 {
     return retratos_.at(static_cast<std::size_t>(asiento - 1));
 }
 
-void VentanaMenu::Ejecuta(OrdenMenu orden)
+void MenuQt::Ejecuta(OrdenMenu orden)
 {
     // A start plays a whole match in this command's routine.
     Entrega([this, orden] { OrdenDelMenu(juego_, orden); }, "el menú principal");
 }
 
-void VentanaMenu::OrdenDeCierre()
+void MenuQt::OrdenDeCierre()
 {
     // The exit routine; the window itself is never destroyed.
     Entrega([this] { CierraVentanaMenu(juego_); }, "el menú principal");

@@ -1,4 +1,4 @@
-#include "shell/qt/VentanaEstadisticasQt.h"
+#include "shell/qt/EstadisticasQt.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -39,7 +39,7 @@ void PonCifra(QLabel* etiqueta, const QString& texto, const QString& nombre)
 
 }  // namespace
 
-VentanaEstadisticasQt::VentanaEstadisticasQt()
+EstadisticasQt::EstadisticasQt()
     : VentanaPropia(QString::fromUtf8(kTituloEstadisticas), kDegradadoEstadisticas)
 {
     ignoraCajaCierre = true;
@@ -87,7 +87,7 @@ VentanaEstadisticasQt::VentanaEstadisticasQt()
     derecha->addLayout(pie);
 }
 
-QGridLayout* VentanaEstadisticasQt::Tabla()
+QGridLayout* EstadisticasQt::Tabla()
 {
     auto* tabla = new QGridLayout;
     tabla->addWidget(Etiqueta(" NOSOTROS ", this), 0, 1, Qt::AlignCenter);
@@ -106,7 +106,7 @@ QGridLayout* VentanaEstadisticasQt::Tabla()
     return tabla;
 }
 
-void VentanaEstadisticasQt::Muestra(const ContenidoEstadisticas& c)
+void EstadisticasQt::Muestra(const ContenidoEstadisticas& c)
 {
     PonLetra(7, true);
     static const QString kParejas[2] = {QStringLiteral("Nosotros"), QStringLiteral("Ellos")};
@@ -146,7 +146,7 @@ void VentanaEstadisticasQt::Muestra(const ContenidoEstadisticas& c)
     Presenta(cerrar_);
 }
 
-void VentanaEstadisticasQt::Cierra()
+void EstadisticasQt::Cierra()
 {
     hide();
 }

@@ -1,4 +1,4 @@
-#include "shell/qt/VentanaMenuAyudaQt.h"
+#include "shell/qt/MenuAyudaQt.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -11,8 +11,7 @@ constexpr int kDegradadoMenu = 20;
 
 }  // namespace
 
-VentanaMenuAyudaQt::VentanaMenuAyudaQt()
-    : VentanaPropia(QString::fromUtf8(kTituloMenuAyuda), kDegradadoMenu)
+MenuAyudaQt::MenuAyudaQt() : VentanaPropia(QString::fromUtf8(kTituloMenuAyuda), kDegradadoMenu)
 {
     auto* columna = new QVBoxLayout(this);
     auto* titulo = new QLabel(QString::fromUtf8(kTituloMenuAyuda), this);
@@ -37,7 +36,7 @@ VentanaMenuAyudaQt::VentanaMenuAyudaQt()
     columna->addWidget(EtiquetaVersion());
 }
 
-void VentanaMenuAyudaQt::Muestra(const std::string& version)
+void MenuAyudaQt::Muestra(const std::string& version)
 {
     PonLetra(8, true);
     PonVersion(version);
@@ -45,7 +44,7 @@ void VentanaMenuAyudaQt::Muestra(const std::string& version)
     Presenta(temas_[0]);
 }
 
-void VentanaMenuAyudaQt::Cierra()
+void MenuAyudaQt::Cierra()
 {
     hide();
 }
