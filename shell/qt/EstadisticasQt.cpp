@@ -79,12 +79,8 @@ EstadisticasQt::EstadisticasQt()
     puntosHumano_ = new GraficaQt(this);
     derecha->addWidget(piedras_, 1);
     derecha->addWidget(puntosHumano_, 1);
-    auto* pie = new QHBoxLayout;
     cerrar_ = OrdenCerrar();
-    pie->addWidget(cerrar_);
-    pie->addStretch();
-    pie->addWidget(EtiquetaVersion());
-    derecha->addLayout(pie);
+    derecha->addLayout(PieConVersion(cerrar_));
 }
 
 QGridLayout* EstadisticasQt::Tabla()

@@ -1,7 +1,6 @@
 #include "shell/qt/RecordsQt.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -35,12 +34,8 @@ RecordsQt::RecordsQt() : VentanaPropia(QString::fromUtf8(kTituloRecords), kDegra
         }
     columna->addLayout(tabla);
     columna->addStretch();
-    auto* pie = new QHBoxLayout;
     cerrar_ = OrdenCerrar();
-    pie->addWidget(cerrar_);
-    pie->addStretch();
-    pie->addWidget(EtiquetaVersion());
-    columna->addLayout(pie);
+    columna->addLayout(PieConVersion(cerrar_));
 }
 
 void RecordsQt::Muestra(const std::array<FilaRecordsMostrada, 15>& filas,

@@ -1,5 +1,6 @@
 #include "shell/qt/VentanaPropia.h"
 
+#include <QHBoxLayout>
 #include <QHideEvent>
 #include <QIcon>
 #include <QLabel>
@@ -146,6 +147,15 @@ QLabel* VentanaPropia::EtiquetaVersion()
         version_->installEventFilter(this);
     }
     return version_;
+}
+
+QHBoxLayout* VentanaPropia::PieConVersion(QPushButton* boton)
+{
+    auto* pie = new QHBoxLayout;
+    pie->addWidget(boton);
+    pie->addStretch();
+    pie->addWidget(EtiquetaVersion());
+    return pie;
 }
 
 void VentanaPropia::PonVersion(const std::string& version)

@@ -11,6 +11,7 @@
 #include "presentation/Escala.h"
 #include "presentation/qt/VentanaPrograma.h"
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -52,6 +53,8 @@ class VentanaPropia : public VentanaPrograma {
     static void PonIcono(QPushButton* boton, const std::string& ruta);
     // The version label, made once; its text is its accessible name.
     QLabel* EtiquetaVersion();
+    // A footer row: the button on the left, the version label on the right.
+    QHBoxLayout* PieConVersion(QPushButton* boton);
     void PonVersion(const std::string& version);
 
     void OrdenDeCierre() override { Entrega(alCerrar); }
