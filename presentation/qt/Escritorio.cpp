@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 namespace {
 
@@ -21,6 +23,26 @@ const QScreen* PantallaDe(const QWidget& ventana)
 {
     const QScreen* pantalla = ventana.screen();
     return pantalla != nullptr ? pantalla : QGuiApplication::primaryScreen();
+}
+
+// Where a window manager places normal windows; the whole screen without one.
+QRect AreaDeTrabajo(const QWidget& ventana)
+{
+    const QScreen* pantalla = PantallaDe(ventana);
+    return pantalla != nullptr ? pantalla->availableGeometry() : QRect();
+}
+
+int AltoDelTitulo(const QWidget& ventana)
+{
+    if (ventana.windowFlags().testFlag(Qt::FramelessWindowHint)) return 0;
+    const int medido = ventana.frameGeometry().height() - ventana.height();
+    if (medido > 0) return medido;
+    // Not shown yet. A work area smaller than the screen tells of a window
+    // manager, and so of a title bar; a bare X server draws none.
+    const QScreen* pantalla = PantallaDe(ventana);
+    if (pantalla == nullptr || pantalla->availableGeometry() == pantalla->geometry()) return 0;
+    return std::max(ventana.style()->pixelMetric(QStyle::PM_TitleBarHeight),
+                    2 * ventana.fontMetrics().height());
 }
 
 }  // namespace
@@ -88,11 +110,21 @@ void DevuelveElTeclado(const QWidget& ventana)
 void CentraEnLaPantalla(QWidget& ventana, int arriba)
 {
     if (EnWayland()) return;
-    const QScreen* pantalla = PantallaDe(ventana);
-    if (pantalla == nullptr) return;
-    const QRect area = pantalla->geometry();
+    const QRect area = AreaDeTrabajo(ventana);
+    if (area.isEmpty()) return;
+    // A window's position is its frame's.
+    const int alto = ventana.height() + AltoDelTitulo(ventana);
+    const int y = area.y() + (area.height() - alto) / 2 - arriba;
     ventana.move(area.x() + (area.width() - ventana.width()) / 2,
-                 area.y() + (area.height() - ventana.height()) / 2 - arriba);
+                 std::clamp(y, area.y(), std::max(area.y(), area.bottom() + 1 - alto)));
+}
+
+double CabeEnLaPantalla(const QWidget& ventana, QSize tamano)
+{
+    const QRect area = AreaDeTrabajo(ventana);
+    if (area.isEmpty() || tamano.isEmpty()) return 1;
+    const double alto = area.height() - AltoDelTitulo(ventana);
+    return std::min({1.0, alto / tamano.height(), double(area.width()) / tamano.width()});
 }
 
 bool HayOpacidad()

@@ -7,6 +7,8 @@
 // keyboard: those requests are skipped there, never warned about.
 #pragma once
 
+#include <QSize>
+
 class QWidget;
 
 // Shows the window over the whole screen it is on, raised and with the
@@ -27,8 +29,13 @@ void TraeAlFrente(QWidget& ventana);
 // over, or to the full-screen one (on a bare X server nobody would give it
 // back).
 void DevuelveElTeclado(const QWidget& ventana);
-// Centres a window on its screen, `arriba` pixels above the middle, where a
-// client may place its windows.
+// Centres a window, its title bar included, in the part of its screen a
+// window manager leaves to windows (panels and docks stand outside it),
+// `arriba` pixels above the middle, where a client may place its windows.
 void CentraEnLaPantalla(QWidget& ventana, int arriba = 0);
+// How much a window of this size must shrink, at most 1, for it and its
+// title bar to fit in that part of the screen: a window manager keeps its
+// panels above any window that does not cover the screen.
+double CabeEnLaPantalla(const QWidget& ventana, QSize tamano);
 // Whether a window's opacity can be set here, for a fade.
 bool HayOpacidad();

@@ -37,8 +37,14 @@ void VentanaPrograma::PintaFondo(int degradado, QSize tamano, int altoPantalla)
 FactoresEscala VentanaPrograma::ColocaFija(const Rectangulo& diseno, int degradado, int arriba)
 {
     const QSize pantalla = PixelesPantalla();
-    const FactoresEscala f = FactoresDeVentana(pantalla.width(), pantalla.height());
-    const QSize tamano = ARect(ControlAPixeles(diseno, f)).size();
+    FactoresEscala f = FactoresDeVentana(pantalla.width(), pantalla.height());
+    QSize tamano = ARect(ControlAPixeles(diseno, f)).size();
+    if (const double cabe = CabeEnLaPantalla(*this, tamano); cabe < 1) {
+        f.x *= cabe;
+        f.y *= cabe;
+        f.fuente *= cabe;
+        tamano = ARect(ControlAPixeles(diseno, f)).size();
+    }
     setFixedSize(tamano);
     CentraEnLaPantalla(*this, arriba == 0 ? 0 : ControlAPixeles({0, 0, 0, arriba}, f).alto);
     PintaFondo(degradado, tamano, pantalla.height());

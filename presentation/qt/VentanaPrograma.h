@@ -42,9 +42,9 @@ class VentanaPrograma : public QWidget {
     // The background: the gradient of that code of Degradados.h, for the
     // window's size on a screen altoPantalla tall.
     void PintaFondo(int degradado, QSize tamano, int altoPantalla);
-    // A window of a fixed design in twips: sized for this screen, centred
-    // arriba twips above the middle and painted with its gradient. The
-    // factors its controls scale by.
+    // A window of a fixed design in twips: sized for this screen (smaller
+    // where panels leave it less room), centred arriba twips above the middle
+    // and painted with its gradient. The factors its controls scale by.
     FactoresEscala ColocaFija(const Rectangulo& diseno, int degradado, int arriba = 0);
 
     // Runs a handler of the core as a routine; what it throws is written out

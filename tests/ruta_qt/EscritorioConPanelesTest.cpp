@@ -1,8 +1,9 @@
 // The real program under a window manager that keeps panels at the top and
 // bottom of the screen, as a desktop does (openbox with margins): the menu
 // and the table cover the whole screen, the menu's last row is on it, the
-// table paints every pixel, its own minimise icon gives the desktop back and
-// the window manager brings the match back where it held.
+// options window (the tallest of ours) stands clear of the panels, the table
+// paints every pixel, its own minimise icon gives the desktop back and the
+// window manager brings the match back where it held.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -57,6 +58,17 @@ TEST_P(EscritorioConPaneles, MenuYMesaCubrenLaPantallaYLaMesaVuelveDeMinimizada)
         << "el menú no cubre la pantalla";
     for (const Rectangulo& lugar : {kLugarRotuloRapidas, kLugarVersionMenu, LugarIconoRapido(5)})
         EXPECT_LE(ControlAPixeles(lugar, Factores()).Abajo(), escritorio_.alto);
+
+    // A window that does not cover the screen has the panels above it: the
+    // whole of it, title bar too, must fit between them.
+    Clic(Centro(LugarRotulo(OrdenMenu::OpcionesAvanzadas)));
+    ASSERT_TRUE(Espera([&] { return !Ventana(kTituloOpciones).empty(); }, 10)) << "sin opciones";
+    const QRect opciones = Geometria(Ventana(kTituloOpciones));
+    const int tituloMinimo = 10;
+    EXPECT_GE(opciones.top(), escritorio_.panelArriba + tituloMinimo);
+    EXPECT_LT(opciones.bottom(), escritorio_.alto - escritorio_.panelAbajo);
+    Teclas(Ventana(kTituloOpciones), {"Escape"});
+    ASSERT_TRUE(Espera([&] { return Ventana(kTituloOpciones).empty(); }, 10));
 
     Clic(Centro(LugarIcono(OrdenMenu::ComenzarPartida)));
     ASSERT_TRUE(Espera([&] { return !Ventana(kTituloPrograma).empty(); }, 15)) << "sin mesa";

@@ -113,11 +113,16 @@ class Ruta : public ::testing::Test {
     // xdotool with its arguments, never through a shell; what it printed.
     std::string Xdotool(const QStringList& argumentos) const
     {
+        return EnLaPantalla("xdotool", argumentos);
+    }
+    // What an X client prints, run on the test's display.
+    std::string EnLaPantalla(const QString& programa, const QStringList& argumentos) const
+    {
         QProcess x;
         QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
         entorno.insert("DISPLAY", QString::fromStdString(servidor_->Display()));
         x.setProcessEnvironment(entorno);
-        x.start("xdotool", argumentos);
+        x.start(programa, argumentos);
         x.waitForFinished(10000);
         return x.readAllStandardOutput().trimmed().toStdString();
     }
@@ -158,20 +163,22 @@ class Ruta : public ::testing::Test {
         Xdotool({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "1"});
     }
     // A window's place on the screen.
+    // xwininfo's, not xdotool's: xdotool counts a window manager's frame
+    // twice in the place of a window inside one.
     QRect Geometria(const std::string& ventana) const
     {
         std::istringstream lineas(
-            Xdotool({"getwindowgeometry", "--shell", QString::fromStdString(ventana)}));
+            EnLaPantalla("xwininfo", {"-id", QString::fromStdString(ventana)}));
         QRect r;
         for (std::string linea; std::getline(lineas, linea);) {
-            const auto igual = linea.find('=');
-            if (igual == std::string::npos) continue;
-            const int valor = std::atoi(linea.c_str() + igual + 1);
-            const std::string clave = linea.substr(0, igual);
-            if (clave == "X") r.moveLeft(valor);
-            if (clave == "Y") r.moveTop(valor);
-            if (clave == "WIDTH") r.setWidth(valor);
-            if (clave == "HEIGHT") r.setHeight(valor);
+            const auto dos = linea.find(':');
+            if (dos == std::string::npos) continue;
+            const int valor = std::atoi(linea.c_str() + dos + 1);
+            const std::string clave = linea.substr(linea.find_first_not_of(' '), dos);
+            if (clave.starts_with("Absolute upper-left X")) r.moveLeft(valor);
+            if (clave.starts_with("Absolute upper-left Y")) r.moveTop(valor);
+            if (clave.starts_with("Width")) r.setWidth(valor);
+            if (clave.starts_with("Height")) r.setHeight(valor);
         }
         return r;
     }
