@@ -159,6 +159,8 @@ void VentanaCaja::mousePressEvent(QMouseEvent* evento)
     if (clase_ == ClaseCaja::Informacion &&
         (icono_->geometry().contains(punto) || texto_->geometry().contains(punto)))
         Responde(true);
+    else
+        Pierde("un clic fuera de los botones de la caja");
 }
 
 bool VentanaCaja::OrdenIntro()
@@ -169,5 +171,8 @@ bool VentanaCaja::OrdenIntro()
 
 void VentanaCaja::Responde(bool aceptar)
 {
-    if (isVisible() && alResponder) Entrega([this, aceptar] { alResponder(aceptar); }, "una caja");
+    if (isVisible() && alResponder)
+        Entrega([this, aceptar] { alResponder(aceptar); }, "una caja");
+    else
+        Pierde("la respuesta de una caja que no espera ninguna");
 }

@@ -1,6 +1,7 @@
 #include "presentation/qt/VentanaMesa.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QPainter>
 #include <QScreen>
 #include <QToolTip>
@@ -71,9 +72,9 @@ void VentanaMesa::ActualizaEstado()
                         s.testFlag(Qt::WindowMaximized) || s.testFlag(Qt::WindowFullScreen), cubre);
 }
 
-void VentanaMesa::Entrega(const std::function<void()>& manejador)
+bool VentanaMesa::Entrega(const std::function<void()>& manejador)
 {
-    VentanaPrograma::Entrega(manejador, "un manejador de la mesa");
+    return VentanaPrograma::Entrega(manejador, "un manejador de la mesa");
 }
 
 void VentanaMesa::mousePressEvent(QMouseEvent* evento)
@@ -84,56 +85,62 @@ void VentanaMesa::mousePressEvent(QMouseEvent* evento)
         HitMesa(mesa_, lienzo_.Datos().personajes, lienzo_.Factores(), punto.x(), punto.y());
     const EntradaMesa& e = entrada_();
     const auto con = [&](const std::function<void(int)>& manejador, int valor) {
-        if (manejador) Entrega([&] { manejador(valor); });
+        return manejador && Entrega([&] { manejador(valor); });
     };
+    bool tomada = false;
     switch (control.tipo) {
         case ControlMesa::Opcion:
             interaccion_.foco = -1;
-            con(e.clicOpcion, control.indice);
+            tomada = con(e.clicOpcion, control.indice);
             break;
         case ControlMesa::Carta:
-            con(e.clicCarta, control.indice);
+            tomada = con(e.clicCarta, control.indice);
             break;
         case ControlMesa::OpcionSena:
-            con(e.clicOpcionSena, control.indice);
+            tomada = con(e.clicOpcionSena, control.indice);
             break;
         case ControlMesa::BotonSena:
-            con(e.clicBotonSena, control.indice);
+            tomada = con(e.clicBotonSena, control.indice);
             break;
         case ControlMesa::InfoJugador:
-            con(e.clicInfoJugador, control.indice);
+            tomada = con(e.clicInfoJugador, control.indice);
             break;
         case ControlMesa::Ayuda:
-            con(e.clicAyuda, control.indice);
+            tomada = con(e.clicAyuda, control.indice);
             break;
         case ControlMesa::Descarte:
-            Entrega(e.hechoDescarte);
+            tomada = Entrega(e.hechoDescarte);
             break;
         case ControlMesa::Voces:
-            Entrega(e.clicVoces);
+            tomada = Entrega(e.clicVoces);
             break;
         case ControlMesa::Comida:
-            Entrega(e.clicComida);
+            tomada = Entrega(e.clicComida);
             break;
         case ControlMesa::Estadisticas:
-            Entrega(e.clicEstadisticas);
+            tomada = Entrega(e.clicEstadisticas);
             break;
         case ControlMesa::Salvar:
-            Entrega(e.clicSalvar);
+            tomada = Entrega(e.clicSalvar);
             break;
         case ControlMesa::Pausa:
-            Entrega(e.clicPausa);
+            tomada = Entrega(e.clicPausa);
             break;
         case ControlMesa::Minimizar:
+            // The window minimises itself whatever the game makes of it.
             Entrega(e.clicMinimizar);
             showMinimized();
+            tomada = true;
             break;
         case ControlMesa::Cerrar:
-            Entrega(e.clicCerrar);
+            tomada = Entrega(e.clicCerrar);
             break;
         case ControlMesa::Ninguno:
             break;
     }
+    if (!tomada)
+        Pierde("un clic en " + std::to_string(punto.x()) + "," + std::to_string(punto.y()) +
+               " del diseño");
     update();
 }
 
@@ -176,32 +183,38 @@ void VentanaMesa::keyPressEvent(QKeyEvent* evento)
             // The game reads keys as Windows-1252 codes; one outside it matches nothing.
             const char32_t codigo = texto.toUcs4().value(0);
             caracter = codigo < 256 ? static_cast<int>(codigo) : 0;
-            if (caracter == 0) return;
+            if (caracter == 0) {
+                Pierde("la tecla " + texto.toStdString());
+                return;
+            }
         }
     }
     const AccionTecla accion = AccionTeclaMesa(mesa_, interaccion_.foco, tecla, caracter);
     const EntradaMesa& e = entrada_();
+    bool tomada = true;
     switch (accion.tipo) {
         case AccionTecla::MueveFoco:
             interaccion_.foco = accion.valor;
             break;
         case AccionTecla::Opcion:
             interaccion_.foco = -1;
-            if (e.clicOpcion) Entrega([&] { e.clicOpcion(accion.valor); });
+            tomada = e.clicOpcion && Entrega([&] { e.clicOpcion(accion.valor); });
             break;
         case AccionTecla::Carta:
-            if (e.clicCarta) Entrega([&] { e.clicCarta(accion.valor); });
+            tomada = e.clicCarta && Entrega([&] { e.clicCarta(accion.valor); });
             break;
         case AccionTecla::Descarte:
-            Entrega(e.hechoDescarte);
+            tomada = Entrega(e.hechoDescarte);
             break;
         case AccionTecla::Caracter:
             interaccion_.foco = -1;
-            if (e.tecla) Entrega([&] { e.tecla(accion.valor); });
+            tomada = e.tecla && Entrega([&] { e.tecla(accion.valor); });
             break;
         case AccionTecla::Nada:
+            tomada = false;
             break;
     }
+    if (!tomada) Pierde("la tecla " + QKeySequence(evento->key()).toString().toStdString());
     update();
 }
 

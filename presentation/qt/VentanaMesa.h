@@ -38,8 +38,9 @@ class VentanaMesa : public VentanaPrograma {
     void OrdenDeCierre() override;
 
   private:
-    // Runs a handler of the game as a routine, through the one trap.
-    static void Entrega(const std::function<void()>& manejador);
+    // Runs a handler of the game as a routine, through the one trap; false
+    // when there is none.
+    static bool Entrega(const std::function<void()>& manejador);
     void ActualizaEstado();
     // A point of the window in the design's pixels.
     QPoint EnElDiseno(QPointF punto) const;

@@ -23,9 +23,17 @@ VentanaPrograma::~VentanaPrograma()
     RetiraVentana(*this);
 }
 
-void VentanaPrograma::Entrega(const std::function<void()>& manejador, const char* donde)
+bool VentanaPrograma::Entrega(const std::function<void()>& manejador, const char* donde)
 {
+    if (!manejador) return false;
     EjecutaProtegido(manejador, donde);
+    return true;
+}
+
+void VentanaPrograma::Pierde(std::string entrada)
+{
+    ++perdidas_;
+    ultimaPerdida_ = std::move(entrada);
 }
 
 void VentanaPrograma::PintaFondo(int degradado, QSize tamano, int altoPantalla)

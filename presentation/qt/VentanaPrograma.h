@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <string>
 
 #include "presentation/Escala.h"
 #include "presentation/Rectangulo.h"
@@ -28,6 +29,11 @@ class VentanaPrograma : public QWidget {
     ~VentanaPrograma() override;
 
     GrupoVentana Grupo() const { return grupo_; }
+    // A click or key either reaches a command of the window or is lost
+    // here: beside every control, a key the window has no use for, the
+    // answer of a box no longer up. How many were lost, and the last.
+    int EntradasPerdidas() const { return perdidas_; }
+    const std::string& UltimaPerdida() const { return ultimaPerdida_; }
     // How the window goes when its group closes: hidden, unless its close
     // command must run as a person's would.
     virtual void CierraConSuGrupo() { hide(); }
@@ -48,8 +54,10 @@ class VentanaPrograma : public QWidget {
     FactoresEscala ColocaFija(const Rectangulo& diseno, int degradado, int arriba = 0);
 
     // Runs a handler of the core as a routine; what it throws is written out
-    // and dropped. donde names it in that line.
-    static void Entrega(const std::function<void()>& manejador, const char* donde = "una ventana");
+    // and dropped. donde names it in that line. Whether the command was
+    // taken: false when there is no handler.
+    static bool Entrega(const std::function<void()>& manejador, const char* donde = "una ventana");
+    void Pierde(std::string entrada);
 
     void paintEvent(QPaintEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
@@ -57,4 +65,6 @@ class VentanaPrograma : public QWidget {
 
   private:
     GrupoVentana grupo_;
+    int perdidas_ = 0;
+    std::string ultimaPerdida_;
 };

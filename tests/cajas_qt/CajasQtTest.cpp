@@ -143,7 +143,15 @@ TEST_F(CajasEnPantalla, AvisoCerradoConEnterYSuTextoLargoEncogeSinCortarse)
     });
     EnRutina([&] { Aviso(m_->juego, TipoMensaje::Cruz, largo); });
     EXPECT_TRUE(m_->juego.ventanas.AvisoLeido);
-    EXPECT_FALSE(Ventana(ClaseCaja::Aviso).isVisible());
+    VentanaCaja& aviso = Ventana(ClaseCaja::Aviso);
+    EXPECT_FALSE(aviso.isVisible());
+    EXPECT_EQ(aviso.EntradasPerdidas(), 0);
+    // A second Enter reaches a box no longer up: it answers nothing, and says so.
+    m_->juego.ventanas.AvisoLeido = false;
+    QKeyEvent tarde(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&aviso, &tarde);
+    EXPECT_FALSE(m_->juego.ventanas.AvisoLeido);
+    EXPECT_EQ(aviso.EntradasPerdidas(), 1);
     // 10 points on a 1280 x 1024 screen are 27 pixels; the text took fewer.
     EXPECT_GT(pixeles, 0);
     EXPECT_LT(pixeles, 27);

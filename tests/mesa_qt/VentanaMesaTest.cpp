@@ -100,6 +100,9 @@ TEST(VentanaMesa, ClicsYTeclasLleganPorSuPropioTrazado)
                                                 "tecla 241", "carta 3",  "carta 0",  "descarte",
                                                 "descarte",  "voces",    "voces",    "minimizar"};
     EXPECT_EQ(t.registro.llegadas, esperadas);
+    // Only the key outside the game's codes reached no command.
+    EXPECT_EQ(v.EntradasPerdidas(), 1);
+    EXPECT_EQ(v.UltimaPerdida(), "la tecla €");
 }
 
 TEST(VentanaMesa, PintaElFondoDelDisenoYSinImagenesNoFalla)
@@ -137,7 +140,10 @@ TEST(VentanaMesa, EnUnaPantallaAnchaElDisenoVaCentradoYLosClicsLoSiguen)
     Rectangulo opcion = ControlAPixeles(LugarOpcion(mesa.Dibujo().panel, 1), f);
     opcion.izquierda += origen.x();
     Clic(v, opcion);
+    // The band beside the design holds no control.
+    Clic(v, {origen.x() / 2, 540, 1, 1});
     EXPECT_EQ(t.registro.llegadas, std::vector<std::string>{"opcion 1"});
+    EXPECT_EQ(v.EntradasPerdidas(), 1);
 
     mesa.MuestraBurbuja(1, "Envido");
     QImage imagen(2560, 1080, QImage::Format_RGB32);

@@ -31,6 +31,7 @@
 #include "comun_qt/Servidores.h"
 #include "presentation/DisenoMesa.h"
 #include "presentation/qt/PlataformaQt.h"
+#include "presentation/qt/RegistroVentanas.h"
 #include "presentation/qt/VentanaCaja.h"
 #include "presentation/qt/VentanaMesa.h"
 #include "shell/MenuPrincipal.h"
@@ -63,9 +64,31 @@ inline void ClicControl(VentanaMesa& mesa, const Rectangulo& control)
          mesa.Lienzo().Origen() + QPoint(px.izquierda + px.ancho / 2, px.arriba + px.alto / 2));
 }
 
-// Every action of a driver is answered the first time: once sent, what shows
-// its answer must come within a few ticks, or the run stops at once with
-// "sin respuesta" and what was awaited in the report. No action is repeated.
+// The clicks and keys that reached no command in any window of ours so far,
+// and the last of them.
+struct EntradasPerdidas {
+    int cuantas = 0;
+    std::string ultima;
+};
+inline EntradasPerdidas Perdidas()
+{
+    EntradasPerdidas p;
+    for (GrupoVentana grupo :
+         {GrupoVentana::Menu, GrupoVentana::Mesa, GrupoVentana::Otras, GrupoVentana::Cajas})
+        for (const VentanaPrograma* ventana : VentanasDelGrupo(grupo))
+            if (ventana->EntradasPerdidas() > 0) {
+                p.cuantas += ventana->EntradasPerdidas();
+                p.ultima = ventana->UltimaPerdida() + " en \"" +
+                           ventana->windowTitle().toStdString() + "\"";
+            }
+    return p;
+}
+
+// Every action of a driver is taken and answered the first time: the click
+// or key must reach a command of its window, and what shows the answer must
+// come within a few ticks. Otherwise the run stops at once with "entrada
+// perdida" or "sin respuesta" and what was awaited in the report. No action
+// is repeated.
 class PrimeraVez {
   public:
     explicit PrimeraVez(std::string informe) : informe_(std::move(informe)) {}
@@ -79,15 +102,13 @@ class PrimeraVez {
     // First thing each tick: true while an answer is still awaited.
     bool Esperando()
     {
+        if (const EntradasPerdidas p = Perdidas(); p.cuantas > 0)
+            Para(5, "entrada perdida tras " + que_ + ": " + p.ultima);
         if (!respondida_ || respondida_()) {
             respondida_ = nullptr;
             return false;
         }
-        if (++ticks_ > kTicks) {
-            std::ofstream(informe_, std::ios::app) << "sin respuesta: " << que_ << '\n';
-            std::fprintf(stderr, "sin respuesta: %s\n", que_.c_str());
-            ::_exit(4);
-        }
+        if (++ticks_ > kTicks) Para(4, "sin respuesta: " + que_);
         return true;
     }
 
@@ -105,6 +126,13 @@ class PrimeraVez {
     }
 
   private:
+    [[noreturn]] void Para(int codigo, const std::string& motivo) const
+    {
+        std::ofstream(informe_, std::ios::app) << motivo << '\n';
+        std::fprintf(stderr, "%s\n", motivo.c_str());
+        ::_exit(codigo);
+    }
+
     static constexpr int kTicks = 40;  // 10 s of game time
     std::string informe_;
     std::string que_;
@@ -169,11 +197,17 @@ struct ProgramaDePrueba {
     {
         EnRutina(plataforma.RelojEscritorio(), [&] { programa.Arranca(); });
     }
-    // Qt's loop until the program leaves it; the child process ends with its code.
+    // Qt's loop until the program leaves it; the child process ends with its
+    // code, or with 5 when a click or key of the driver reached no command.
     [[noreturn]] void Bucle()
     {
         const int codigo = QApplication::exec();
         plataforma.RelojEscritorio().TerminaRutinas(codigo);
+        if (const EntradasPerdidas p = Perdidas(); p.cuantas > 0) {
+            std::fprintf(stderr, "%d entradas perdidas, la última %s\n", p.cuantas,
+                         p.ultima.c_str());
+            std::exit(5);
+        }
         std::exit(codigo);
     }
     // After startup: a match of 40-stone games at `nivel`, of one game
