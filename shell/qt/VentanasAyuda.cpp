@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "base/Juego.h"
 #include "presentation/LiberaDialogos.h"
@@ -28,6 +29,17 @@ namespace {
 // A window, made on first use, with the state the core keeps for it.
 template <typename Ventana, typename Estado>
 struct Par {
+    // The window; the first time, made with `argumentos` and wired by `conecta`.
+    template <typename... Argumentos>
+    Ventana& Hecha(const std::function<void(Ventana&)>& conecta, Argumentos&&... argumentos)
+    {
+        if (!ventana) {
+            ventana = std::make_unique<Ventana>(std::forward<Argumentos>(argumentos)...);
+            conecta(*ventana);
+        }
+        return *ventana;
+    }
+
     std::unique_ptr<Ventana> ventana;
     Estado estado;
 };
@@ -37,87 +49,71 @@ struct VentanasAyuda {
 
     MenuAyudaQt& Menu()
     {
-        if (!menu.ventana) {
-            auto v = std::make_unique<MenuAyudaQt>();
-            v->alElegirTema = [this](int i) { EligeTemaAyuda(juego, Menu(), menu.estado, i); };
-            v->alPedirAyuda = [this] { EligeAyudaPrincipal(juego, ayuda); };
-            v->alCerrar = [this] { CierraMenuAyuda(juego, Menu(), menu.estado); };
-            v->alDobleClicVersion = [this] { Llama(juego.programa.servicios.AbreConsola); };
-            menu.ventana = std::move(v);
-        }
-        return *menu.ventana;
+        return menu.Hecha([this](MenuAyudaQt& v) {
+            v.alElegirTema = [this](int i) { EligeTemaAyuda(juego, Menu(), menu.estado, i); };
+            v.alPedirAyuda = [this] { EligeAyudaPrincipal(juego, ayuda); };
+            v.alCerrar = [this] { CierraMenuAyuda(juego, Menu(), menu.estado); };
+            v.alDobleClicVersion = [this] { Llama(juego.programa.servicios.AbreConsola); };
+        });
     }
 
     EstadisticasQt& Estadisticas()
     {
-        if (!estadisticas.ventana) {
-            auto v = std::make_unique<EstadisticasQt>();
-            v->alCerrar = [this] {
-                CierraEstadisticas(juego, Estadisticas(), estadisticas.estado);
-            };
-            estadisticas.ventana = std::move(v);
-        }
-        return *estadisticas.ventana;
+        return estadisticas.Hecha([this](EstadisticasQt& v) {
+            v.alCerrar = [this] { CierraEstadisticas(juego, Estadisticas(), estadisticas.estado); };
+        });
     }
 
     RecordsQt& Records()
     {
-        if (!records.ventana) {
-            auto v = std::make_unique<RecordsQt>();
-            v->alCerrar = [this] { CierraRecords(juego, records.estado); };
-            v->alClicColumna = [this] { ExplicaColumnaRecords(juego); };
-            records.ventana = std::move(v);
-        }
-        return *records.ventana;
+        return records.Hecha([this](RecordsQt& v) {
+            v.alCerrar = [this] { CierraRecords(juego, records.estado); };
+            v.alClicColumna = [this] { ExplicaColumnaRecords(juego); };
+        });
     }
 
     InformacionSistemaQt& Informacion()
     {
-        if (!informacion.ventana) {
-            auto v = std::make_unique<InformacionSistemaQt>(juego.carpetas.instalacion);
-            v->alCopiar = [this] { CopiaDiagnosisAlEscritorio(juego); };
-            v->alCerrar = [this] {
-                CierraInformacionSistema(juego, Informacion(), informacion.estado);
-            };
-            informacion.ventana = std::move(v);
-        }
-        return *informacion.ventana;
+        return informacion.Hecha(
+            [this](InformacionSistemaQt& v) {
+                v.alCopiar = [this] { CopiaDiagnosisAlEscritorio(juego); };
+                v.alCerrar = [this] {
+                    CierraInformacionSistema(juego, Informacion(), informacion.estado);
+                };
+            },
+            juego.carpetas.instalacion);
     }
 
     AcercaDeQt& Acerca()
     {
-        if (!acerca.ventana) {
-            auto v = std::make_unique<AcercaDeQt>(juego.carpetas.instalacion);
-            v->alExplicar = [this](int orden) { ExplicaAcercaDe(juego, orden); };
-            v->alIr = [this](AcercaDeQt::Destino destino) {
-                const ServiciosVentanas& s = juego.programa.servicios;
-                static constexpr std::function<void(Juego&)> ServiciosVentanas::*kServicio[] = {
-                    &ServiciosVentanas::AbreAyuda, &ServiciosVentanas::MuestraMejores,
-                    &ServiciosVentanas::MuestraInfoSistema, &ServiciosVentanas::AbreWeb};
-                Llama(s.*kServicio[destino]);
-            };
-            v->alCerrar = [this] {
-                CierraAcercaDe(juego, Acerca(), acerca.estado);
-                LiberaDialogos(juego);
-            };
-            v->alDobleClicVersion = [this] { Llama(juego.programa.servicios.AbreConsola); };
-            // It opens from the main menu only: the program's windows are those two.
-            v->alMinimizar = [] { EscritorioQt().MinimizaPrograma(); };
-            acerca.ventana = std::move(v);
-        }
-        return *acerca.ventana;
+        return acerca.Hecha(
+            [this](AcercaDeQt& v) {
+                v.alExplicar = [this](int orden) { ExplicaAcercaDe(juego, orden); };
+                v.alIr = [this](AcercaDeQt::Destino destino) {
+                    const ServiciosVentanas& s = juego.programa.servicios;
+                    static constexpr std::function<void(Juego&)> ServiciosVentanas::*kServicio[] = {
+                        &ServiciosVentanas::AbreAyuda, &ServiciosVentanas::MuestraMejores,
+                        &ServiciosVentanas::MuestraInfoSistema, &ServiciosVentanas::AbreWeb};
+                    Llama(s.*kServicio[destino]);
+                };
+                v.alCerrar = [this] {
+                    CierraAcercaDe(juego, Acerca(), acerca.estado);
+                    LiberaDialogos(juego);
+                };
+                v.alDobleClicVersion = [this] { Llama(juego.programa.servicios.AbreConsola); };
+                // It opens from the main menu only: the program's windows are those two.
+                v.alMinimizar = [] { EscritorioQt().MinimizaPrograma(); };
+            },
+            juego.carpetas.instalacion);
     }
 
     ConsolaTrucosQt& Consola()
     {
-        if (!consola.ventana) {
-            auto v = std::make_unique<ConsolaTrucosQt>();
-            v->alResponder = [this](std::optional<std::string> texto) {
+        return consola.Hecha([this](ConsolaTrucosQt& v) {
+            v.alResponder = [this](std::optional<std::string> texto) {
                 RespondeConsola(consola.estado, std::move(texto));
             };
-            consola.ventana = std::move(v);
-        }
-        return *consola.ventana;
+        });
     }
 
     void Llama(const std::function<void(Juego&)>& servicio)
