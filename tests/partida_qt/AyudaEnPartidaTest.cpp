@@ -25,6 +25,7 @@
 #include "PartidaDePrueba.h"
 #include "base/Juego.h"
 #include "base/Registro.h"
+#include "comun_qt/SegundosSeguidos.h"
 #include "presentation/DisenoMesa.h"
 #include "presentation/qt/PlataformaQt.h"
 #include "shell/Arranque.h"
@@ -164,7 +165,7 @@ class Guia {
 
   private:
     VentanaMesa& Ventana() { return plataforma_.MesaEscritorio().Ventana(); }
-    double Segundos() const { return juego_.plataforma.sistema.Ahora().SegundosDesdeMedianoche(); }
+    double Segundos() const { return SegundosSeguidos(juego_.plataforma.sistema.Ahora()); }
     // The system information's window, when it shows.
     static QWidget* InformacionDelSistema()
     {

@@ -30,6 +30,7 @@
 #include "PartidaDePrueba.h"
 #include "base/Juego.h"
 #include "base/Registro.h"
+#include "comun_qt/SegundosSeguidos.h"
 #include "presentation/DisenoMesa.h"
 #include "presentation/ServiciosMesa.h"
 #include "presentation/qt/PlataformaQt.h"
@@ -182,7 +183,7 @@ class Conductor {
         }
         VentanaCaja& informacion = cajas.Ventana(ClaseCaja::Informacion);
         const QString texto = TextoDe(informacion);
-        const double ahora = juego_.plataforma.sistema.Ahora().SegundosDesdeMedianoche();
+        const double ahora = SegundosSeguidos(juego_.plataforma.sistema.Ahora());
         if (!textoClicado_.isEmpty() && (!informacion.isVisible() || texto != textoClicado_)) {
             // Closed, or the next box came up in its place.
             const double limite = LimiteInformacion(textoClicado_.toStdString());

@@ -15,6 +15,7 @@
 
 #include "base/Juego.h"
 #include "base/Pausa.h"
+#include "comun_qt/SegundosSeguidos.h"
 #include "headless/PlataformaSinVentanas.h"
 
 namespace {
@@ -154,8 +155,8 @@ TEST(RelojQt, EnTiempoVirtualLasEsperasYLosTemporizadoresVencenPorSuHoraDeJuego)
 {
     Aplicacion();
     RelojQt reloj(RelojQt::kTiempoVirtual);
-    const auto ms = [&reloj, inicio = reloj.Ahora().SegundosDesdeMedianoche()] {
-        return static_cast<int>((reloj.Ahora().SegundosDesdeMedianoche() - inicio) * 1000 + 0.5);
+    const auto ms = [&reloj, inicio = SegundosSeguidos(reloj.Ahora())] {
+        return static_cast<int>((SegundosSeguidos(reloj.Ahora()) - inicio) * 1000 + 0.5);
     };
     std::vector<std::string> notas;
     int tics = 0;
