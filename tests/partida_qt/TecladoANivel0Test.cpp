@@ -46,19 +46,36 @@ struct ContadorTeclas : QObject {
     }
 };
 
-// Whether the keys typed so far reached the table; ten seconds without them ends the match
-// with the report saying so, instead of a driver waiting for ever.
+// Whether what a driver waits for has come; ten seconds without it ends the match with the
+// report saying what did not come, instead of a driver waiting for ever.
 template <typename Anota>
-bool Llegaron(const ContadorTeclas& recibidas, int esperadas, int& sinLlegar, const Anota& anota)
+bool Vino(bool vino, int& ticks, const Anota& anota, const std::string& que)
 {
-    if (recibidas.n >= esperadas) {
-        sinLlegar = 0;
+    if (vino) {
+        ticks = 0;
         return true;
     }
-    if (++sinLlegar < 100) return false;
-    anota("una tecla no llegó a la mesa: " + std::to_string(recibidas.n) + " de " +
-          std::to_string(esperadas));
+    if (++ticks < 100) return false;
+    anota(que);
     std::exit(4);
+}
+
+// Whether the keys typed so far reached the table.
+template <typename Anota>
+bool Llegaron(const ContadorTeclas& recibidas, int esperadas, int& ticks, const Anota& anota)
+{
+    return Vino(recibidas.n >= esperadas, ticks, anota,
+                "una tecla no llegó a la mesa: " + std::to_string(recibidas.n) + " de " +
+                    std::to_string(esperadas));
+}
+
+// A person types into the window that shows it has the keyboard. A window
+// manager hands it over some time after the window is shown.
+template <typename Anota>
+bool TieneElTeclado(const QWidget& ventana, int& ticks, const Anota& anota)
+{
+    return Vino(ventana.isActiveWindow(), ticks, anota,
+                "\"" + ventana.windowTitle().toStdString() + "\" no recibe el teclado");
 }
 
 [[noreturn]] void JuegaConTeclado(const std::string& informe)
@@ -69,8 +86,10 @@ bool Llegaron(const ContadorTeclas& recibidas, int esperadas, int& sinLlegar, co
     p.juego.opciones.NivelJuego = 0;
     p.juego.opciones.VacasPorPartida = 0;
     p.juego.opciones.PiedrasPorJuego = 40;
-    const auto anota = [&informe](const std::string& linea) {
+    std::string ultima;  // the driver's last step, for the report of a lost key
+    const auto anota = [&informe, &ultima](const std::string& linea) {
         std::ofstream(informe, std::ios::app) << linea << '\n';
+        ultima = linea;
     };
     // Every key the table itself receives: a human's bet writes no history
     // line, so only the window can say a key got there.
@@ -78,11 +97,16 @@ bool Llegaron(const ContadorTeclas& recibidas, int esperadas, int& sinLlegar, co
     p.plataforma.MesaEscritorio().Ventana().installEventFilter(&recibidas);
     enum class Paso { Menu, PrimeraCaja, Espacio, Letra, Sale, Fuera } paso = Paso::Menu;
     int esperadas = 0;
-    int sinLlegar = 0;  // ticks waited for the last keys
+    int sinLlegar = 0;   // ticks waited for the last keys
+    int sinTeclado = 0;  // ticks waited for the window to be typed into
     int espera = 10;
     bool panelNuevo = true;  // the panel went away since the last answer
     QTimer reloj;
     QObject::connect(&reloj, &QTimer::timeout, [&] {
+        if (const EntradasPerdidas e = Perdidas(); e.cuantas > 0) {
+            std::fprintf(stderr, "entrada perdida tras %s: %s\n", ultima.c_str(), e.ultima.c_str());
+            std::exit(5);
+        }
         if (espera > 0) {
             --espera;
             return;
@@ -100,7 +124,9 @@ bool Llegaron(const ContadorTeclas& recibidas, int esperadas, int& sinLlegar, co
                 paso = Paso::PrimeraCaja;
                 break;
             case Paso::PrimeraCaja:
-                if (!informacion) break;
+                if (!informacion ||
+                    !TieneElTeclado(cajas.Ventana(ClaseCaja::Informacion), sinTeclado, anota))
+                    break;
                 anota("intro en la primera información");
                 Teclea("Return");
                 paso = Paso::Espacio;
@@ -108,7 +134,9 @@ bool Llegaron(const ContadorTeclas& recibidas, int esperadas, int& sinLlegar, co
                 break;
             case Paso::Espacio:
             case Paso::Letra:
-                if (!Llegaron(recibidas, esperadas, sinLlegar, anota) || caja) break;
+                if (!Llegaron(recibidas, esperadas, sinLlegar, anota) || caja ||
+                    !TieneElTeclado(mesa, sinTeclado, anota))
+                    break;
                 if (m.controlDescarte) {
                     // Between the mus and the bets: the first card, by its number.
                     anota("descarte");
