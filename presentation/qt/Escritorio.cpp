@@ -13,6 +13,16 @@ namespace {
 // Which full-screen window was shown last, as a window property: no list of
 // windows to keep in step with their deletion.
 constexpr const char* kOrdenPantallaCompleta = "borindaOrdenPantallaCompleta";
+// Which window came to the front last, brought by the program or activated by
+// a person. The active window alone lags: a window manager hands the keyboard
+// to a new window some time after it is shown.
+constexpr const char* kTurnoAlFrente = "borindaTurnoAlFrente";
+
+void MarcaAlFrente(QWidget& ventana)
+{
+    static qlonglong ultimo = 0;
+    ventana.setProperty(kTurnoAlFrente, ++ultimo);
+}
 
 bool EnWayland()
 {
@@ -74,9 +84,16 @@ QWidget* VentanaDeFondo()
 
 void SobreLaDeFondo(QWidget& ventana)
 {
-    QWidget* fondo = QApplication::activeWindow();
-    if (fondo == nullptr || fondo == &ventana || !fondo->isVisible() || fondo->isMinimized())
-        fondo = VentanaDeFondo();
+    QWidget* fondo = nullptr;
+    qlonglong turno = 0;
+    for (QWidget* otra : QApplication::topLevelWidgets()) {
+        const qlonglong suyo = otra->property(kTurnoAlFrente).toLongLong();
+        if (otra != &ventana && suyo > turno && otra->isVisible() && !otra->isMinimized()) {
+            fondo = otra;
+            turno = suyo;
+        }
+    }
+    if (fondo == nullptr) fondo = VentanaDeFondo();
     if (fondo == &ventana) fondo = nullptr;
     // With nothing under it (the table minimised), no stale parent either: a
     // window manager hides the transients of a minimised window.
@@ -88,10 +105,16 @@ void SobreLaDeFondo(QWidget& ventana)
 
 void TraeAlFrente(QWidget& ventana)
 {
+    MarcaAlFrente(ventana);
     ventana.raise();
     // A Wayland compositor gives a new window the keyboard itself, and
     // without the activation protocol Qt warns at every request.
     if (!EnWayland()) ventana.activateWindow();
+}
+
+void AnotaActivada(QWidget& ventana)
+{
+    if (ventana.isActiveWindow()) MarcaAlFrente(ventana);
 }
 
 void DevuelveElTeclado(const QWidget& ventana)

@@ -20,11 +20,14 @@ void MuestraPantallaCompleta(QWidget& ventana);
 // table over the menu), or none.
 QWidget* VentanaDeFondo();
 // Makes a box or dialog the transient of the window under it: the one that
-// has the keyboard, else the full-screen one, else none. Call before each
-// show: the window under it changes between uses.
+// came to the front last, else the full-screen one, else none. Call before
+// each show: the window under it changes between uses.
 void SobreLaDeFondo(QWidget& ventana);
 // Raises a window and asks for the keyboard.
 void TraeAlFrente(QWidget& ventana);
+// On a window's activation change: a window a person activates comes to the
+// front as one the program raises.
+void AnotaActivada(QWidget& ventana);
 // After a box or dialog hides: the keyboard goes back to the window it stood
 // over, or to the full-screen one (on a bare X server nobody would give it
 // back).

@@ -221,7 +221,7 @@ void VentanaMesa::keyPressEvent(QKeyEvent* evento)
 void VentanaMesa::changeEvent(QEvent* evento)
 {
     if (evento->type() == QEvent::WindowStateChange) ActualizaEstado();
-    QWidget::changeEvent(evento);
+    VentanaPrograma::changeEvent(evento);
 }
 
 void VentanaMesa::OrdenDeCierre()

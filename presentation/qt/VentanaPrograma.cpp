@@ -59,6 +59,12 @@ FactoresEscala VentanaPrograma::ColocaFija(const Rectangulo& diseno, int degrada
     return f;
 }
 
+void VentanaPrograma::changeEvent(QEvent* evento)
+{
+    if (evento->type() == QEvent::ActivationChange) AnotaActivada(*this);
+    QWidget::changeEvent(evento);
+}
+
 void VentanaPrograma::paintEvent(QPaintEvent*)
 {
     QPainter pintor(this);

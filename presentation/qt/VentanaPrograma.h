@@ -62,6 +62,7 @@ class VentanaPrograma : public QWidget {
     void paintEvent(QPaintEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
 
   private:
     GrupoVentana grupo_;

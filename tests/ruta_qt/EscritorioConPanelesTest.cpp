@@ -1,18 +1,21 @@
 // The real program under a window manager that keeps panels at the top and
 // bottom of the screen, as a desktop does (openbox with margins): the menu
 // and the table cover the whole screen, the menu's last row is on it, the
-// options window (the tallest of ours) stands clear of the panels, the table
+// options window (the tallest of ours) stands clear of the panels, the load
+// window and its box come up over the menu in that order, the table
 // paints every pixel, its own minimise icon gives the desktop back and the
 // window manager brings the match back where it held.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QRegularExpression>
 #include <algorithm>
 #include <string>
 #include <utility>
 
 #include "Ruta.h"
 #include "base/Registro.h"
+#include "shell/AspectoVentanaCarga.h"
 #include "shell/DialogoSalir.h"
 #include "shell/TituloPrograma.h"
 
@@ -46,6 +49,19 @@ class EscritorioConPaneles : public Ruta,
         const auto inicio = estado + std::string("window state: ").size();
         return texto.substr(inicio, texto.find('\n', inicio) - inicio);
     }
+    // Whether the window manager stacks window `arriba` above window `abajo`.
+    bool Encima(const std::string& arriba, const std::string& abajo) const
+    {
+        const QString pila =
+            QString::fromStdString(EnLaPantalla("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"}));
+        const auto lugar = [&pila](const std::string& ventana) {
+            const QString hex = QStringLiteral("0x") + QString::number(std::stoul(ventana), 16);
+            return pila.indexOf(QRegularExpression(hex + QStringLiteral("\\b")));
+        };
+        const qsizetype a = lugar(arriba);
+        const qsizetype b = lugar(abajo);
+        return a >= 0 && b >= 0 && a > b;
+    }
 };
 
 TEST_P(EscritorioConPaneles, MenuYMesaCubrenLaPantallaYLaMesaVuelveDeMinimizada)
@@ -69,6 +85,24 @@ TEST_P(EscritorioConPaneles, MenuYMesaCubrenLaPantallaYLaMesaVuelveDeMinimizada)
     EXPECT_LT(opciones.bottom(), escritorio_.alto - escritorio_.panelAbajo);
     Teclas(Ventana(kTituloOpciones), {"Escape"});
     ASSERT_TRUE(Espera([&] { return Ventana(kTituloOpciones).empty(); }, 10));
+
+    // The load window over the menu, and the box that finds no saved match
+    // over the load window, centred on the screen.
+    Clic(Centro(LugarRotulo(OrdenMenu::CargarPartida)));
+    ASSERT_TRUE(Espera([&] { return !Ventana(kTituloCajas).empty(); }, 10)) << "sin caja";
+    const std::string carga = Ventana(kTituloVentanaCarga);
+    const std::string caja = Ventana(kTituloCajas);
+    ASSERT_FALSE(carga.empty()) << "sin ventana de carga";
+    EXPECT_TRUE(Espera([&] { return Encima(carga, Ventana(kTituloMenu)); }, 5))
+        << "la ventana de carga queda bajo el menú";
+    EXPECT_TRUE(Espera([&] { return Encima(caja, carga); }, 5))
+        << "la caja queda bajo la ventana de carga";
+    const QRect enCaja = Geometria(caja);
+    EXPECT_NEAR(enCaja.center().x(), escritorio_.ancho / 2, 20) << "caja sin centrar";
+    Teclas(caja, {"Return"});
+    ASSERT_TRUE(Espera([&] { return Ventana(kTituloCajas).empty(); }, 10));
+    Teclas(Ventana(kTituloVentanaCarga), {"Escape"});
+    ASSERT_TRUE(Espera([&] { return Ventana(kTituloVentanaCarga).empty(); }, 10));
 
     Clic(Centro(LugarIcono(OrdenMenu::ComenzarPartida)));
     ASSERT_TRUE(Espera([&] { return !Ventana(kTituloPrograma).empty(); }, 15)) << "sin mesa";
