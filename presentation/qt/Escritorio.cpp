@@ -55,6 +55,20 @@ int AltoDelTitulo(const QWidget& ventana)
                     2 * ventana.fontMetrics().height());
 }
 
+// Whether `ventana` is `debajo` or stands over it, through its transient
+// parents: a window made the transient of its own transient would close a
+// loop a window manager may never leave (a box shown again over another box
+// that still stands over it).
+bool Sobre(const QWidget& ventana, const QWidget& debajo)
+{
+    const QWindow* buscada = debajo.windowHandle();
+    if (&ventana == &debajo) return true;
+    if (buscada == nullptr) return false;
+    for (const QWindow* w = ventana.windowHandle(); w != nullptr; w = w->transientParent())
+        if (w == buscada) return true;
+    return false;
+}
+
 }  // namespace
 
 void MuestraPantallaCompleta(QWidget& ventana)
@@ -88,7 +102,7 @@ void SobreLaDeFondo(QWidget& ventana)
     qlonglong turno = 0;
     for (QWidget* otra : QApplication::topLevelWidgets()) {
         const qlonglong suyo = otra->property(kTurnoAlFrente).toLongLong();
-        if (otra != &ventana && suyo > turno && otra->isVisible() && !otra->isMinimized()) {
+        if (suyo > turno && otra->isVisible() && !otra->isMinimized() && !Sobre(*otra, ventana)) {
             fondo = otra;
             turno = suyo;
         }

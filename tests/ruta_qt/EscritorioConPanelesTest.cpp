@@ -54,7 +54,8 @@ class EscritorioConPaneles : public Ruta,
     {
         const QString pila =
             QString::fromStdString(EnLaPantalla("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"}));
-        const auto lugar = [&pila](const std::string& ventana) {
+        const auto lugar = [&pila](const std::string& ventana) -> qsizetype {
+            if (ventana.empty()) return -1;
             const QString hex = QStringLiteral("0x") + QString::number(std::stoul(ventana), 16);
             return pila.indexOf(QRegularExpression(hex + QStringLiteral("\\b")));
         };
