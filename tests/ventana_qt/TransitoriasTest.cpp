@@ -4,12 +4,10 @@
 // itself (a loop a window manager may never leave).
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QWidget>
 #include <QWindow>
-#include <cstdlib>
 
-#include "comun_qt/Servidores.h"
+#include "AplicacionEnX.h"
 #include "presentation/qt/Escritorio.h"
 
 namespace {
@@ -28,17 +26,10 @@ void MuestraSobreLaDeFondo(QWidget& ventana)
 
 }  // namespace
 
-TEST(Transitorias, LaCajaVaSobreLaUltimaAlFrenteYNuncaSobreSuPropiaTransitoria)
-{
-    ServidorX servidor(1024, 768);
-    if (!servidor.Arrancado()) GTEST_SKIP() << "sin Xvfb";
-    setenv("DISPLAY", servidor.Display().c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    int argc = 1;
-    char nombre[] = "pruebas";
-    char* argv[] = {nombre, nullptr};
-    QApplication aplicacion(argc, argv);
+using Transitorias = AplicacionEnX;
 
+TEST_F(Transitorias, LaCajaVaSobreLaUltimaAlFrenteYNuncaSobreSuPropiaTransitoria)
+{
     QWidget menu;
     MuestraPantallaCompleta(menu);
     QWidget carga(nullptr, Qt::Window);

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "AplicacionEnX.h"
 #include "comun_qt/Servidores.h"
 #include "presentation/qt/MesaDibujadaQt.h"
 
@@ -35,17 +36,12 @@ bool Espera(F hecho)
 
 }  // namespace
 
-TEST(VentanaXvfb, UnClicYUnaTeclaLleganALaEntrada)
+using VentanaXvfb = AplicacionEnX;
+
+TEST_F(VentanaXvfb, UnClicYUnaTeclaLleganALaEntrada)
 {
     if (!HayPrograma("xdotool")) GTEST_SKIP() << "sin xdotool";
-    ServidorX servidor(1024, 768);
-    if (!servidor.Arrancado()) GTEST_SKIP() << "sin Xvfb";
-    setenv("DISPLAY", servidor.Display().c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    int argc = 1;
-    char nombre[] = "pruebas";
-    char* argv[] = {nombre, nullptr};
-    QApplication aplicacion(argc, argv);
+    const ServidorX& servidor = *servidor_;
 
     MesaDibujadaQt mesa;
     int opcion = -1;
