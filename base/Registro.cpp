@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "base/Juego.h"
-#include "storage/FicheroAnsi.h"
 #include "storage/NumeroImpreso.h"
 
 namespace {
@@ -37,7 +36,7 @@ void RegistroEventos(Juego& juego, std::string_view texto)
         juego.registro.inicioPrograma -= 86400.0;
         transcurrido = reloj - juego.registro.inicioPrograma;
     }
-    AnadeLineaAnsi(ruta, LineaEventos(transcurrido, texto));
+    juego.registro.eventos.AnadeLinea(ruta, LineaEventos(transcurrido, texto));
 }
 
 void Historial(Juego& juego, std::string_view texto)
@@ -45,5 +44,5 @@ void Historial(Juego& juego, std::string_view texto)
     if (juego.registro.espiaHistorial) juego.registro.espiaHistorial(texto);
     if (!juego.registro.historialEnFichero) return;
     const std::string ruta = RutaRegistro(juego, kFicheroHistorial);
-    if (!ruta.empty()) AnadeLineaAnsi(ruta, texto);
+    if (!ruta.empty()) juego.registro.historial.AnadeLinea(ruta, texto);
 }

@@ -1,11 +1,14 @@
 // The two logs of the data folder: the event log traces one run, the history
-// accumulates a readable account of every match across runs. Each write opens
-// the file, appends one line and closes it, so a crash loses nothing written.
+// accumulates a readable account of every match across runs. Both stay open
+// for the run and each line reaches the file as it is written, so a crash of
+// the program loses nothing written.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "storage/FicheroAnsi.h"
 
 struct Juego;
 
@@ -24,6 +27,9 @@ struct Registro {
     std::function<void(std::string_view)> espiaHistorial;
     // Every event-log line's text, as it is written (the simulator's error check).
     std::function<void(std::string_view)> espiaEventos;
+    // The startup rotations close them before they rename the files.
+    FicheroAbierto eventos;
+    FicheroAbierto historial;
 };
 
 // A log's path in the data folder; empty while the folders are not settled.

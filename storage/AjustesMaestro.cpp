@@ -40,11 +40,12 @@ AjustesMaestro LeeAjustesMaestro(const std::vector<std::string>& lineas)
     return ajustes;
 }
 
-void GuardaAjustesMaestro(const std::string& carpetaDatos, const AjustesMaestro& ajustes)
+void GuardaAjustesMaestro(const std::string& carpetaDatos, const AjustesMaestro& ajustes,
+                          const ModoEscritura& modo)
 {
     if (carpetaDatos.empty()) return;
     try {
-        EscribeFicheroAnsi(carpetaDatos + kFicheroMaestro, LineasAjustesMaestro(ajustes));
+        EscribeFicheroAnsi(carpetaDatos + kFicheroMaestro, LineasAjustesMaestro(ajustes), modo);
     } catch (const ErrorBorinda&) {
     }
 }

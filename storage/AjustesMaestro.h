@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "storage/FicheroAnsi.h"
+
 inline constexpr const char* kFicheroMaestro = "Borinda_maestro.ini";
 
 struct AjustesMaestro {
@@ -20,5 +22,6 @@ AjustesMaestro LeeAjustesMaestro(const std::vector<std::string>& lineas);
 
 // In the data folder; a file that cannot be written is left as it was, a
 // missing one reads as off.
-void GuardaAjustesMaestro(const std::string& carpetaDatos, const AjustesMaestro& ajustes);
+void GuardaAjustesMaestro(const std::string& carpetaDatos, const AjustesMaestro& ajustes,
+                          const ModoEscritura& modo);
 AjustesMaestro CargaAjustesMaestro(const std::string& carpetaDatos);

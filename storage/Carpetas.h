@@ -38,9 +38,9 @@ struct Carpetas {
     std::string programas = "/";
     std::string windows = "/";
     std::string sistema = "/";
-    // Called after every line of an options, records or saved-game file
-    // being written (tests interrupt the program there).
-    TrasCadaLinea trasCadaLinea;
+    // How the options, records and saved-game files are replaced: durable in
+    // the desktop program; tests interrupt the program after a line.
+    ModoEscritura escritura;
 };
 
 // Settles and checks the folders, rotates the event log and writes the run's

@@ -1,6 +1,7 @@
 #include "storage/FicheroAnsi.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -43,7 +44,7 @@ void AnadeUtf8(std::string& s, char32_t c)
     }
 }
 
-bool EscribeTodo(int fd, const std::string& datos)
+bool EscribeTodo(int fd, std::string_view datos)
 {
     std::size_t hecho = 0;
     while (hecho < datos.size()) {
@@ -55,6 +56,64 @@ bool EscribeTodo(int fd, const std::string& datos)
         hecho += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+// What stands where a file is to be written.
+struct Destino {
+    bool fichero = false;  // a regular file (or a link to one)
+    bool mismosBytes = false;
+};
+
+Destino MiraDestino(const std::string& ruta, std::string_view datos)
+{
+    // Without blocking: a pipe standing there would wait for a writer.
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return {};
+    struct stat estado {};
+    Destino destino;
+    destino.fichero = ::fstat(fd, &estado) == 0 && S_ISREG(estado.st_mode);
+    bool iguales = destino.fichero && static_cast<std::size_t>(estado.st_size) == datos.size();
+    std::string leidos(iguales ? datos.size() : 0, '\0');
+    std::size_t hecho = 0;
+    while (iguales && hecho < leidos.size()) {
+        const ssize_t n = ::read(fd, leidos.data() + hecho, leidos.size() - hecho);
+        if (n < 0 && errno == EINTR) continue;
+        iguales = n > 0;
+        if (iguales) hecho += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    destino.mismosBytes = iguales && leidos == datos;
+    return destino;
+}
+
+// Puts the temporary file in the old one's place in one step. A durable
+// write renames it over the old file. Otherwise the two names are exchanged
+// and the old file, now under the temporary name, is deleted: ext4 starts
+// writing a file out to the disk as soon as it is renamed over another (its
+// guard for programs that never sync), a wait at every write that nobody
+// asked for. Where exchanging is not possible, the plain rename.
+bool PonEnSuSitio(const std::string& temporal, const std::string& ruta, bool durable,
+                  const Destino& destino)
+{
+    if (!durable && destino.fichero &&
+        ::renameat2(AT_FDCWD, temporal.c_str(), AT_FDCWD, ruta.c_str(), RENAME_EXCHANGE) == 0) {
+        ::unlink(temporal.c_str());
+        return true;
+    }
+    return std::rename(temporal.c_str(), ruta.c_str()) == 0;
+}
+
+// The rename lives in the folder: without this a power cut may bring back
+// the old name, or none. A folder that cannot be synced still holds the new
+// file for this run, so that is not a failed write.
+void SincronizaCarpeta(const std::string& ruta)
+{
+    const std::size_t barra = ruta.rfind('/');
+    const std::string carpeta = barra == std::string::npos ? "." : ruta.substr(0, barra + 1);
+    const int fd = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 }  // namespace
@@ -102,41 +161,60 @@ std::string Cp1252AUtf8(std::string_view cp1252)
     return salida;
 }
 
-bool AnadeLineaAnsi(const std::string& ruta, std::string_view lineaUtf8)
+bool FicheroAbierto::AnadeLinea(const std::string& ruta, std::string_view lineaUtf8)
 {
-    const int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    const bool bien = EscribeTodo(fd, Utf8ACp1252(lineaUtf8) + "\r\n");
-    return ::close(fd) == 0 && bien;
+    struct stat estado {};
+    if (fd_ >= 0 && (ruta != ruta_ || ::fstat(fd_, &estado) != 0 || estado.st_nlink == 0)) Cierra();
+    if (fd_ < 0) {
+        fd_ = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        if (fd_ < 0) return false;
+        ruta_ = ruta;
+    }
+    return EscribeTodo(fd_, Utf8ACp1252(lineaUtf8) + "\r\n");
+}
+
+void FicheroAbierto::Cierra()
+{
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    ruta_.clear();
 }
 
 void EscribeFicheroAnsi(const std::string& ruta, const std::vector<std::string>& lineasUtf8,
-                        const TrasCadaLinea& trasCadaLinea)
+                        const ModoEscritura& modo)
 {
+    std::string datos;
+    std::vector<std::size_t> finDeLinea;
+    for (const auto& linea : lineasUtf8) {
+        datos += Utf8ACp1252(linea) + "\r\n";
+        finDeLinea.push_back(datos.size());
+    }
+    const Destino destino = MiraDestino(ruta, datos);
+    if (destino.mismosBytes) return;
     const std::string temporal = ruta + ".tmp";
     const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) throw ErrorBorinda(75, "Fichero", "No se puede crear " + temporal);
     bool escrito = true;
-    if (trasCadaLinea) {
-        for (std::size_t i = 0; i < lineasUtf8.size() && escrito; ++i) {
-            escrito = EscribeTodo(fd, Utf8ACp1252(lineasUtf8[i]) + "\r\n");
-            trasCadaLinea(i);
+    if (modo.trasCadaLinea) {
+        std::size_t desde = 0;
+        for (std::size_t i = 0; i < finDeLinea.size() && escrito; ++i) {
+            escrito = EscribeTodo(fd, std::string_view(datos).substr(desde, finDeLinea[i] - desde));
+            desde = finDeLinea[i];
+            modo.trasCadaLinea(i);
         }
     } else {
-        std::string datos;
-        for (const auto& linea : lineasUtf8)
-            datos += Utf8ACp1252(linea) + "\r\n";
         escrito = EscribeTodo(fd, datos);
     }
-    escrito = escrito && ::fsync(fd) == 0;
+    escrito = escrito && (!modo.durable || ::fsync(fd) == 0);
     if (::close(fd) != 0 || !escrito) {
         ::unlink(temporal.c_str());
         throw ErrorBorinda(61, "Fichero", "No se puede escribir " + temporal);
     }
-    if (std::rename(temporal.c_str(), ruta.c_str()) != 0) {
+    if (!PonEnSuSitio(temporal, ruta, modo.durable, destino)) {
         ::unlink(temporal.c_str());
         throw ErrorBorinda(75, "Fichero", "No se puede reemplazar " + ruta);
     }
+    if (modo.durable) SincronizaCarpeta(ruta);
 }
 
 std::optional<std::string> LeeBytes(const std::string& ruta)

@@ -102,11 +102,11 @@ void GuardaOpciones(Juego& juego)
     // be written is not reported: the next write tries again.
     for (const char* nombre : {kFicheroOpciones, kFicheroOpcionesCopia}) {
         try {
-            EscribeFicheroAnsi(juego.carpetas.datos + nombre, lineas, juego.carpetas.trasCadaLinea);
+            EscribeFicheroAnsi(juego.carpetas.datos + nombre, lineas, juego.carpetas.escritura);
         } catch (const ErrorBorinda&) {
         }
     }
-    GuardaAjustesMaestro(juego.carpetas.datos, juego.maestro);
+    GuardaAjustesMaestro(juego.carpetas.datos, juego.maestro, juego.carpetas.escritura);
     PunteroRaton(juego, PunteroFlecha);
 }
 

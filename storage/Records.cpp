@@ -102,7 +102,7 @@ void GuardaRecords(Juego& juego)
     if (!juego.carpetas.datos.empty()) {
         try {
             EscribeFicheroAnsi(RutaRecords(juego), LineasRecords(r.TablaRecords),
-                               juego.carpetas.trasCadaLinea);
+                               juego.carpetas.escritura);
             Pausa(juego, 500);
         } catch (const std::exception&) {
             Historial(juego, "*** ERROR ***  Salva Los Mejores = No se ha salvado.");

@@ -29,6 +29,7 @@ void RotaEventos(Juego& juego)
         if (actual.empty()) return;
         const std::string anterior = RutaRegistro(juego, kFicheroEventosAnterior);
         QuitaSiExiste(anterior);
+        juego.registro.eventos.Cierra();
         if (!fs::exists(actual)) return;
         fs::permissions(actual, fs::perms::owner_write, fs::perm_options::add);
         fs::rename(actual, anterior);
@@ -47,6 +48,7 @@ void RotaHistorial(Juego& juego)
     EsperaAviso(juego, TipoMensaje::Atencion, aviso);
     const std::string obsoleto = RutaRegistro(juego, kFicheroHistorialObsoleto);
     QuitaSiExiste(obsoleto);
+    juego.registro.historial.Cierra();
     if (fs::exists(historial, ec) && obsoleto.size() > 2) {
         fs::permissions(historial, fs::perms::owner_write, fs::perm_options::add, ec);
         fs::rename(historial, obsoleto, ec);

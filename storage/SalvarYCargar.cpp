@@ -96,7 +96,7 @@ void GuardaPartida(Juego& juego)
         const std::string ruta = carpeta + NombreNuevaPartida(juego);
         EscribeFicheroAnsi(
             ruta, LineasPartida(DatosDelJuego(juego), TextoFecha(juego, 0), HoraActual(juego)),
-            juego.carpetas.trasCadaLinea);
+            juego.carpetas.escritura);
         PunteroRaton(juego, PunteroFlecha);
         MuestraInformacion(juego, "Se ha salvado la partida como " + ruta);
     } catch (const std::exception&) {

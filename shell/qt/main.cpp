@@ -27,6 +27,8 @@ int main(int argc, char* argv[])
         RegistroEventos(juego, std::string(kEvento) + "No hay salida de sonido: no se oirá nada");
     });
     juego.carpetas.instalacionElegida = BuscaCarpetaInstalacion("/proc/self/exe");
+    // A player keeps these files: each one replaced waits for the disk.
+    juego.carpetas.escritura.durable = true;
     QApplication::setDesktopFileName(QStringLiteral("borinda"));
     QApplication::setWindowIcon(QIcon(QString::fromStdString(
         juego.carpetas.instalacionElegida + kCarpetaImagenes + ImagenIconoPrograma())));

@@ -76,7 +76,7 @@ bool MuereTrasLinea(Juego& juego, std::optional<std::size_t> n,
     const pid_t hijo = ::fork();
     if (hijo == 0) {
         std::size_t cuenta = 0;
-        juego.carpetas.trasCadaLinea = [&](std::size_t) {
+        juego.carpetas.escritura.trasCadaLinea = [&](std::size_t) {
             if (n && cuenta++ == *n) ::raise(SIGKILL);
         };
         escribe();

@@ -46,11 +46,29 @@ TEST(FicheroAnsi, EscribeWindows1252ConCrLf)
 {
     CarpetaTemporal carpeta;
     const std::string ruta = carpeta.Ruta() + "f.txt";
-    ASSERT_TRUE(AnadeLineaAnsi(ruta, "Descripción €"));
-    ASSERT_TRUE(AnadeLineaAnsi(ruta, "日"));
+    FicheroAbierto fichero;
+    ASSERT_TRUE(fichero.AnadeLinea(ruta, "Descripción €"));
+    ASSERT_TRUE(fichero.AnadeLinea(ruta, "日"));
     EXPECT_EQ(*LeeBytes(ruta), "Descripci\xF3n \x80\r\n?\r\n");
     EXPECT_EQ(LineasAnsi(*LeeBytes(ruta)), (std::vector<std::string>{"Descripción €", "?"}));
     EXPECT_EQ(LineasAnsi("a\nb\r\rc"), (std::vector<std::string>{"a", "b", "", "c"}));
+}
+
+TEST(FicheroAnsi, ElFicheroAbiertoSigueASuRutaYVuelveSiLoBorran)
+{
+    CarpetaTemporal carpeta;
+    const std::string a = carpeta.Ruta() + "a.txt";
+    const std::string b = carpeta.Ruta() + "b.txt";
+    FicheroAbierto fichero;
+    fichero.AnadeLinea(a, "uno");
+    fs::remove(a);
+    fichero.AnadeLinea(a, "dos");
+    fichero.AnadeLinea(b, "tres");
+    EXPECT_EQ(*LeeBytes(a), "dos\r\n");
+    EXPECT_EQ(*LeeBytes(b), "tres\r\n");
+    EXPECT_FALSE(fichero.AnadeLinea(carpeta.Ruta() + "no/existe.txt", "cuatro"));
+    EXPECT_TRUE(fichero.AnadeLinea(b, "cinco"));
+    EXPECT_EQ(*LeeBytes(b), "tres\r\ncinco\r\n");
 }
 
 TEST(FicheroAnsi, ReemplazaElFicheroEnteroSinDejarTemporales)
@@ -153,17 +171,29 @@ TEST(RotaHistorial, DiezMillonesDeBytesSeQuedanUnoMasRota)
     EXPECT_EQ(
         std::distance(fs::directory_iterator(mesa.juego.carpetas.datos), fs::directory_iterator()),
         1);
+
+    // The next line starts the new history.
+    Historial(mesa.juego, "nueva");
+    EXPECT_EQ(mesa.Lineas(kFicheroHistorial), std::vector<std::string>{"nueva"});
 }
 
 TEST(RotaEventos, ElRegistroDeLaVezAnteriorPasaAAnteriorYElViejoSeBorra)
 {
     MesaDePrueba mesa;
     const std::string& datos = mesa.juego.carpetas.datos;
-    AnadeLineaAnsi(datos + kFicheroEventosAnterior, "muy viejo");
-    AnadeLineaAnsi(datos + kFicheroEventos, "vez anterior");
+    FicheroAbierto().AnadeLinea(datos + kFicheroEventosAnterior, "muy viejo");
+    RegistroEventos(mesa.juego, "vez anterior");
     RotaEventos(mesa.juego);
     EXPECT_FALSE(fs::exists(datos + kFicheroEventos));
-    EXPECT_EQ(mesa.Lineas(kFicheroEventosAnterior), std::vector<std::string>{"vez anterior"});
+    const auto anterior = mesa.Lineas(kFicheroEventosAnterior);
+    ASSERT_EQ(anterior.size(), 1u);
+    EXPECT_EQ(anterior[0].substr(16), "vez anterior");
+
+    // The next line starts the new log.
+    RegistroEventos(mesa.juego, "esta vez");
+    EXPECT_EQ(mesa.Lineas(kFicheroEventosAnterior).size(), 1u);
+    ASSERT_EQ(mesa.Lineas(kFicheroEventos).size(), 1u);
+    EXPECT_EQ(mesa.Lineas(kFicheroEventos)[0].substr(16), "esta vez");
 }
 
 TEST(CopiaLogsEscritorio, AvisaDeCadaFicheroQueFaltaYResumeSoloSiCopioAlguno)
@@ -183,7 +213,7 @@ TEST(CopiaLogsEscritorio, AvisaDeCadaFicheroQueFaltaYResumeSoloSiCopioAlguno)
                                                  "al escritorio."});
 
     mesa.juego.carpetas.escritorio = escritorio.Ruta();
-    AnadeLineaAnsi(mesa.juego.carpetas.datos + kFicheroEventosAnterior, "anterior");
+    FicheroAbierto().AnadeLinea(mesa.juego.carpetas.datos + kFicheroEventosAnterior, "anterior");
     CopiaLogsEscritorio(mesa.juego);
     EXPECT_EQ(textos().size(), 3u);
     EXPECT_EQ(textos()[1], "3\r\nFiicheros de Historial no copiado al escritorio.");
