@@ -73,13 +73,25 @@ TEST(FicheroAnsi, ElFicheroAbiertoSigueASuRutaYVuelveSiLoBorran)
 
 TEST(FicheroAnsi, ReemplazaElFicheroEnteroSinDejarTemporales)
 {
-    CarpetaTemporal carpeta;
-    const std::string ruta = carpeta.Ruta() + "opciones.ini";
-    EscribeFicheroAnsi(ruta, {"viejo", "fichero", "largo"});
-    EscribeFicheroAnsi(ruta, {"Año=1"});
-    EXPECT_EQ(*LeeBytes(ruta), "A\xF1o=1\r\n");
-    EXPECT_EQ(std::distance(fs::directory_iterator(carpeta.Ruta()), fs::directory_iterator()), 1);
-    EXPECT_THROW(EscribeFicheroAnsi(carpeta.Ruta() + "no/existe.ini", {"x"}), ErrorBorinda);
+    for (const bool durable : {false, true}) {
+        SCOPED_TRACE(durable ? "durable" : "sin esperar al disco");
+        const ModoEscritura modo{.durable = durable};
+        CarpetaTemporal carpeta;
+        const std::string ruta = carpeta.Ruta() + "opciones.ini";
+        EscribeFicheroAnsi(ruta, {"viejo", "fichero", "largo"}, modo);
+        EscribeFicheroAnsi(ruta, {"Año=1"}, modo);
+        EXPECT_EQ(*LeeBytes(ruta), "A\xF1o=1\r\n");
+        EXPECT_EQ(std::distance(fs::directory_iterator(carpeta.Ruta()), fs::directory_iterator()),
+                  1);
+        EXPECT_THROW(EscribeFicheroAnsi(carpeta.Ruta() + "no/existe.ini", {"x"}, modo),
+                     ErrorBorinda);
+        // A folder standing where the file goes stays, and the write fails.
+        fs::create_directory(carpeta.Ruta() + "carpeta.ini");
+        EXPECT_THROW(EscribeFicheroAnsi(carpeta.Ruta() + "carpeta.ini", {"x"}, modo), ErrorBorinda);
+        EXPECT_TRUE(fs::is_directory(carpeta.Ruta() + "carpeta.ini"));
+        EXPECT_EQ(std::distance(fs::directory_iterator(carpeta.Ruta()), fs::directory_iterator()),
+                  2);
+    }
 }
 
 TEST(InformeDeError, NoCriticoSoloConErrorPendienteYConSusValoresPorDefecto)
