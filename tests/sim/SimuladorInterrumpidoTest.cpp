@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <map>
 #include <random>
+#include <string>
 #include <thread>
 
 #include "ComunPruebas.h"
@@ -59,11 +60,18 @@ pid_t LanzaSimulador(const std::string& carpeta, int semilla)
         std::freopen("/dev/null", "w", stdout);
         std::freopen("/dev/null", "w", stderr);
         const std::string s = std::to_string(semilla);
-        ::execl(BORINDA_SIM, BORINDA_SIM, "--carpeta", carpeta.c_str(), "--partidas", "100000",
+        ::execl(BORINDA_SIM, BORINDA_SIM, "--carpeta", carpeta.c_str(), "--partidas", "10",
                 "--semilla", s.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
     return hijo;
+}
+
+int EsperaA(pid_t hijo)
+{
+    int estado = 0;
+    ::waitpid(hijo, &estado, 0);
+    return estado;
 }
 
 }  // namespace
@@ -72,51 +80,52 @@ TEST(SimuladorInterrumpido, CadaFicheroGuardadoQuedaEnteroYLaVezSiguienteSigueDe
 {
     CarpetaTemporal carpeta;
     const std::string datos = carpeta.Ruta() + "Datos/";
-    const unsigned semilla = std::random_device{}();
-    SCOPED_TRACE("semilla de los momentos: " + std::to_string(semilla));
-    std::mt19937 azar(semilla);
-    std::uniform_int_distribution<int> milisegundos(1, 40);
-
-    std::int32_t veces = 0;     // matches started, as the options file said last
-    std::set<std::string> hay;  // files that, once there, must stay
-    int muertes = 0;
-    for (int vez = 1; vez <= 20; ++vez) {
-        const pid_t hijo = LanzaSimulador(carpeta.Ruta(), vez);
-        ASSERT_GT(hijo, 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(milisegundos(azar)));
-        ::kill(hijo, SIGKILL);
-        int estado = 0;
-        ::waitpid(hijo, &estado, 0);
-        muertes += WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL;
-
-        SCOPED_TRACE("vez " + std::to_string(vez));
+    std::int32_t veces = 0;  // matches started, as the options file said last
+    const auto compruebaFicheros = [&] {
         std::map<std::string, std::string> bytes;
         for (const char* nombre :
              {kFicheroOpciones, kFicheroOpcionesCopia, kFicheroMaestro, kFicheroRecords}) {
-            if (const auto b = LeeBytes(datos + nombre)) {
-                bytes[nombre] = *b;
-                hay.insert(nombre);
-            } else {
-                EXPECT_FALSE(hay.count(nombre)) << nombre << " se ha perdido";
-            }
+            const auto b = LeeBytes(datos + nombre);
+            EXPECT_TRUE(b) << nombre << " se ha perdido";
+            bytes[nombre] = b.value_or("");
         }
-        if (bytes.count(kFicheroOpciones)) {
-            const auto principal = VecesEnOpcionesEnteras(bytes[kFicheroOpciones]);
-            ASSERT_TRUE(principal) << bytes[kFicheroOpciones];
-            EXPECT_GE(*principal, veces);
-            veces = *principal;
-        }
-        if (bytes.count(kFicheroOpcionesCopia)) {
-            // The copy follows the main file, a write behind at most.
-            const auto copia = VecesEnOpcionesEnteras(bytes[kFicheroOpcionesCopia]);
-            ASSERT_TRUE(copia) << bytes[kFicheroOpcionesCopia];
-            EXPECT_TRUE(*copia == veces || *copia == veces - 1) << *copia << " / " << veces;
-        }
-        if (bytes.count(kFicheroRecords)) EXPECT_TRUE(RecordsEnteros(bytes[kFicheroRecords]));
-        if (bytes.count(kFicheroMaestro)) EXPECT_TRUE(MaestroEntero(bytes[kFicheroMaestro]));
+        const auto principal = VecesEnOpcionesEnteras(bytes[kFicheroOpciones]);
+        ASSERT_TRUE(principal) << bytes[kFicheroOpciones];
+        EXPECT_GE(*principal, veces);
+        veces = *principal;
+        // The copy follows the main file, a write behind at most.
+        const auto copia = VecesEnOpcionesEnteras(bytes[kFicheroOpcionesCopia]);
+        ASSERT_TRUE(copia) << bytes[kFicheroOpcionesCopia];
+        EXPECT_TRUE(*copia == veces || *copia == veces - 1) << *copia << " / " << veces;
+        EXPECT_TRUE(RecordsEnteros(bytes[kFicheroRecords])) << bytes[kFicheroRecords];
+        EXPECT_TRUE(MaestroEntero(bytes[kFicheroMaestro])) << bytes[kFicheroMaestro];
+    };
+
+    // A whole run leaves the files and says how long a run lasts here; the
+    // kills then fall anywhere in a run like it, its start included.
+    const auto inicio = std::chrono::steady_clock::now();
+    ASSERT_EQ(EsperaA(LanzaSimulador(carpeta.Ruta(), 1)), 0);
+    const auto duracion = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - inicio);
+    compruebaFicheros();
+    ASSERT_EQ(veces, 10);
+
+    const unsigned semilla = std::random_device{}();
+    SCOPED_TRACE("semilla de los momentos: " + std::to_string(semilla));
+    std::mt19937 azar(semilla);
+    std::uniform_int_distribution<long long> momento(0, duracion.count());
+    int muertes = 0;
+    for (int vez = 2; vez <= 21; ++vez) {
+        SCOPED_TRACE("vez " + std::to_string(vez));
+        const pid_t hijo = LanzaSimulador(carpeta.Ruta(), vez);
+        ASSERT_GT(hijo, 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(momento(azar)));
+        ::kill(hijo, SIGKILL);
+        const int estado = EsperaA(hijo);
+        muertes += WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL;
+        compruebaFicheros();
     }
     EXPECT_GT(muertes, 0);
-    EXPECT_GT(veces, 0);  // some kills came after the first match start
 
     const std::string orden =
         std::string(BORINDA_SIM) + " --carpeta " + carpeta.Ruta() + " --partidas 1 --semilla 99";
