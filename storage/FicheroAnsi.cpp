@@ -1,6 +1,7 @@
 #include "storage/FicheroAnsi.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -116,6 +117,9 @@ void EscribeFicheroAnsi(const std::string& ruta, const std::vector<std::string>&
     const std::string temporal = ruta + ".tmp";
     const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) throw ErrorBorinda(75, "Fichero", "No se puede crear " + temporal);
+    // The new file keeps the old one's permissions: a read-only file stays so.
+    struct stat anterior {};
+    if (::stat(ruta.c_str(), &anterior) == 0) ::fchmod(fd, anterior.st_mode & 07777);
     bool escrito = true;
     if (trasCadaLinea) {
         for (std::size_t i = 0; i < lineasUtf8.size() && escrito; ++i) {
