@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "storage/FicheroAnsi.h"
 
@@ -41,6 +42,8 @@ struct Carpetas {
     // Called after every line of an options, records or saved-game file
     // being written (tests interrupt the program there).
     TrasCadaLinea trasCadaLinea;
+    // What was recovered from the player's damaged files, not yet shown.
+    std::vector<std::string> recuperaciones;
 };
 
 // Settles and checks the folders, rotates the event log and writes the run's

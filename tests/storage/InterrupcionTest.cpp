@@ -58,14 +58,14 @@ bool LoAceptaSuLector(const std::string& ruta, const std::string& bytes)
     const std::string nombre = fs::path(ruta).filename().string();
     if (nombre == kFicheroRecords) {
         TablaDeRecords t;
-        return LeeRecordsDeBytes(bytes, t);
+        return LeeRecordsDeBytes(bytes, t).Entera();
     }
     if (nombre.ends_with(".sav")) {
         DatosPartida d;
-        return LeePartidaDeBytes(bytes, d);
+        return LeePartidaDeBytes(bytes, d).Entera();
     }
     OpcionesPartida o;
-    return LeeOpciones(bytes, o);
+    return LeeOpciones(bytes, o).Entera();
 }
 
 // Runs escribe in a child that kills itself after line n (none: never).
