@@ -11,6 +11,8 @@
 // Characters Windows-1252 cannot hold become "?".
 std::string Utf8ACp1252(std::string_view utf8);
 std::string Cp1252AUtf8(std::string_view cp1252);
+// Appends the UTF-8 bytes of one code point.
+void AnadeUtf8(std::string& s, char32_t c);
 
 // Opens the file for appending, writes one line and closes it, so the line is
 // on disk when the call returns. False when the file cannot be written.
