@@ -132,8 +132,9 @@ FicheroDelJugador LeeSobre(Juego& juego, const std::string& ruta, OpcionesPartid
 
 std::string Resumen(const OpcionesPartida& o)
 {
-    return "jugador «" + o.NombreJugador + "», " + std::to_string(o.VecesJugadoAlMus) +
-           " partidas empezadas";
+    const int veces = o.VecesJugadoAlMus;
+    return "jugador «" + o.NombreJugador + "», " + std::to_string(veces) +
+           (veces == 1 ? " partida empezada" : " partidas empezadas");
 }
 
 constexpr const char* kLoDemas = " y las demás vuelven a sus valores de siempre.";

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <vector>
 
 #include "base/Errores.h"
 #include "base/EsperaCajas.h"
@@ -151,11 +152,15 @@ bool LeePartida(Juego& juego)
 void RecuperaPartidasInterrumpidas(Juego& juego)
 {
     const std::string evento(kEvento);
+    // Gathered first: the folder changes as they are renamed or removed.
+    std::vector<fs::path> temporales;
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(juego.carpetas.partidas, ec)) {
-        const fs::path temporal = e.path();
+        if (e.path().filename().string().ends_with(".sav.tmp") && e.is_regular_file(ec))
+            temporales.push_back(e.path());
+    }
+    for (const fs::path& temporal : temporales) {
         const std::string nombre = temporal.filename().string();
-        if (!nombre.ends_with(".sav.tmp") || !e.is_regular_file()) continue;
         const fs::path destino = temporal.parent_path() / temporal.stem();
         const std::string nombreDestino = destino.filename().string();
         const FicheroDelJugador f = LeeFicheroDelJugador(juego, temporal.string());
