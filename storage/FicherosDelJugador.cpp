@@ -20,6 +20,15 @@ std::string EnMegas(std::uintmax_t bytes)
     return std::to_string((bytes + 512 * 1024) / (1024 * 1024)) + " MB";
 }
 
+// The system's reason in the player's language, for the usual ones.
+std::string Motivo(const std::error_code& ec)
+{
+    if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted)
+        return " (sin permiso)";
+    if (ec == std::errc::read_only_file_system) return " (el disco es de solo lectura)";
+    return "";
+}
+
 FicheroDelJugador Danado(std::string dano)
 {
     FicheroDelJugador f;
@@ -35,7 +44,7 @@ FicheroDelJugador LeeFicheroDelJugador(Juego& juego, const std::string& ruta)
     std::error_code ec;
     const fs::file_status estado = fs::symlink_status(ruta, ec);
     if (estado.type() == fs::file_type::not_found) return {};
-    if (ec) return Danado("no se puede ver: " + ec.message());
+    if (ec) return Danado("no se puede ver" + Motivo(ec));
     if (fs::is_directory(estado)) return Danado("en su lugar hay una carpeta");
     if (!fs::is_regular_file(fs::status(ruta, ec))) return Danado("no es un fichero normal");
     const std::uintmax_t tamano = fs::file_size(ruta, ec);
@@ -73,8 +82,8 @@ std::string ApartaDanado(Juego& juego, const std::string& ruta)
     fs::remove_all(camino.parent_path() / nuevo, ec);
     fs::rename(camino, camino.parent_path() / nuevo, ec);
     if (ec)
-        return "No se ha podido apartar el fichero dañado (" + ec.message() + "): sigue como " +
-               nombre + ".";
+        return "No se ha podido apartar el fichero dañado" + Motivo(ec) + ": sigue como " + nombre +
+               ".";
     return "El fichero dañado se ha guardado como " + nuevo + ".";
 }
 

@@ -175,11 +175,11 @@ void RecuperaPartidasInterrumpidas(Juego& juego)
         std::error_code cambio;
         if (lectura.Entera() && masNueva) {
             fs::rename(temporal, destino, cambio);
-            RegistroEventos(juego, cambio
-                                       ? evento + "No se ha podido recuperar " + nombreDestino +
-                                             " de " + nombre + ": " + cambio.message()
-                                       : evento + "Recuperada la partida salvada " + nombreDestino +
-                                             ": el programa se cortó antes de darle su nombre");
+            RegistroEventos(
+                juego, cambio
+                           ? evento + "No se ha podido recuperar " + nombreDestino + " de " + nombre
+                           : evento + "Recuperada la partida salvada " + nombreDestino +
+                                 ": el programa se cortó antes de darle su nombre");
             continue;
         }
         fs::remove(temporal, cambio);

@@ -3,6 +3,7 @@
 // is lost.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -329,4 +330,25 @@ TEST(FicherosDanados, SinFicheroEnteroSeTomaLoQueQuedaDeCadaUno)
     p.Arranca();
     EXPECT_TRUE(fs::exists(principal + ".dañado-2025-01-06"));
     EXPECT_FALSE(fs::exists(principal + kApartado));
+}
+
+TEST(FicherosDanados, EnUnaCarpetaDeSoloLecturaLoDanadoSeQuedaDondeEstaba)
+{
+    JugadorConFicheros p;
+    Juego& j = p.mesa.juego;
+    const std::string records = j.carpetas.datos + kFicheroRecords;
+    Escribe(records, "");
+    fs::permissions(j.carpetas.datos, fs::perms(0555));
+    if (::access(j.carpetas.datos.c_str(), W_OK) == 0) {
+        fs::permissions(j.carpetas.datos, fs::perms::owner_all, fs::perm_options::add);
+        GTEST_SKIP() << "quien corre las pruebas puede escribir en una carpeta de solo lectura";
+    }
+    p.Arranca();
+    fs::permissions(j.carpetas.datos, fs::perms::owner_all, fs::perm_options::add);
+    ASSERT_EQ(p.Cajas().size(), 1u);
+    EXPECT_TRUE(
+        p.Cajas()[0].ends_with("No se ha podido apartar el fichero dañado (sin permiso): "
+                               "sigue como Borinda_v2025_LosMejores.txt."))
+        << p.Cajas()[0];
+    EXPECT_EQ(Bytes(records), "");
 }
