@@ -16,6 +16,7 @@
 #include "shell/VistaMenu.h"
 #include "storage/Carpetas.h"
 #include "storage/FicheroOpciones.h"
+#include "storage/FicherosDelJugador.h"
 #include "storage/InfoSistema.h"
 #include "storage/Instalacion.h"
 #include "storage/PartidaSalvada.h"
@@ -116,12 +117,15 @@ void CargaDatosDeArranque(Juego& juego)
 {
     // Each step traps its own failure, so a failing one does not stop the next.
     Protegido(juego, "IS", [&] { ReuneInfoSistema(juego); });
+    Protegido(juego, "RPI", [&] { RecuperaPartidasInterrumpidas(juego); });
     CargaOpciones(juego);
     Protegido(juego, "LR", [&] {
         LeeRecords(juego);
         PonFilaActual(juego);
     });
     Protegido(juego, "DS", [&] { EscribeDatosSistema(juego); });
+    // What was recovered from damaged files, told once, before the menu shows.
+    Protegido(juego, "FR", [&] { MuestraRecuperaciones(juego); });
 }
 
 void ConectaFicheros(Juego& juego)
@@ -130,11 +134,13 @@ void ConectaFicheros(Juego& juego)
     s.LeeRecords = [](Juego& j) {
         LeeRecords(j);
         PonFilaActual(j);
+        MuestraRecuperaciones(j);
     };
     // The match plays with the options as they come back from the file.
     s.GuardaOpciones = [](Juego& j) {
         GuardaOpciones(j);
         CargaOpciones(j);
+        MuestraRecuperaciones(j);
     };
     s.CalculaPuntos = [](Juego& j) { return CalculaPuntos(j); };
     s.GuardaRecords = [](Juego& j) {

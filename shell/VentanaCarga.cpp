@@ -114,7 +114,7 @@ void CargaPartidaSeleccionada(Juego& juego, const std::string& nombre)
         }
         ReiniciaPartida(juego);
         s.PartidaCargada = nombre;
-        LeePartida(juego);
+        if (!LeePartida(juego)) return;
         juego.partida.PartidaCargada = !s.PartidaCargada.empty();
         MuestraInformacion(juego, "Cargando la partida " + s.PartidaCargada);
         CierraVentanasDe(juego, "inicio");

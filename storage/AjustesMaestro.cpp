@@ -1,7 +1,9 @@
 #include "storage/AjustesMaestro.h"
 
 #include "base/ErrorBorinda.h"
+#include "base/Juego.h"
 #include "storage/FicheroAnsi.h"
+#include "storage/FicherosDelJugador.h"
 
 namespace {
 
@@ -13,12 +15,19 @@ std::string Valor(bool si)
     return si ? "Verdadero" : "Falso";
 }
 
-void Lee(const std::string& linea, std::string_view clave, bool& valor)
+// True when the line sets the value.
+bool Lee(const std::string& linea, std::string_view clave, bool& valor)
 {
-    if (!linea.starts_with(clave)) return;
+    if (!linea.starts_with(clave)) return false;
     const std::string_view texto = std::string_view(linea).substr(clave.size());
     if (texto == "Verdadero") valor = true;
     if (texto == "Falso") valor = false;
+    return texto == "Verdadero" || texto == "Falso";
+}
+
+std::string SiNo(bool si)
+{
+    return si ? "sí" : "no";
 }
 
 }  // namespace
@@ -50,9 +59,38 @@ void GuardaAjustesMaestro(const std::string& carpetaDatos, const AjustesMaestro&
     }
 }
 
-AjustesMaestro CargaAjustesMaestro(const std::string& carpetaDatos)
+Lectura LecturaAjustesMaestro(const std::vector<std::string>& lineas)
 {
-    if (carpetaDatos.empty()) return {};
-    const auto bytes = LeeBytes(carpetaDatos + kFicheroMaestro);
-    return bytes ? LeeAjustesMaestro(LineasAnsi(*bytes)) : AjustesMaestro{};
+    bool rivales = false;
+    bool companero = false;
+    for (const std::string& linea : lineas) {
+        AjustesMaestro a;
+        rivales = Lee(linea, kRivales, a.RivalesMaestros) || rivales;
+        companero = Lee(linea, kCompanero, a.CompaneroMaestro) || companero;
+    }
+    if (!rivales) return {"no dice si los rivales son maestros"};
+    if (!companero) return {"no dice si el compañero es maestro"};
+    return {};
+}
+
+void CargaAjustesMaestro(Juego& juego)
+{
+    juego.maestro = {};
+    if (juego.carpetas.datos.empty()) return;
+    const std::string ruta = juego.carpetas.datos + kFicheroMaestro;
+    FicheroDelJugador f = LeeFicheroDelJugador(juego, ruta);
+    if (f.estado == FicheroDelJugador::Estado::Falta) return;
+    const std::vector<std::string> lineas = LineasAnsi(f.texto.ansi);
+    if (f.estado == FicheroDelJugador::Estado::Leido) {
+        juego.maestro = LeeAjustesMaestro(lineas);
+        const Lectura lectura = LecturaAjustesMaestro(lineas);
+        if (lectura.Entera()) return;
+        f.dano = lectura.dano;
+    }
+    const AjustesMaestro& m = juego.maestro;
+    AvisaRecuperacion(juego, "Los ajustes del Maestro, " + NombreDeFichero(ruta) +
+                                 ", estaban dañados: " + f.dano +
+                                 ". Quedan como se pudieron leer: rivales maestros, " +
+                                 SiNo(m.RivalesMaestros) + "; compañero maestro, " +
+                                 SiNo(m.CompaneroMaestro) + ". " + ApartaDanado(juego, ruta));
 }

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "storage/FicheroAnsi.h"
+#include "storage/Lectura.h"
+
+struct Juego;
 
 inline constexpr const char* kFicheroMaestro = "Borinda_maestro.ini";
 
@@ -17,11 +20,14 @@ struct AjustesMaestro {
 };
 
 std::vector<std::string> LineasAjustesMaestro(const AjustesMaestro& ajustes);
-// Unknown lines and values are skipped, so a damaged file reads as off.
+// Unknown lines and values are skipped, so what a damaged file lacks reads as off.
 AjustesMaestro LeeAjustesMaestro(const std::vector<std::string>& lineas);
+// Whole when both settings are there, each "Verdadero" or "Falso".
+Lectura LecturaAjustesMaestro(const std::vector<std::string>& lineas);
 
-// In the data folder; a file that cannot be written is left as it was, a
-// missing one reads as off.
+// In the data folder; a file that cannot be written is left as it was.
 void GuardaAjustesMaestro(const std::string& carpetaDatos, const AjustesMaestro& ajustes,
                           const ModoEscritura& modo);
-AjustesMaestro CargaAjustesMaestro(const std::string& carpetaDatos);
+// Into juego.maestro: a missing file reads as off; of a damaged one, what it
+// still says, and it is kept aside with a notice to the player.
+void CargaAjustesMaestro(Juego& juego);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "storage/FicheroAnsi.h"
 
@@ -41,6 +42,8 @@ struct Carpetas {
     // How the options, records and saved-game files are replaced: durable in
     // the desktop program; tests interrupt the program after a line.
     ModoEscritura escritura;
+    // What was recovered from the player's damaged files, not yet shown.
+    std::vector<std::string> recuperaciones;
 };
 
 // Settles and checks the folders, rotates the event log and writes the run's

@@ -30,20 +30,6 @@ char ByteDe(char32_t c)
     return '?';
 }
 
-void AnadeUtf8(std::string& s, char32_t c)
-{
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 bool EscribeTodo(int fd, std::string_view datos)
 {
     std::size_t hecho = 0;
@@ -117,6 +103,25 @@ void SincronizaCarpeta(const std::string& ruta)
 }
 
 }  // namespace
+
+void AnadeUtf8(std::string& s, char32_t c)
+{
+    if (c < 0x80) {
+        s += static_cast<char>(c);
+    } else if (c < 0x800) {
+        s += static_cast<char>(0xC0 | (c >> 6));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        s += static_cast<char>(0xE0 | (c >> 12));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (c >> 18));
+        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
 
 std::string Utf8ACp1252(std::string_view utf8)
 {
@@ -194,6 +199,9 @@ void EscribeFicheroAnsi(const std::string& ruta, const std::vector<std::string>&
     const std::string temporal = ruta + ".tmp";
     const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) throw ErrorBorinda(75, "Fichero", "No se puede crear " + temporal);
+    // The new file keeps the old one's permissions: a read-only file stays so.
+    struct stat anterior {};
+    if (::stat(ruta.c_str(), &anterior) == 0) ::fchmod(fd, anterior.st_mode & 07777);
     bool escrito = true;
     if (modo.trasCadaLinea) {
         std::size_t desde = 0;

@@ -11,6 +11,8 @@
 // Characters Windows-1252 cannot hold become "?".
 std::string Utf8ACp1252(std::string_view utf8);
 std::string Cp1252AUtf8(std::string_view cp1252);
+// Appends the UTF-8 bytes of one code point.
+void AnadeUtf8(std::string& s, char32_t c);
 
 // A log kept open for the run and written a line at a time: each line goes
 // to the system in one write, with no buffer of ours, so it is in the file

@@ -11,6 +11,7 @@
 #include "storage/AjustesMaestro.h"
 #include "storage/Carpetas.h"
 #include "storage/FicheroAnsi.h"
+#include "storage/FicherosDelJugador.h"
 #include "storage/NumeroImpreso.h"
 
 namespace {
@@ -46,7 +47,7 @@ std::vector<std::string> LineasOpciones(Juego& juego)
     const std::string guiones(94, '-');
     return {
         guiones,
-        "   FICHERO DE CONFIGURACION DEL BORINDA ",
+        kCabeceraFicheroOpciones,
         guiones,
         " ",
         "Versión 2025-01 Enero 2025",
@@ -110,30 +111,81 @@ void GuardaOpciones(Juego& juego)
     PunteroRaton(juego, PunteroFlecha);
 }
 
-bool LeeFicheroOpciones(Juego& juego, const std::string& ruta)
+namespace {
+
+// One options file read over the given options; a file whose keys could not
+// all be read is damaged, and keeps its text for what can be taken from it.
+FicheroDelJugador LeeSobre(Juego& juego, const std::string& ruta, OpcionesPartida& opciones)
 {
-    PunteroRaton(juego, PunteroReloj);
-    if (!ExisteFichero(juego, ruta)) {
+    FicheroDelJugador f = LeeFicheroDelJugador(juego, ruta);
+    if (f.estado == FicheroDelJugador::Estado::Falta) {
         RegistroEventos(juego, "!!! AVISO !!! " + ruta + " fichero NO encontrado.");
-        ValidaOpciones(juego);
-        PunteroRaton(juego, PunteroFlecha);
-        return false;
+    } else if (f.estado == FicheroDelJugador::Estado::Leido) {
+        const Lectura lectura = LeeOpciones(f.texto.ansi, opciones);
+        if (!lectura.Entera()) {
+            f.estado = FicheroDelJugador::Estado::Danado;
+            f.dano = lectura.dano;
+        }
     }
-    const auto bytes = LeeBytes(ruta);
-    if (bytes) LeeOpciones(*bytes, juego.opciones);
-    ValidaOpciones(juego);
-    PunteroRaton(juego, PunteroFlecha);
-    if (!bytes) throw ErrorBorinda(53, "LeeFicheroOpciones", "No se puede leer " + ruta);
-    return true;
+    return f;
 }
+
+std::string Resumen(const OpcionesPartida& o)
+{
+    const int veces = o.VecesJugadoAlMus;
+    return "jugador «" + o.NombreJugador + "», " + std::to_string(veces) +
+           (veces == 1 ? " partida empezada" : " partidas empezadas");
+}
+
+constexpr const char* kLoDemas = " y las demás vuelven a sus valores de siempre.";
+
+}  // namespace
 
 void CargaOpciones(Juego& juego)
 {
+    using Estado = FicheroDelJugador::Estado;
     Protegido(juego, "RP", [&] {
-        if (!LeeFicheroOpciones(juego, juego.carpetas.datos + kFicheroOpciones)) {
-            LeeFicheroOpciones(juego, juego.carpetas.datos + kFicheroOpcionesCopia);
+        PunteroRaton(juego, PunteroReloj);
+        const std::string principal = juego.carpetas.datos + kFicheroOpciones;
+        const std::string copia = juego.carpetas.datos + kFicheroOpcionesCopia;
+        const OpcionesPartida antes = juego.opciones;
+        OpcionesPartida& o = juego.opciones;
+        const FicheroDelJugador p = LeeSobre(juego, principal, o);
+        FicheroDelJugador c;
+        if (p.estado != Estado::Leido) {
+            o = antes;
+            c = LeeSobre(juego, copia, o);
+            if (p.estado == Estado::Danado && c.estado != Estado::Leido) {
+                // Neither is whole: what each still holds, the main file's last.
+                o = antes;
+                if (c.estado == Estado::Danado) LeeOpciones(c.texto.ansi, o);
+                LeeOpciones(p.texto.ansi, o);
+            }
         }
-        juego.maestro = CargaAjustesMaestro(juego.carpetas.datos);
+        ValidaOpciones(juego);
+        PunteroRaton(juego, PunteroFlecha);
+        const std::string nP = NombreDeFichero(principal);
+        const std::string nC = NombreDeFichero(copia);
+        const std::string tomadas =
+            ". Se han tomado las opciones que se pudieron leer (" + Resumen(o) + ")" + kLoDemas;
+        if (p.estado == Estado::Danado && c.estado == Estado::Leido) {
+            AvisaRecuperacion(juego, "El fichero de opciones " + nP + " estaba dañado: " + p.dano +
+                                         ". Se han recuperado las opciones de su copia, " + nC +
+                                         ": " + Resumen(o) + ". " + ApartaDanado(juego, principal));
+        } else if (p.estado == Estado::Danado) {
+            const std::string deLaCopia = c.estado == Estado::Falta
+                                              ? " y no hay copia"
+                                              : " y su copia, " + nC + ", también: " + c.dano;
+            std::string aviso = "El fichero de opciones " + nP + " estaba dañado: " + p.dano +
+                                deLaCopia + tomadas + " " + ApartaDanado(juego, principal);
+            if (c.estado == Estado::Danado) aviso += " " + ApartaDanado(juego, copia);
+            AvisaRecuperacion(juego, aviso);
+        } else if (c.estado == Estado::Danado) {
+            AvisaRecuperacion(juego, "No hay fichero de opciones y su copia, " + nC +
+                                         ", estaba dañada: " + c.dano + tomadas + " " +
+                                         ApartaDanado(juego, copia));
+        }
+        CargaAjustesMaestro(juego);
     });
 }
 

@@ -1,6 +1,6 @@
 // The options file and its backup in the data folder. The main file is read
 // at startup and at every match start; the backup is refreshed after every
-// write and read only when the main file is missing.
+// write and read when the main file is missing or damaged.
 #pragma once
 
 #include <string>
@@ -23,11 +23,11 @@ std::vector<std::string> LineasOpciones(Juego& juego);
 // a file that cannot be written is left as it was.
 void GuardaOpciones(Juego& juego);
 
-// Reads one options file into juego.opciones and validates them. False when
-// the file does not exist (the options are validated all the same).
-bool LeeFicheroOpciones(Juego& juego, const std::string& ruta);
-
-// The main file, or the backup when the main file is missing.
+// The main file, or the backup when the main file is missing or damaged; with
+// neither read whole, what could be read of them (the main file's over the
+// backup's) over the options held. A damaged file is kept aside and the
+// player told what was recovered from where. Then the options are validated
+// and the Maestro settings read.
 void CargaOpciones(Juego& juego);
 
 // Brings every option and the carried-over score into range.

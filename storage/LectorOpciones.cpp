@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "storage/CamposFichero.h"
@@ -72,6 +73,24 @@ const std::map<std::string, Asignacion>& ClavesOpciones()
     return claves;
 }
 
+// The options in the order the program writes them.
+constexpr const char* kOrdenEscrito[] = {
+    "LugarDeLaPartida",
+    "PiedrasPorJuego",
+    "VacasPorPartida",
+    "ReyesPitos4",
+    "TreintaYUnaReal",
+    "NivelJuego",
+    "VocesActivadas",
+    "MusicaActivada",
+    "LenguajeTaberna",
+    "VecesJugadoAlMus",
+    "NombreJugador",
+    "JugadorGlobalQueJuega(1)",
+    "JugadorGlobalQueJuega(2)",
+    "JugadorGlobalQueJuega(3)",
+};
+
 }  // namespace
 
 bool AsientosValidos(const OpcionesPartida& o)
@@ -84,17 +103,33 @@ bool AsientosValidos(const OpcionesPartida& o)
     return true;
 }
 
-bool LeeOpciones(std::string_view bytes, OpcionesPartida& opciones)
+Lectura LeeOpciones(std::string_view bytes, OpcionesPartida& opciones)
 {
     const auto& claves = ClavesOpciones();
+    std::set<std::string> leidas;
+    bool algunaClave = false;
     for (const std::string& campo : CamposDelimitados(bytes)) {
         const auto par = SeparaClave(campo, kTopeValorOpciones);
         if (!par) continue;
         // Date and time are taken and not used.
-        if (MismaClaveSinMayusculas(par->clave, "Fecha") || par->clave == "Hora") continue;
+        if (MismaClaveSinMayusculas(par->clave, "Fecha") || par->clave == "Hora") {
+            algunaClave = true;
+            continue;
+        }
         const auto it = claves.find(par->clave);
         if (it == claves.end()) continue;
-        if (!it->second(opciones, par->valor)) return false;
+        algunaClave = true;
+        if (!it->second(opciones, par->valor)) {
+            return {"se detuvo en «" + Cp1252AUtf8(campo.substr(0, kTopeValorOpciones)) +
+                    "», un número que no cabe"};
+        }
+        leidas.insert(par->clave);
     }
-    return true;
+    if (!algunaClave) return {"no tiene ninguna opción"};
+    if (bytes.find(kCabeceraFicheroOpciones) != std::string_view::npos) {
+        for (const char* clave : kOrdenEscrito)
+            if (!leidas.contains(clave)) return {std::string("se acaba antes de ") + clave};
+        if (!bytes.ends_with('\n')) return {"se acaba a mitad de su última línea"};
+    }
+    return {};
 }

@@ -114,24 +114,25 @@ const std::map<std::string, Asignacion>& ClavesPartida()
     return claves;
 }
 
-// The graph numbers that follow "DatosGraficas"; false when they run out or
-// one does not convert.
-bool LeeGrafica(const std::vector<std::string>& campos, std::size_t& i, DatosPartida& d)
+// The graph numbers that follow "DatosGraficas"; the damage when they run out
+// or one does not convert.
+Lectura LeeGrafica(const std::vector<std::string>& campos, std::size_t& i, DatosPartida& d)
 {
-    for (auto& punto : d.grafica) {
-        if (i + 3 > campos.size()) return false;
+    for (std::size_t n = 0; n < d.grafica.size(); ++n) {
+        PuntoGuardado& punto = d.grafica[n];
+        const Lectura cortada{"se acaba en el punto " + std::to_string(n) + " de sus " +
+                              std::to_string(kPuntosGuardados) + " de gráficas"};
+        if (i + 3 > campos.size()) return cortada;
         const auto nosotros = Entero16DeCampo(campos[i]);
-        if (!nosotros) return false;
-        punto.piedrasNosotros = *nosotros;
         const auto ellos = Entero16DeCampo(campos[i + 1]);
-        if (!ellos) return false;
-        punto.piedrasEllos = *ellos;
         const auto puntos = Entero32DeCampo(campos[i + 2]);
-        if (!puntos) return false;
-        punto.puntos = *puntos;
+        if (!nosotros || !ellos || !puntos) {
+            return {"el punto " + std::to_string(n) + " de sus gráficas no es un número que quepa"};
+        }
+        punto = {*nosotros, *ellos, *puntos};
         i += 3;
     }
-    return true;
+    return {};
 }
 
 std::int16_t EnRango(std::int16_t valor, std::int16_t minimo, std::int16_t maximo)
@@ -218,21 +219,27 @@ std::vector<std::string> LineasPartida(const DatosPartida& d, const std::string&
     return l;
 }
 
-bool LeePartidaDeBytes(std::string_view bytes, DatosPartida& datos)
+Lectura LeePartidaDeBytes(std::string_view bytes, DatosPartida& datos)
 {
     const auto& claves = ClavesPartida();
     const std::vector<std::string> campos = CamposDelimitados(bytes);
-    bool completa = true;
-    for (std::size_t i = 0; i < campos.size() && completa;) {
-        const auto par = SeparaClave(campos[i++], kTopeValorPartida);
+    Lectura lectura{"se acaba antes de sus gráficas"};
+    for (std::size_t i = 0; i < campos.size();) {
+        const std::string& campo = campos[i++];
+        const auto par = SeparaClave(campo, kTopeValorPartida);
         if (!par) continue;
         if (par->clave == "DatosGraficas") {
-            completa = LeeGrafica(campos, i, datos);
-            continue;
+            lectura = LeeGrafica(campos, i, datos);
+            break;
         }
         const auto it = claves.find(par->clave);
-        if (it != claves.end()) completa = it->second(datos, par->valor);
+        if (it != claves.end() && !it->second(datos, par->valor)) {
+            lectura = {"se detuvo en «" + Cp1252AUtf8(campo) + "», un número que no cabe"};
+            break;
+        }
     }
+    if (lectura.Entera() && !bytes.ends_with('\n'))
+        lectura = {"se acaba a mitad de su última línea"};
     CorrigeDatosCargados(datos);
-    return completa;
+    return lectura;
 }

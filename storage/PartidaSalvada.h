@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "storage/Lectura.h"
 #include "storage/OpcionesPartida.h"
 
 inline constexpr int kPuntosGuardados = 256;
@@ -62,5 +63,7 @@ std::vector<std::string> LineasPartida(const DatosPartida& datos, const std::str
 // Pure reader: applies every known key of the bytes to datos (values cut to 16
 // characters; "DatosGraficas" is followed by the 768 graph numbers); a missing
 // key keeps its value. The score, mano and graph pointers are then brought
-// into range, also after a failure. False when a value did not convert.
-bool LeePartidaDeBytes(std::string_view bytes, DatosPartida& datos);
+// into range, also after a failure. Whole only when it reads through the
+// graph, the last thing the program writes, to a line end: a value that does
+// not convert, a file cut anywhere or one that is no saved match is not.
+Lectura LeePartidaDeBytes(std::string_view bytes, DatosPartida& datos);

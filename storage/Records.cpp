@@ -6,7 +6,6 @@
 #include <string>
 
 #include "base/Errores.h"
-#include "base/EsperaCajas.h"
 #include "base/Formato.h"
 #include "base/Juego.h"
 #include "base/Pausa.h"
@@ -14,6 +13,7 @@
 #include "rules/Tanteo.h"
 #include "storage/Carpetas.h"
 #include "storage/FicheroAnsi.h"
+#include "storage/FicherosDelJugador.h"
 #include "storage/TablaRecords.h"
 
 namespace {
@@ -75,20 +75,28 @@ void PonFilaActual(Juego& juego)
 void LeeRecords(Juego& juego)
 {
     const std::string ruta = RutaRecords(juego);
-    if (juego.carpetas.datos.empty() || !ExisteFichero(juego, ruta)) {
+    FicheroDelJugador f;
+    if (!juego.carpetas.datos.empty()) f = LeeFicheroDelJugador(juego, ruta);
+    if (f.estado == FicheroDelJugador::Estado::Falta) {
         TablaNuevaGuardada(juego);
         return;
     }
     PunteroRaton(juego, PunteroReloj);
-    const auto bytes = LeeBytes(ruta);
-    const bool leido = bytes && LeeRecordsDeBytes(*bytes, juego.records.TablaRecords);
+    if (f.estado == FicheroDelJugador::Estado::Leido) {
+        TablaDeRecords leida = juego.records.TablaRecords;
+        const Lectura lectura = LeeRecordsDeBytes(f.texto.ansi, leida);
+        if (lectura.Entera()) juego.records.TablaRecords = leida;
+        f.dano = lectura.dano;
+    }
     juego.plataforma.sistema.ProcesaEventos();
     PunteroRaton(juego, PunteroFlecha);
-    if (!leido) {
-        EsperaAviso(juego, TipoMensaje::Atencion, "Se ha creado una nueva tabla de récords");
-        RegistroEventos(juego, "*** ERROR ***  Se ha creado una nueva tabla de récords");
-        TablaNuevaGuardada(juego);
-    }
+    if (f.dano.empty()) return;
+    RegistroEventos(juego, "*** ERROR ***  Se ha creado una nueva tabla de récords");
+    // Kept aside before the new table takes its name.
+    AvisaRecuperacion(juego, "Se ha creado una nueva tabla de récords: la que había, " +
+                                 NombreDeFichero(ruta) + ", estaba dañada: " + f.dano + ". " +
+                                 ApartaDanado(juego, ruta));
+    TablaNuevaGuardada(juego);
 }
 
 void GuardaRecords(Juego& juego)

@@ -22,7 +22,8 @@ std::string NivelDeLaFila(const Juego& juego);
 void PonFilaActual(Juego& juego);
 
 // Reads the file into the table; a missing file gives the default table, a
-// damaged one the default table and a notice. Either is saved at once.
+// damaged one is kept aside and gives the default table and a notice for the
+// player. Either new table is saved at once.
 void LeeRecords(Juego& juego);
 
 // Scores the human, enters the result in row 14, sorts and saves the table.

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <vector>
 
 #include "base/Errores.h"
 #include "base/EsperaCajas.h"
@@ -15,6 +16,7 @@
 #include "rules/Tanteo.h"
 #include "storage/Carpetas.h"
 #include "storage/FicheroAnsi.h"
+#include "storage/FicherosDelJugador.h"
 #include "storage/PartidaSalvada.h"
 
 namespace fs = std::filesystem;
@@ -106,27 +108,87 @@ void GuardaPartida(Juego& juego)
     }
 }
 
-void LeePartida(Juego& juego)
+bool LeePartida(Juego& juego)
 {
+    using Estado = FicheroDelJugador::Estado;
     PunteroRaton(juego, PunteroReloj);
     juego.mus.MusCorrido = true;
     std::string& cargada = juego.partidasSalvadas.PartidaCargada;
     const std::string ruta = juego.carpetas.partidas + cargada;
-    const auto bytes = cargada.empty() ? std::nullopt : LeeBytes(ruta);
-    if (!bytes) {
+    FicheroDelJugador f = cargada.empty() ? FicheroDelJugador{} : LeeFicheroDelJugador(juego, ruta);
+    if (f.estado == Estado::Falta) {
         EsperaAviso(juego, TipoMensaje::Cruz,
                     "No se ha podido cargar la partida, se inicia una nueva");
         Historial(juego, "*** ERROR ***   No pudo abrir el fichero = " + ruta);
         cargada.clear();
         PunteroRaton(juego, PunteroFlecha);
-        return;
+        return true;
     }
-    juego.mus.MusCorrido = false;
     // Keys the file lacks keep the values the game holds now.
     DatosPartida datos = DatosDelJuego(juego);
-    LeePartidaDeBytes(*bytes, datos);
-    PonDatosEnElJuego(juego, datos);
+    if (f.estado == Estado::Leido) {
+        const Lectura lectura = LeePartidaDeBytes(f.texto.ansi, datos);
+        if (!lectura.Entera()) {
+            f.estado = Estado::Danado;
+            f.dano = lectura.dano;
+        }
+    }
     PunteroRaton(juego, PunteroFlecha);
+    if (f.estado == Estado::Danado) {
+        const std::string aviso = "La partida salvada " + cargada + " está dañada: " + f.dano +
+                                  ". No se puede continuar, y el fichero se conserva tal cual.";
+        RegistroEventos(juego, "!!! AVISO !!! " + aviso);
+        EsperaAviso(juego, TipoMensaje::Atencion, aviso);
+        cargada.clear();
+        return false;
+    }
+    juego.mus.MusCorrido = false;
+    // The name is the player's own now, whoever played the saved match.
+    datos.opciones.NombreJugador = juego.opciones.NombreJugador;
+    PonDatosEnElJuego(juego, datos);
+    return true;
+}
+
+void RecuperaPartidasInterrumpidas(Juego& juego)
+{
+    const std::string evento(kEvento);
+    // Gathered first: the folder changes as they are renamed or removed.
+    std::vector<fs::path> temporales;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(juego.carpetas.partidas, ec)) {
+        if (e.path().filename().string().ends_with(".sav.tmp") && e.is_regular_file(ec))
+            temporales.push_back(e.path());
+    }
+    for (const fs::path& temporal : temporales) {
+        const std::string nombre = temporal.filename().string();
+        const fs::path destino = temporal.parent_path() / temporal.stem();
+        const std::string nombreDestino = destino.filename().string();
+        const FicheroDelJugador f = LeeFicheroDelJugador(juego, temporal.string());
+        DatosPartida d;
+        const Lectura lectura = f.estado == FicheroDelJugador::Estado::Leido
+                                    ? LeePartidaDeBytes(f.texto.ansi, d)
+                                    : Lectura{f.dano};
+        std::error_code fecha;
+        const bool masNueva =
+            !fs::exists(destino, fecha) ||
+            fs::last_write_time(temporal, fecha) > fs::last_write_time(destino, fecha);
+        std::error_code cambio;
+        if (lectura.Entera() && masNueva) {
+            fs::rename(temporal, destino, cambio);
+            RegistroEventos(
+                juego, cambio
+                           ? evento + "No se ha podido recuperar " + nombreDestino + " de " + nombre
+                           : evento + "Recuperada la partida salvada " + nombreDestino +
+                                 ": el programa se cortó antes de darle su nombre");
+            continue;
+        }
+        fs::remove(temporal, cambio);
+        const std::string porque = lectura.Entera()
+                                       ? "más antiguo que " + nombreDestino
+                                       : "una partida a medio salvar (" + lectura.dano + ")";
+        RegistroEventos(juego, (cambio ? evento + "No se ha podido borrar " : evento + "Borrado ") +
+                                   nombre + ", " + porque);
+    }
 }
 
 void PideSalvarAlTerminar(Juego& juego)

@@ -16,9 +16,16 @@ void PonDatosEnElJuego(Juego& juego, const DatosPartida& datos);
 // could not be saved.
 void GuardaPartida(Juego& juego);
 
-// Reads the file PartidaCargada into the match state, mus corrido off; a
-// missing file leaves the state as it is, mus corrido on, and no loaded match.
-void LeePartida(Juego& juego);
+// Reads the file PartidaCargada into the match state, mus corrido off, the
+// player's name left as the options have it; a missing file leaves the state
+// as it is, mus corrido on, and no loaded match. A damaged file is refused
+// with a box and kept as it is: false then, and there is nothing to play.
+bool LeePartida(Juego& juego);
+
+// At startup: a save cut short between its writing and its rename leaves
+// "<name>.sav.tmp". A whole one, newer than any "<name>.sav", takes that
+// name; any other is removed. Both are logged.
+void RecuperaPartidasInterrumpidas(Juego& juego);
 
 // Asks whether to save at the end of the count and quit; arranges it on yes.
 void PideSalvarAlTerminar(Juego& juego);

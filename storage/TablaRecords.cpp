@@ -56,17 +56,23 @@ std::vector<std::string> LineasRecords(const TablaDeRecords& tabla)
     return lineas;
 }
 
-bool LeeRecordsDeBytes(std::string_view bytes, TablaDeRecords& tabla)
+Lectura LeeRecordsDeBytes(std::string_view bytes, TablaDeRecords& tabla)
 {
     int fila = 0;
+    int filasConPuntos = 0;
+    bool algunaClave = false;
+    const auto noCabe = [](const std::string& campo) {
+        return Lectura{"se detuvo en «" + Cp1252AUtf8(campo) + "», un número que no cabe"};
+    };
     for (const std::string& campo : CamposDelimitados(bytes)) {
         const auto par = SeparaClave(campo, kTopeValorRecords);
         if (par) {
             const std::string& clave = par->clave;
             FilaRecord& f = tabla[static_cast<std::size_t>(fila)];
+            bool conocida = true;
             if (clave == "Posicion") {
                 const auto n = Entero16DeCampo(par->valor);
-                if (!n) return false;
+                if (!n) return noCabe(campo);
                 fila = *n;
             } else if (clave == "NombreJugadorHumano") {
                 f.nombre = Cp1252AUtf8(par->valor);
@@ -80,13 +86,26 @@ bool LeeRecordsDeBytes(std::string_view bytes, TablaDeRecords& tabla)
                 f.nivel = Cp1252AUtf8(par->valor);
             } else if (clave == "Puntos") {
                 const auto n = Entero32DeCampo(par->valor);
-                if (!n) return false;
+                if (!n) return noCabe(campo);
                 f.puntos = *n;
+                ++filasConPuntos;
+            } else {
+                conocida = false;
             }
+            algunaClave = algunaClave || conocida;
         }
         if (fila < 0 || fila > kFilaOculta) fila = kFilaOculta;
     }
-    return true;
+    if (!algunaClave) return {"no tiene ninguna fila de récords"};
+    const std::size_t inicio = bytes.find_first_not_of(" \t\r\n");
+    if (inicio != std::string_view::npos && bytes.substr(inicio).starts_with("[RECORDS]")) {
+        if (filasConPuntos < kFilasVisibles) {
+            return {"se acaba tras " + std::to_string(filasConPuntos) + " de sus " +
+                    std::to_string(kFilasVisibles) + " filas"};
+        }
+        if (!bytes.ends_with('\n')) return {"se acaba a mitad de su última línea"};
+    }
+    return {};
 }
 
 int OrdenaRecords(TablaDeRecords& tabla, int filaSeguida)

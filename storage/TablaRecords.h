@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "storage/Lectura.h"
+
 inline constexpr const char* kFicheroRecords = "Borinda_v2025_LosMejores.txt";
 inline constexpr int kFilasVisibles = 15;  // rows 0..14 are shown and saved
 inline constexpr int kFilaOculta = 15;     // catches out-of-range positions on reading
@@ -56,8 +58,10 @@ std::vector<std::string> LineasRecords(const TablaDeRecords& tabla);
 
 // Pure reader: fills the rows named by the "Posicion=" lines (row 0 until the
 // first one; a position outside 0..15 goes to row 15), cutting every value to
-// 16 characters. False when a number does not convert; what was read stays.
-bool LeeRecordsDeBytes(std::string_view bytes, TablaDeRecords& tabla);
+// 16 characters. Not whole when a number does not convert (what was read
+// stays), when no key is known, or when a file that begins "[RECORDS]" holds
+// fewer than the 15 rows the program writes or ends inside a line.
+Lectura LeeRecordsDeBytes(std::string_view bytes, TablaDeRecords& tabla);
 
 // Sorts rows 0..14 by points, highest first, never letting a row pass an
 // equal one above it; returns where the row at filaSeguida ended.

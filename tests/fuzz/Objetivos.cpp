@@ -13,6 +13,7 @@
 #include "storage/FicheroOpciones.h"
 #include "storage/PartidaSalvada.h"
 #include "storage/TablaRecords.h"
+#include "storage/TextoDeFichero.h"
 
 namespace {
 
@@ -23,9 +24,11 @@ void Exige(bool condicion, const char* que)
     std::abort();
 }
 
-std::string_view Vista(const std::uint8_t* datos, std::size_t tamano)
+// The bytes as the game hands them to a reader: turned into Windows-1252 text
+// from whatever encoding they say they are in.
+std::string Vista(const std::uint8_t* datos, std::size_t tamano)
 {
-    return {reinterpret_cast<const char*>(datos), tamano};
+    return TextoDeBytes({reinterpret_cast<const char*>(datos), tamano}).ansi;
 }
 
 // A game with no folders: nothing a target does touches the disk.

@@ -23,7 +23,7 @@ const std::set<std::string> kSueltos = {
     "storage/NumeroImpreso",     "storage/LectorOpciones", "storage/OpcionesPartida",
     "storage/TablaRecords",      "storage/PartidaSalvada", "presentation/TablaFrases",
     "presentation/TablaEfectos", "presentation/Clips",     "presentation/Frases",
-    "rules/TiposSena",
+    "rules/TiposSena",           "storage/Lectura",        "storage/TextoDeFichero",
 };
 
 // The seam: the platform and its roles, under everything; base/ waits, draws

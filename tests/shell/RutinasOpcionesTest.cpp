@@ -299,7 +299,9 @@ TEST(AjustesMaestro, UnFicheroRaroOFaltanteSeLeeApagado)
     const AjustesMaestro a = LeeAjustesMaestro({"CompaneroMaestro=Verdadero"});
     EXPECT_TRUE(a.CompaneroMaestro);
     EXPECT_FALSE(a.RivalesMaestros);
-    EXPECT_FALSE(CargaAjustesMaestro("/no/existe/").Alguno());
+    // Read as far as it goes, but not whole: the player hears of it.
+    EXPECT_EQ(LecturaAjustesMaestro({"CompaneroMaestro=Verdadero"}).dano,
+              "no dice si los rivales son maestros");
 }
 
 TEST(PantallaOpciones, LaAyudaVaPorSuGancho)

@@ -173,29 +173,35 @@ TEST_F(VentanaCargaConPartida, UnaPartidaNuevaCierraLaVentanaYNoBorraNada)
     EXPECT_EQ(ListaPartidas(j).size(), 1u);
 }
 
-TEST_F(VentanaCargaConPartida, UnaPartidaQueFaltaOEstaDanadaSeJuegaIgual)
+TEST_F(VentanaCargaConPartida, UnaPartidaQueFaltaSeJuegaNuevaYUnaDanadaNoSeJuegaNiSeBorra)
 {
     struct Caso {
         std::string nombre;
         bool existe;
         std::string texto;
+        bool seJuega;
     };
     const std::vector<Caso> casos = {
-        {"Mus-2025-01-05_0.sav", false, ""},
-        {"Mus-2025-01-05_1.sav", true, "PiedrasHumano= 12 \r\nVacasHumano=muchas\r\nMano= 2 \r\n"},
+        {"Mus-2025-01-05_0.sav", false, "", true},
+        {"Mus-2025-01-05_1.sav", true, "PiedrasHumano= 12 \r\nVacasHumano=muchas\r\nMano= 2 \r\n",
+         false},
     };
     for (const Caso& c : casos) {
         if (c.existe) Salva(c.nombre, c.texto);
-        std::array<std::int16_t, 2> piedras{-1, -1};
-        j.servicios.PreparaVentanaMesa = [&](Juego& juego) { piedras = juego.tanteo.Piedras; };
+        bool jugada = false;
+        j.servicios.PreparaVentanaMesa = [&](Juego&) { jugada = true; };
         ClicA(300, [&] { OrdenCargarPartida(j, vista, c.nombre); });
         AbreVentanaCarga(j, vista);
-        EXPECT_EQ(piedras[0], c.existe ? 12 : 0) << c.nombre;
+        EXPECT_EQ(jugada, c.seJuega) << c.nombre;
         EXPECT_FALSE(j.partida.PartidaEnMarcha) << c.nombre;
-        EXPECT_FALSE(fs::exists(j.carpetas.partidas + c.nombre)) << c.nombre;
+        EXPECT_EQ(fs::exists(j.carpetas.partidas + c.nombre), c.existe) << c.nombre;
     }
-    EXPECT_EQ(mesa.plataforma.Cajas().Avisos().front().texto,
-              "No se ha podido cargar la partida, se inicia una nueva");
+    const auto& avisos = mesa.plataforma.Cajas().Avisos();
+    ASSERT_FALSE(avisos.empty());
+    EXPECT_EQ(avisos.front().texto, "No se ha podido cargar la partida, se inicia una nueva");
+    EXPECT_EQ(avisos.back().texto,
+              "La partida salvada Mus-2025-01-05_1.sav está dañada: se acaba antes de sus "
+              "gráficas. No se puede continuar, y el fichero se conserva tal cual.");
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ std::optional<std::int32_t> VecesEnOpcionesEnteras(const std::string& bytes)
     const auto lineas = LineasAnsi(bytes);
     OpcionesPartida o;
     if (lineas.size() != 44 || !bytes.ends_with("\r\n") ||
-        !lineas.back().starts_with("JugadorGlobalQueJuega(3)=") || !LeeOpciones(bytes, o))
+        !lineas.back().starts_with("JugadorGlobalQueJuega(3)=") || !LeeOpciones(bytes, o).Entera())
         return std::nullopt;
     return o.VecesJugadoAlMus;
 }
@@ -45,7 +45,7 @@ std::optional<std::int32_t> VecesEnOpcionesEnteras(const std::string& bytes)
 bool RecordsEnteros(const std::string& bytes)
 {
     TablaDeRecords tabla;
-    return LeeRecordsDeBytes(bytes, tabla) && BytesDe(LineasRecords(tabla)) == bytes;
+    return LeeRecordsDeBytes(bytes, tabla).Entera() && BytesDe(LineasRecords(tabla)) == bytes;
 }
 
 bool MaestroEntero(const std::string& bytes)

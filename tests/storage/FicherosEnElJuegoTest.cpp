@@ -14,6 +14,7 @@
 #include "shell/Salida.h"
 #include "shell/VentanaCarga.h"
 #include "storage/FicheroOpciones.h"
+#include "storage/FicherosDelJugador.h"
 #include "storage/PartidaSalvada.h"
 #include "storage/Records.h"
 #include "storage/SalvarYCargar.h"
@@ -83,14 +84,16 @@ TEST(RecordsEnElJuego, UnFicheroDanadoDaUnaTablaNuevaConAviso)
     Juego& j = mesa.juego;
     Escribe(j.carpetas.datos + kFicheroRecords, "[RECORDS]\r\nPosicion= 0 \r\nPuntos= 9e99 \r\n");
     LeeRecords(j);
+    MuestraRecuperaciones(j);
     ASSERT_FALSE(mesa.plataforma.Cajas().Avisos().empty());
-    EXPECT_EQ(mesa.plataforma.Cajas().Avisos().back().texto,
-              "Se ha creado una nueva tabla de récords");
+    EXPECT_TRUE(mesa.plataforma.Cajas().Avisos().back().texto.starts_with(
+        "Se ha creado una nueva tabla de récords"));
     EXPECT_TRUE(Contiene(mesa.Lineas(kFicheroEventos),
                          "*** ERROR ***  Se ha creado una nueva tabla de récords"));
     EXPECT_EQ(j.records.TablaRecords[0].nombre, "Jugador 0");
     TablaDeRecords guardada;
-    EXPECT_TRUE(LeeRecordsDeBytes(*LeeBytes(j.carpetas.datos + kFicheroRecords), guardada));
+    EXPECT_TRUE(
+        LeeRecordsDeBytes(*LeeBytes(j.carpetas.datos + kFicheroRecords), guardada).Entera());
     EXPECT_EQ(guardada[0].puntos, 4500);
 }
 
@@ -144,8 +147,9 @@ TEST(PartidaEnElJuego, SeSalvaYSeLeeConSuTanteoManoEstadisticasYGraficas)
     ReiniciaPartida(j);
     j.graficas = GraficasPartida{};
     j.opciones = OpcionesPartida{};
+    j.opciones.NombreJugador = "Ane";
     j.partidasSalvadas.PartidaCargada = nombre;
-    LeePartida(j);
+    EXPECT_TRUE(LeePartida(j));
     EXPECT_FALSE(j.mus.MusCorrido);
     EXPECT_EQ(j.tanteo.Vacas, (std::array<std::int16_t, 2>{0, 1}));
     EXPECT_EQ(j.tanteo.Juegos, (std::array<std::int16_t, 2>{2, 0}));
@@ -155,7 +159,7 @@ TEST(PartidaEnElJuego, SeSalvaYSeLeeConSuTanteoManoEstadisticasYGraficas)
     EXPECT_EQ(j.graficas.PunteroGraficaPuntos, 9);
     EXPECT_EQ(j.graficas.GraficaPuntos[9], 1234);
     EXPECT_EQ(j.graficas.GraficaPiedras[9][0], 14);
-    EXPECT_EQ(j.opciones.NombreJugador, "Jugadora de Getx");  // 16 characters
+    EXPECT_EQ(j.opciones.NombreJugador, "Ane");  // the player's, not the saved match's
 
     // A missing file: a notice, mus corrido on, nothing loaded.
     j.partidasSalvadas.PartidaCargada = "Mus-2025-01-04_0.sav";

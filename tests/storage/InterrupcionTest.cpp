@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +15,8 @@
 
 #include "ComunPruebas.h"
 #include "rules/Tanteo.h"
+#include "shell/Arranque.h"
+#include "shell/VentanaCarga.h"
 #include "storage/FicheroOpciones.h"
 #include "storage/PartidaSalvada.h"
 #include "storage/Records.h"
@@ -58,14 +61,14 @@ bool LoAceptaSuLector(const std::string& ruta, const std::string& bytes)
     const std::string nombre = fs::path(ruta).filename().string();
     if (nombre == kFicheroRecords) {
         TablaDeRecords t;
-        return LeeRecordsDeBytes(bytes, t);
+        return LeeRecordsDeBytes(bytes, t).Entera();
     }
     if (nombre.ends_with(".sav")) {
         DatosPartida d;
-        return LeePartidaDeBytes(bytes, d);
+        return LeePartidaDeBytes(bytes, d).Entera();
     }
     OpcionesPartida o;
-    return LeeOpciones(bytes, o);
+    return LeeOpciones(bytes, o).Entera();
 }
 
 // Runs escribe in a child that kills itself after line n (none: never).
@@ -158,4 +161,45 @@ TEST(Interrupcion, PartidaSalvada)
     j.tanteo.Piedras = {12, 7};
     const auto r = InterrumpeEnCadaLinea(j, [&] { GuardaPartida(j); });
     EXPECT_EQ(r.lineas, 43 + 768u);
+}
+
+TEST(Interrupcion, UnaPartidaCortadaAntesDeSuNombreSeRecuperaAlArrancar)
+{
+    MesaDePrueba mesa;
+    Juego& j = mesa.juego;
+    fs::create_directories(j.carpetas.partidas);
+    j.tanteo.Piedras = {12, 7};
+    // Killed after its last line, before the rename: only the temporary is left.
+    ASSERT_TRUE(MuereTrasLinea(j, 43 + 768 - 1, [&] { GuardaPartida(j); }));
+    const std::string sav = j.carpetas.partidas + "Mus-2025-01-05_0.sav";
+    ASSERT_FALSE(fs::exists(sav));
+    const std::string entera = LeeBytes(sav + ".tmp").value();
+    // One cut half-way, and one whole but older than the match saved under its name.
+    const std::string otra = j.carpetas.partidas + "Mus-2025-01-05_1.sav";
+    std::ofstream(otra + ".tmp", std::ios::binary) << entera.substr(0, entera.size() / 2);
+    const std::string vieja = j.carpetas.partidas + "Mus-2025-01-04_0.sav";
+    std::ofstream(vieja, std::ios::binary) << entera;
+    std::ofstream(vieja + ".tmp", std::ios::binary) << entera;
+    fs::last_write_time(vieja + ".tmp", fs::last_write_time(vieja) - std::chrono::hours(1));
+
+    IniciaEstado(j);
+    CargaDatosDeArranque(j);
+    EXPECT_EQ(ListaPartidas(j),
+              (std::vector<std::string>{"Mus-2025-01-04_0.sav", "Mus-2025-01-05_0.sav"}));
+    for (const auto& e : fs::directory_iterator(j.carpetas.partidas))
+        EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+    const std::string eventos = Cp1252AUtf8(LeeBytes(j.carpetas.datos + kFicheroEventos).value());
+    EXPECT_NE(eventos.find("--- Evento ---  Recuperada la partida salvada Mus-2025-01-05_0.sav"),
+              std::string::npos);
+    EXPECT_NE(eventos.find("--- Evento ---  Borrado Mus-2025-01-05_1.sav.tmp, una partida a "
+                           "medio salvar (se acaba en el punto "),
+              std::string::npos);
+    EXPECT_NE(
+        eventos.find("Borrado Mus-2025-01-04_0.sav.tmp, más antiguo que Mus-2025-01-04_0.sav"),
+        std::string::npos);
+
+    j.partidasSalvadas.PartidaCargada = "Mus-2025-01-05_0.sav";
+    EXPECT_TRUE(LeePartida(j));
+    EXPECT_EQ(j.tanteo.Piedras, (std::array<std::int16_t, 2>{12, 7}));
+    EXPECT_TRUE(mesa.plataforma.Cajas().Avisos().empty());
 }

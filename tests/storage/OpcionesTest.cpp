@@ -90,7 +90,7 @@ TEST_F(Opciones, LoQueSeGuardaSeLeeIgual)
     GuardaOpciones(mesa.juego);
     const OpcionesPartida guardadas = mesa.juego.opciones;
     mesa.juego.opciones = OpcionesPartida{};
-    EXPECT_TRUE(LeeFicheroOpciones(mesa.juego, Ruta(kFicheroOpciones)));
+    EXPECT_TRUE(LeeOpciones(*LeeBytes(Ruta(kFicheroOpciones)), mesa.juego.opciones).Entera());
     EXPECT_TRUE(mesa.juego.opciones == guardadas);
 }
 
@@ -197,7 +197,7 @@ TEST_F(Opciones, CasosDelLector)
         Juego& j = mesa.juego;
         const OpcionesPartida antes = j.opciones;
         Escribe(kFicheroOpciones, "Fecha=5-Ene-2025\r\n" + caso.contenido);
-        EXPECT_TRUE(LeeFicheroOpciones(j, Ruta(kFicheroOpciones)));
+        CargaOpciones(j);
         caso.comprueba(j.opciones);
         j.opciones = antes;
     }

@@ -84,7 +84,7 @@ TEST(PartidaSalvada, SeEscribeByteAByteYSeLeeIgual)
               LeeBytes(std::string(BORINDA_DATOS_PRUEBA) + "/partida_esperada.sav").value_or(""));
 
     DatosPartida leida;
-    EXPECT_TRUE(LeePartidaDeBytes(bytes, leida));
+    EXPECT_TRUE(LeePartidaDeBytes(bytes, leida).Entera());
     ExpectIguales(leida, d);
     EXPECT_EQ(leida.grafica[255].puntos, 250000);
 }
@@ -98,36 +98,42 @@ TEST(PartidaSalvada, CasosDelLector)
 
     DatosPartida d = PartidaDePrueba();
     // A name of 20 characters comes back as 16; three cows come back as two.
-    EXPECT_TRUE(Lee("NombreJugador=ABCDEFGHIJKLMNOPQRST\r\nVacasHumano= 3 \r\n", d));
+    // Without its graph, the last thing written, it is no whole saved match.
+    EXPECT_EQ(Lee("NombreJugador=ABCDEFGHIJKLMNOPQRST\r\nVacasHumano= 3 \r\n", d).dano,
+              "se acaba antes de sus gráficas");
     EXPECT_EQ(d.opciones.NombreJugador, "ABCDEFGHIJKLMNOP");
     EXPECT_EQ(d.vacas[0], 2);
 
     // Stones above the game's stones become one short of a game; negatives, 0.
     d = PartidaDePrueba();
-    EXPECT_TRUE(
-        Lee("PiedrasPorJuego= 30 \r\nPiedrasHumano= 31 \r\nPiedrasMaquina=-3\r\n"
-            "JuegosMaquina= 7 \r\nMano= 9 \r\nPunteroGraficaPuntos= 300 \r\n",
-            d));
+    Lee("PiedrasPorJuego= 30 \r\nPiedrasHumano= 31 \r\nPiedrasMaquina=-3\r\n"
+        "JuegosMaquina= 7 \r\nMano= 9 \r\nPunteroGraficaPuntos= 300 \r\n",
+        d);
     EXPECT_EQ(d.piedras[0], 29);
     EXPECT_EQ(d.piedras[1], 0);
     EXPECT_EQ(d.juegos[1], 2);
     EXPECT_EQ(d.mano, 3);
     EXPECT_EQ(d.PunteroGraficaPuntos, 1);
     // The options are taken as they are: the match start validates them.
-    EXPECT_TRUE(Lee("VacasPorPartida= 9 \r\n", d));
+    Lee("VacasPorPartida= 9 \r\n", d);
     EXPECT_EQ(d.opciones.VacasPorPartida, 9);
 
     // A file cut inside the graph stops with a failure and keeps what it read.
     d = DatosPartida{};
     const std::string cortado = base.substr(0, base.size() - 300);
-    EXPECT_FALSE(Lee(cortado, d));
+    EXPECT_TRUE(Lee(cortado, d).dano.starts_with("se acaba en el punto ")) << Lee(cortado, d).dano;
     EXPECT_EQ(d.piedras[0], 17);
     EXPECT_EQ(d.grafica[200].puntos, 195000);
 
     // A value that does not convert stops the reading there.
     d = DatosPartida{};
-    EXPECT_FALSE(Lee("VacasHumano= 1 \r\nMano= 99999 \r\nVacasMaquina= 1 \r\n", d));
+    EXPECT_EQ(Lee("VacasHumano= 1 \r\nMano= 99999 \r\nVacasMaquina= 1 \r\n", d).dano,
+              "se detuvo en «Mano= 99999 », un número que no cabe");
     EXPECT_EQ(d.vacas, (std::array<std::int16_t, 2>{1, 0}));
+
+    // The whole file but for its last line end: its last number may be cut.
+    d = DatosPartida{};
+    EXPECT_EQ(Lee(base.substr(0, base.size() - 2), d).dano, "se acaba a mitad de su última línea");
 }
 
 TEST(PartidaSalvada, NombresDelDiaYListaEnOrdenDeNombre)

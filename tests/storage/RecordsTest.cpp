@@ -47,7 +47,7 @@ TEST(Records, LaTablaPorDefectoSeEscribeByteAByteYSeLeeIgual)
     EXPECT_EQ(bytes, Fixture("records_defecto.txt"));
 
     TablaDeRecords leida;
-    ASSERT_TRUE(LeeRecordsDeBytes(bytes, leida));
+    ASSERT_TRUE(LeeRecordsDeBytes(bytes, leida).Entera());
     for (int fila = 0; fila < kFilasVisibles; ++fila) {
         EXPECT_EQ(leida[fila].nombre, defecto[fila].nombre);
         EXPECT_EQ(leida[fila].fecha, "1 - 1 - 2023");
@@ -61,38 +61,40 @@ TEST(Records, CasosDelLector)
 {
     TablaDeRecords t;
     // A name of 20 characters comes back as its first 16.
-    ASSERT_TRUE(
-        LeeRecordsDeBytes("Posicion= 3 \r\nNombreJugadorHumano=ABCDEFGHIJKLMNOPQRST\r\n", t));
+    ASSERT_TRUE(LeeRecordsDeBytes("Posicion= 3 \r\nNombreJugadorHumano=ABCDEFGHIJKLMNOPQRST\r\n", t)
+                    .Entera());
     EXPECT_EQ(t[3].nombre, "ABCDEFGHIJKLMNOP");
 
     // Position 20 sends what follows to the hidden row 15, and so does -1.
     t = TablaDeRecords{};
-    ASSERT_TRUE(
-        LeeRecordsDeBytes("Posicion= 20 \r\nPuntos= 99 \r\nPosicion=-1\r\nNivel=Novato\r\n"
-                          "Posicion= 2 \r\nPuntos= 7 \r\n",
-                          t));
+    ASSERT_TRUE(LeeRecordsDeBytes("Posicion= 20 \r\nPuntos= 99 \r\nPosicion=-1\r\nNivel=Novato\r\n"
+                                  "Posicion= 2 \r\nPuntos= 7 \r\n",
+                                  t)
+                    .Entera());
     EXPECT_EQ(t[15].puntos, 99);
     EXPECT_EQ(t[15].nivel, "Novato");
     EXPECT_EQ(t[2].puntos, 7);
 
     // Without "Posicion=" lines every row lands in row 0, the last values winning.
     t = TablaDeRecords{};
-    ASSERT_TRUE(
-        LeeRecordsDeBytes("Puntos= 5 \r\nNombreJugadorHumano=Ana\r\n"
-                          "Puntos= 6 \r\nNombreJugadorHumano=Eva\r\n",
-                          t));
+    ASSERT_TRUE(LeeRecordsDeBytes("Puntos= 5 \r\nNombreJugadorHumano=Ana\r\n"
+                                  "Puntos= 6 \r\nNombreJugadorHumano=Eva\r\n",
+                                  t)
+                    .Entera());
     EXPECT_EQ(t[0].puntos, 6);
     EXPECT_EQ(t[0].nombre, "Eva");
     EXPECT_EQ(t[1].nombre, "");
 
-    // Keys are exact, letter case included.
-    ASSERT_TRUE(LeeRecordsDeBytes("puntos= 8 \r\nFECHA=hoy\r\n", t));
+    // Keys are exact, letter case included: with none known, no table was read.
+    EXPECT_EQ(LeeRecordsDeBytes("puntos= 8 \r\nFECHA=hoy\r\n", t).dano,
+              "no tiene ninguna fila de récords");
     EXPECT_EQ(t[0].puntos, 6);
     EXPECT_EQ(t[0].fecha, "");
 
     // A number that does not fit stops the reading with a failure.
     t = TablaDeRecords{};
-    EXPECT_FALSE(LeeRecordsDeBytes("Puntos= 1 \r\nPuntos= 3000000000 \r\nPuntos= 2 \r\n", t));
+    EXPECT_EQ(LeeRecordsDeBytes("Puntos= 1 \r\nPuntos= 3000000000 \r\nPuntos= 2 \r\n", t).dano,
+              "se detuvo en «Puntos= 3000000000 », un número que no cabe");
     EXPECT_EQ(t[0].puntos, 1);
 }
 

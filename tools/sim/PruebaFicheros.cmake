@@ -50,8 +50,8 @@ endif()
 file(REMOVE_RECURSE "${carpeta}")
 
 # A check that fails says what failed and ends the run with status 1: here the
-# records cannot be saved, a folder stands where their file goes.
-file(MAKE_DIRECTORY "${carpeta}/Datos/Borinda_v2025_LosMejores.txt")
+# records cannot be saved, a folder stands where their new file is written.
+file(MAKE_DIRECTORY "${carpeta}/Datos/Borinda_v2025_LosMejores.txt.tmp")
 execute_process(COMMAND ${SIM} --carpeta ${carpeta} --partidas 1 RESULT_VARIABLE estado
                 OUTPUT_VARIABLE texto ERROR_VARIABLE errores)
 file(REMOVE_RECURSE "${carpeta}")
