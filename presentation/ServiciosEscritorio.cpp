@@ -36,3 +36,11 @@ void OcultaYParaBorinda(Juego& juego, ServiciosEscritorio& escritorio)
     escritorio.MinimizaPrograma();
     AbreExplorador(juego, escritorio);
 }
+
+void ParaSinOcultar(Juego& juego)
+{
+    if (!juego.partida.MesaActiva) return;
+    RegistroEventos(
+        juego, std::string(kEvento) + "No se puede ocultar la mesa: la partida queda en pausa");
+    juego.mesa.PartidaEnPausa = true;
+}
