@@ -115,13 +115,16 @@ std::string TextoPantallaFallida(const std::string& plataforma, const LeeEntorno
         const std::string valor = Valor(entorno, nombre);
         return std::string(nombre) + (valor.empty() ? " sin definir" : "=" + valor);
     };
+    // Qt tries each platform of a list "wayland;xcb" in turn.
+    std::vector<std::string> variables;
+    if (plataforma.empty() || plataforma.find("xcb") != std::string::npos)
+        variables.push_back(variable("DISPLAY"));
+    if (plataforma.empty() || plataforma.find("wayland") != std::string::npos)
+        variables.push_back(variable("WAYLAND_DISPLAY"));
     std::string donde;
-    if (plataforma.empty())
-        donde = " (" + variable("DISPLAY") + ", " + variable("WAYLAND_DISPLAY") + ")";
-    else if (plataforma.starts_with("xcb"))
-        donde = " (" + variable("DISPLAY") + ")";
-    else if (plataforma.starts_with("wayland"))
-        donde = " (" + variable("WAYLAND_DISPLAY") + ")";
+    for (const std::string& v : variables)
+        donde += (donde.empty() ? " (" : ", ") + v;
+    if (!donde.empty()) donde += ")";
     const std::string cual =
         plataforma.empty() ? "la plataforma gráfica" : "la plataforma gráfica «" + plataforma + "»";
     return "borinda: no se puede abrir la pantalla: " + cual + " no arranca" + donde + "\n";
