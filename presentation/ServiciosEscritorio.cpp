@@ -40,7 +40,7 @@ void OcultaYParaBorinda(Juego& juego, ServiciosEscritorio& escritorio)
 void ParaSinOcultar(Juego& juego)
 {
     if (!juego.partida.MesaActiva) return;
-    RegistroEventos(
-        juego, std::string(kEvento) + "No se puede ocultar la mesa: la partida queda en pausa");
+    RegistroEventos(juego, std::string(kEvento) +
+                               "La mesa no puede esperar minimizada: la partida queda en pausa");
     juego.mesa.PartidaEnPausa = true;
 }

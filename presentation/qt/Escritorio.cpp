@@ -221,10 +221,10 @@ bool HayQuienMinimice()
     return false;
 }
 
-bool EstaOculta(const QWidget& ventana)
+std::optional<bool> EstaOculta(const QWidget& ventana)
 {
     xcb_connection_t* x = ConexionX();
-    if (x == nullptr) return true;
+    if (x == nullptr) return std::nullopt;
     const xcb_atom_t estado = AtomoX(x, "WM_STATE");
     constexpr std::uint32_t kIconica = 3;
     return estado != XCB_ATOM_NONE &&

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QSize>
+#include <optional>
 
 class QWidget;
 
@@ -48,5 +49,6 @@ bool HayOpacidad();
 bool HayQuienMinimice();
 // Whether the window manager has really minimised the window (on X11, its
 // WM_STATE is iconic): one that ignores the request leaves it on the screen.
-// True where the window system does not tell (Wayland).
-bool EstaOculta(const QWidget& ventana);
+// Nothing where the window system does not tell (Wayland, which says neither
+// that a window is minimised nor when it comes back).
+std::optional<bool> EstaOculta(const QWidget& ventana);

@@ -38,11 +38,16 @@ void VentanaMesa::Oculta()
         return;
     }
     showMinimized();
+    // Where nothing will say when it comes back, the match waits paused.
+    if (!EstaOculta(*this).has_value()) {
+        Entrega(alSinOcultar);
+        return;
+    }
     // A window manager minimises at once; 2 s on, a window it left on the
     // screen would hold the match for good.
     constexpr int kMsParaOcultarse = 2000;
     QTimer::singleShot(kMsParaOcultarse, this, [this] {
-        if (!isMinimized() || EstaOculta(*this)) return;
+        if (!isMinimized() || EstaOculta(*this).value_or(true)) return;
         MuestraMaximizada();
         Entrega(alSinOcultar);
     });

@@ -24,7 +24,8 @@ class VentanaMesa : public VentanaPrograma {
     // The hide icon's promise, hide and stop: minimised, the match waits for
     // it to come back. Where nothing can minimise it (no window manager), or
     // the window manager leaves it on the screen, it stays as it is and
-    // alSinOcultar stops the match instead.
+    // alSinOcultar stops the match instead; where nothing says when it comes
+    // back (Wayland), it hides and alSinOcultar stops the match too.
     void Oculta();
     std::function<void()> alSinOcultar;
     // The window's own close box (the toolbar's close button goes to the

@@ -96,7 +96,7 @@ TEST_F(Ruta, SinGestorOcultarLaMesaLaDejaEnPausaHastaQueSeContesta)
     Clic(Centro(LugarIconoBarra(1, 2)));
     ASSERT_TRUE(Espera(
         [&] {
-            return Registro(kFicheroEventos).find("No se puede ocultar la mesa") !=
+            return Registro(kFicheroEventos).find("La mesa no puede esperar minimizada") !=
                    std::string::npos;
         },
         10))
