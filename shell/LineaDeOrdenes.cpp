@@ -1,7 +1,7 @@
 #include "shell/LineaDeOrdenes.h"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 #include <string_view>
 
 #include "shell/AcercaDe.h"
@@ -10,30 +10,29 @@ namespace {
 
 // Qt's own options a user may pass, which Qt takes out of the command line
 // itself; one dash or two, as Qt reads them.
-constexpr std::array<std::string_view, 15> kQtConValor = {"platform",
-                                                          "platformpluginpath",
-                                                          "platformtheme",
-                                                          "plugin",
-                                                          "qwindowgeometry",
-                                                          "qwindowtitle",
-                                                          "qwindowicon",
-                                                          "display",
-                                                          "geometry",
-                                                          "title",
-                                                          "icon",
-                                                          "name",
-                                                          "style",
-                                                          "stylesheet",
-                                                          "session"};
-constexpr std::array<std::string_view, 5> kQtSinValor = {"reverse", "widgetcount", "nograb",
-                                                         "dograb", "sync"};
+constexpr std::string_view kQtConValor[] = {"platform",
+                                            "platformpluginpath",
+                                            "platformtheme",
+                                            "plugin",
+                                            "qwindowgeometry",
+                                            "qwindowtitle",
+                                            "qwindowicon",
+                                            "display",
+                                            "geometry",
+                                            "title",
+                                            "icon",
+                                            "name",
+                                            "style",
+                                            "stylesheet",
+                                            "session"};
+constexpr std::string_view kQtSinValor[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 // The ones Qt also reads as "-style=fusion".
-constexpr std::array<std::string_view, 2> kQtConIgual = {"style", "stylesheet"};
+constexpr std::string_view kQtConIgual[] = {"style", "stylesheet"};
 
 template <std::size_t N>
-bool Entre(const std::array<std::string_view, N>& lista, std::string_view nombre)
+bool Entre(const std::string_view (&lista)[N], std::string_view nombre)
 {
-    return std::find(lista.begin(), lista.end(), nombre) != lista.end();
+    return std::find(std::begin(lista), std::end(lista), nombre) != std::end(lista);
 }
 
 constexpr const char* kAyuda =
