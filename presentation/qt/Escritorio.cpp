@@ -1,5 +1,6 @@
 #include "presentation/qt/Escritorio.h"
 
+#include <xcb/xcb.h>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -7,6 +8,10 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -67,6 +72,37 @@ bool Sobre(const QWidget& ventana, const QWidget& debajo)
     for (const QWindow* w = ventana.windowHandle(); w != nullptr; w = w->transientParent())
         if (w == buscada) return true;
     return false;
+}
+
+xcb_connection_t* ConexionX()
+{
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+template <typename T>
+using RespuestaX = std::unique_ptr<T, decltype(&std::free)>;
+
+// An atom the server already knows, or none.
+xcb_atom_t AtomoX(xcb_connection_t* x, const char* nombre)
+{
+    const auto pedido =
+        xcb_intern_atom(x, 1, static_cast<std::uint16_t>(std::strlen(nombre)), nombre);
+    const RespuestaX<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(x, pedido, nullptr),
+                                                std::free);
+    return r ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+}
+
+// The first 32-bit value of a window's property of this type, if it has one.
+std::optional<std::uint32_t> PropiedadX(xcb_connection_t* x, xcb_window_t ventana,
+                                        xcb_atom_t propiedad, xcb_atom_t tipo)
+{
+    const auto pedido = xcb_get_property(x, 0, ventana, propiedad, tipo, 0, 1);
+    const RespuestaX<xcb_get_property_reply_t> r(xcb_get_property_reply(x, pedido, nullptr),
+                                                 std::free);
+    if (!r || r->type != tipo || r->format != 32 || xcb_get_property_value_length(r.get()) < 4)
+        return std::nullopt;
+    return *static_cast<const std::uint32_t*>(xcb_get_property_value(r.get()));
 }
 
 }  // namespace
@@ -167,4 +203,30 @@ double CabeEnLaPantalla(const QWidget& ventana, QSize tamano)
 bool HayOpacidad()
 {
     return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+bool HayQuienMinimice()
+{
+    xcb_connection_t* x = ConexionX();
+    if (x == nullptr) return true;
+    const xcb_atom_t comprobacion = AtomoX(x, "_NET_SUPPORTING_WM_CHECK");
+    if (comprobacion == XCB_ATOM_NONE) return false;
+    for (auto raiz = xcb_setup_roots_iterator(xcb_get_setup(x)); raiz.rem > 0;
+         xcb_screen_next(&raiz)) {
+        const auto suya = PropiedadX(x, raiz.data->root, comprobacion, XCB_ATOM_WINDOW);
+        // A manager that has gone leaves the root's property behind, naming a
+        // window that no longer names itself.
+        if (suya && PropiedadX(x, *suya, comprobacion, XCB_ATOM_WINDOW) == suya) return true;
+    }
+    return false;
+}
+
+std::optional<bool> EstaOculta(const QWidget& ventana)
+{
+    xcb_connection_t* x = ConexionX();
+    if (x == nullptr) return std::nullopt;
+    const xcb_atom_t estado = AtomoX(x, "WM_STATE");
+    constexpr std::uint32_t kIconica = 3;
+    return estado != XCB_ATOM_NONE &&
+           PropiedadX(x, static_cast<xcb_window_t>(ventana.winId()), estado, estado) == kIconica;
 }

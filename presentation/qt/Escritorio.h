@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QSize>
+#include <optional>
 
 class QWidget;
 
@@ -42,3 +43,12 @@ void CentraEnLaPantalla(QWidget& ventana, int arriba = 0);
 double CabeEnLaPantalla(const QWidget& ventana, QSize tamano);
 // Whether a window's opacity can be set here, for a fade.
 bool HayOpacidad();
+// Whether our windows can be minimised here: not on an X server with no
+// window manager (none announces itself), where a minimised window stays on
+// the screen and nothing would ever bring it back.
+bool HayQuienMinimice();
+// Whether the window manager has really minimised the window (on X11, its
+// WM_STATE is iconic): one that ignores the request leaves it on the screen.
+// Nothing where the window system does not tell (Wayland, which says neither
+// that a window is minimised nor when it comes back).
+std::optional<bool> EstaOculta(const QWidget& ventana);

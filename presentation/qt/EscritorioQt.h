@@ -1,6 +1,6 @@
 // The desktop's services on Qt: pavucontrol for the mixer (started on its own,
 // never through a shell), the desktop's opener for the home folder, and the
-// program's windows minimised.
+// program's windows minimised (the table as VentanaMesa::Oculta does).
 #pragma once
 
 #include <QString>

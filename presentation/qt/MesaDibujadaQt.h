@@ -29,7 +29,7 @@ class MesaDibujadaQt : public VistaMesaDibujada {
         VistaMesaDibujada::PonEstadoVentanaMesa(estado);
         if (!ventana_) return;
         if (estado == EstadoVentana::Minimizada)
-            ventana_->showMinimized();
+            ventana_->Oculta();
         else if (estado == EstadoVentana::Maximizada)
             ventana_->MuestraMaximizada();
         else

@@ -4,6 +4,7 @@
 #include <QKeySequence>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QToolTip>
 
 #include "presentation/qt/Escritorio.h"
@@ -28,6 +29,28 @@ VentanaMesa::VentanaMesa(const MesaDibujada& mesa, std::function<const EntradaMe
 void VentanaMesa::MuestraMaximizada()
 {
     MuestraPantallaCompleta(*this);
+}
+
+void VentanaMesa::Oculta()
+{
+    if (!HayQuienMinimice()) {
+        Entrega(alSinOcultar);
+        return;
+    }
+    showMinimized();
+    // Where nothing will say when it comes back, the match waits paused.
+    if (!EstaOculta(*this).has_value()) {
+        Entrega(alSinOcultar);
+        return;
+    }
+    // A window manager minimises at once; 2 s on, a window it left on the
+    // screen would hold the match for good.
+    constexpr int kMsParaOcultarse = 2000;
+    QTimer::singleShot(kMsParaOcultarse, this, [this] {
+        if (!isMinimized() || EstaOculta(*this).value_or(true)) return;
+        MuestraMaximizada();
+        Entrega(alSinOcultar);
+    });
 }
 
 QPoint VentanaMesa::EnElDiseno(QPointF punto) const
@@ -127,9 +150,9 @@ void VentanaMesa::mousePressEvent(QMouseEvent* evento)
             tomada = Entrega(e.clicPausa);
             break;
         case ControlMesa::Minimizar:
-            // The window minimises itself whatever the game makes of it.
+            // The window hides itself whatever the game makes of it.
             Entrega(e.clicMinimizar);
-            showMinimized();
+            Oculta();
             tomada = true;
             break;
         case ControlMesa::Cerrar:

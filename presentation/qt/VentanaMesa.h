@@ -21,6 +21,13 @@ class VentanaMesa : public VentanaPrograma {
     // The game's maximised state: the whole screen, even with no window
     // manager.
     void MuestraMaximizada();
+    // The hide icon's promise, hide and stop: minimised, the match waits for
+    // it to come back. Where nothing can minimise it (no window manager), or
+    // the window manager leaves it on the screen, it stays as it is and
+    // alSinOcultar stops the match instead; where nothing says when it comes
+    // back (Wayland), it hides and alSinOcultar stops the match too.
+    void Oculta();
+    std::function<void()> alSinOcultar;
     // The window's own close box (the toolbar's close button goes to the
     // table's entry); nothing set, the window does not close.
     std::function<void()> alCerrar;

@@ -6,6 +6,7 @@
 #include "presentation/Efectos.h"
 #include "presentation/Escenario.h"
 #include "presentation/NombresImagenes.h"
+#include "presentation/ServiciosEscritorio.h"
 #include "presentation/qt/PlataformaQt.h"
 #include "rules/Asientos.h"
 #include "rules/Partida.h"
@@ -38,6 +39,7 @@ PartidaEnVentana::PartidaEnVentana(Juego& juego, PlataformaQt& plataforma)
     VentanaMesa& ventana = plataforma.MesaEscritorio().Ventana();
     ventana.alCerrar = [&juego] { SalirPrograma(juego); };
     ventana.alResaltar = [&juego] { EfectoSonido(juego, Efecto::Opcion); };
+    ventana.alSinOcultar = [&juego] { ParaSinOcultar(juego); };
     ventana.Lienzo().alFaltarImagen = [&juego](const std::string& nombre) {
         juego.error = ErrorPendiente{true, "53", nombre, "No se puede cargar la imagen"};
         ErrorNoCritico(juego, "CIM");

@@ -1,9 +1,11 @@
-// Random clicks and keys anywhere on the real program, from a seed, under a
-// window manager: whenever the program leaves (a click may well find its
-// exit) it must have left cleanly, and it starts again. At the end it must
-// still answer: closing its windows through the window manager ends it
-// cleanly. No error line may reach its event log. BORINDA_AZAR_SEGUNDOS and
-// BORINDA_AZAR_SEMILLA change the length (five minutes) and the seed.
+// Random clicks and keys anywhere on the real program, from a seed, once on a
+// bare X server and once under a window manager: whenever the program leaves
+// (a click may well find its exit) it must have left cleanly, and it starts
+// again. At the end it must still answer: closing its windows (through the
+// window manager, or through its own commands where there is none) ends it
+// cleanly. No error line may reach its event log. Each run says how many
+// hands were played. BORINDA_AZAR_SEGUNDOS (five minutes, split between the
+// two runs) and BORINDA_AZAR_SEMILLA change the length and the seed.
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -16,6 +18,8 @@
 
 #include "base/Registro.h"
 #include "ruta_qt/Ruta.h"
+#include "shell/DialogoSalir.h"
+#include "shell/TituloPrograma.h"
 
 namespace {
 
@@ -27,9 +31,10 @@ int Entorno(const char* nombre, int porDefecto)
     return valor != nullptr ? std::atoi(valor) : porDefecto;
 }
 
-class EntradaAlAzar : public Ruta {
+// The parameter: under a window manager.
+class EntradaAlAzar : public Ruta, public ::testing::WithParamInterface<bool> {
   protected:
-    EntradaAlAzar() : Ruta(Escritorio{1024, 768, true, 0, 0}) {}
+    EntradaAlAzar() : Ruta(Escritorio{1024, 768, GetParam(), 0, 0}) {}
 
     bool Vivo() { return !juego_->waitForFinished(0) && juego_->state() != QProcess::NotRunning; }
     // Whether it left with code 0 on its own; what it said, when not.
@@ -49,13 +54,44 @@ class EntradaAlAzar : public Ruta {
         ventanas.removeDuplicates();
         return ventanas;
     }
+    // One try at closing the program: through the window manager (Escape
+    // first: a box or the exit dialog ignores the close box), or, with none,
+    // as a person would: Escape on the windows over the menu and the table, a
+    // question answered CANCELAR, the pause box answered, the table's close
+    // button and the exit dialog's way out, the menu's exit. What it saw.
+    QStringList IntentaCerrar()
+    {
+        QStringList vistas;
+        for (const QString& ventana : Ventanas()) {
+            const std::string nombre = Xdotool({"getwindowname", ventana});
+            vistas << QString::fromStdString(nombre);
+            if (escritorio_.gestor) {
+                Xdotool({"windowactivate", ventana});
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                Xdotool({"key", "Escape", "alt+F4"});
+            } else if (nombre != kTituloMenu && nombre != kTituloPrograma &&
+                       nombre != kTituloDialogoSalir) {
+                Teclas(ventana.toStdString(), {"Escape"});
+            }
+        }
+        if (escritorio_.gestor) return vistas;
+        if (const std::string dialogo = Ventana(kTituloDialogoSalir); !dialogo.empty()) {
+            Teclas(dialogo, {"shift+Tab", "Return"});
+        } else if (!Ventana(kTituloPrograma).empty()) {
+            Clic(Centro(LugarCajaPausa()));
+            Clic(Centro(LugarIconoBarra(1, 3)));
+        } else if (!Ventana(kTituloMenu).empty()) {
+            Clic(Centro(LugarRotulo(OrdenMenu::Salir)));
+        }
+        return vistas;
+    }
 };
 
 }  // namespace
 
-TEST_F(EntradaAlAzar, ClicsYTeclasAlAzarNiLoRompenNiLoDejanSinResponder)
+TEST_P(EntradaAlAzar, ClicsYTeclasAlAzarNiLoRompenNiLoDejanSinResponder)
 {
-    const int segundos = Entorno("BORINDA_AZAR_SEGUNDOS", 300);
+    const int segundos = Entorno("BORINDA_AZAR_SEGUNDOS", 300) / 2;
     std::mt19937 azar(static_cast<unsigned>(Entorno("BORINDA_AZAR_SEMILLA", 1)));
     const QStringList teclas = {"Escape", "Return", "space", "Tab", "shift+Tab", "Up",
                                 "Down",   "Left",   "Right", "1",   "2",         "3",
@@ -88,27 +124,23 @@ TEST_F(EntradaAlAzar, ClicsYTeclasAlAzarNiLoRompenNiLoDejanSinResponder)
         std::this_thread::sleep_for(std::chrono::milliseconds(40 + azar() % 120));
     }
 
-    // Still answering: every window it shows is closed through the window
-    // manager (Escape first: a box or the exit dialog ignores the close box),
-    // and the program leaves within a minute.
+    // Still answering: it leaves within a minute of being closed.
     QStringList vistas;
-    const bool salio =
-        Espera([&] { return !Vivo(); }, 60,
-               [&] {
-                   vistas.clear();
-                   for (const QString& ventana : Ventanas()) {
-                       vistas << QString::fromStdString(Xdotool({"getwindowname", ventana}));
-                       Xdotool({"windowactivate", ventana});
-                       std::this_thread::sleep_for(std::chrono::milliseconds(200));
-                       Xdotool({"key", "Escape", "alt+F4"});
-                   }
-               });
+    const bool salio = Espera([&] { return !Vivo(); }, 60, [&] { vistas = IntentaCerrar(); });
     EXPECT_TRUE(salio) << "no responde al cierre; ventanas: " << vistas.join(", ").toStdString();
     if (salio) SalioBien("al final");
+    // Every start writes to the same history: a hand ends in its count, or
+    // in an órdago won.
+    const std::string historial = Registro(kFicheroHistorial);
+    const auto manos =
+        static_cast<int>(Cuenta(historial, "---Recuento ---") + Cuenta(historial, ": Gana órdago"));
     RecordProperty("arranques", arranques);
     RecordProperty("clics", clics);
     RecordProperty("teclas", pulsaciones);
-    std::printf("arranques %d, clics %d, teclas %d\n", arranques, clics, pulsaciones);
+    RecordProperty("manos", manos);
+    std::printf("%s: arranques %d, clics %d, teclas %d, manos %d\n",
+                escritorio_.gestor ? "con gestor de ventanas" : "sin gestor de ventanas", arranques,
+                clics, pulsaciones, manos);
 
     std::istringstream eventos(Registro(kFicheroEventos));
     // A help page or the file explorer a click opens finds no desktop
@@ -120,3 +152,6 @@ TEST_F(EntradaAlAzar, ClicsYTeclasAlAzarNiLoRompenNiLoDejanSinResponder)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Escritorios, EntradaAlAzar, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "ConGestor" : "SinGestor"; });

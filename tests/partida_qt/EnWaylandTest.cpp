@@ -1,9 +1,10 @@
 // The program on a Wayland desktop (weston, with its panel, no screen) with
 // Qt's own Wayland platform, with no warning from the platform on the way:
 // the real program reaches its menu over the whole screen; and from the menu
-// to the first hand dealt and out by the exit dialog. Weston gives no way to
-// send input from outside, so for the match the clicks are posted to the
-// windows from inside the program, as the other whole-match tests do.
+// to the first hand dealt, the table hidden and the match paused, and out by
+// the exit dialog. Weston gives no way to send input from outside, so for the
+// match the clicks are posted to the windows from inside the program, as the
+// other whole-match tests do.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -30,9 +31,9 @@ class EnWayland : public CasaPropia {
     EnWayland() { enWayland_ = true; }
 };
 
-// Once the first hand is dealt: the table's close icon, then the dialog's
-// way out. Questions are cancelled, alerts read; the information box closes
-// by itself.
+// Once the first hand is dealt: the table's hide icon, then, with the pause
+// box up, its close icon and the dialog's way out. Questions are cancelled, alerts read; the
+// information box closes by itself.
 [[noreturn]] void JuegaUnaMano(const ServidorWayland& wayland, const std::string& informe)
 {
     ProgramaDePrueba p(10.0);
@@ -47,7 +48,7 @@ class EnWayland : public CasaPropia {
     const auto anota = [&informe](const std::string& linea) {
         std::ofstream(informe, std::ios::app) << linea << '\n';
     };
-    bool cerrada = false;
+    bool oculta = false, cerrada = false;
     int espera = 0;
     p.Juega(0, 0, [&] {
         if (espera > 0) {
@@ -77,11 +78,25 @@ class EnWayland : public CasaPropia {
             return;
         }
         if (!repartida || cerrada || !mesa.isVisible()) return;
-        if (capturas != nullptr) wayland.Captura(std::string(capturas) + "/wayland_mesa.png");
-        anota("mesa " + std::to_string(mesa.width()) + "x" + std::to_string(mesa.height()));
-        const Rectangulo cerrar = ControlAPixeles(LugarIconoBarra(1, 3), mesa.Lienzo().Factores());
-        Clic(mesa, mesa.Lienzo().Origen() + QPoint(cerrar.izquierda + cerrar.ancho / 2,
-                                                   cerrar.arriba + cerrar.alto / 2));
+        const auto icono = [&](int posicion) {
+            const Rectangulo r =
+                ControlAPixeles(LugarIconoBarra(1, posicion), mesa.Lienzo().Factores());
+            Clic(mesa,
+                 mesa.Lienzo().Origen() + QPoint(r.izquierda + r.ancho / 2, r.arriba + r.alto / 2));
+        };
+        if (!oculta) {
+            if (capturas != nullptr) wayland.Captura(std::string(capturas) + "/wayland_mesa.png");
+            anota("mesa " + std::to_string(mesa.width()) + "x" + std::to_string(mesa.height()));
+            // Hidden, the table would never be told it came back: the match
+            // waits with its pause box up.
+            icono(2);
+            anota("ocultar");
+            oculta = true;
+            return;
+        }
+        if (!p.juego.mesa.pausaMostrada) return;
+        anota("en pausa");
+        icono(3);
         anota("cerrar");
         cerrada = true;
     });
@@ -92,8 +107,9 @@ TEST_F(EnWayland, DelMenuALaPrimeraManoYSaleSinAvisos)
     JuegaEnHijo([this] { JuegaUnaMano(*wayland_, informe_); }, 200);
     const std::string informe = Informe();
     SCOPED_TRACE(informe);
-    EXPECT_NE(informe.find("mesa 1366x768\ncerrar\nsalir sin salvar"), std::string::npos)
-        << "la mesa no cubre la pantalla o no se salió por el diálogo";
+    EXPECT_NE(informe.find("mesa 1366x768\nocultar\nen pausa\ncerrar\nsalir sin salvar"),
+              std::string::npos)
+        << "la mesa no cubre la pantalla, no se para al ocultarla o no se salió por el diálogo";
     const std::string historial = Registro(kFicheroHistorial);
     EXPECT_NE(historial.find("Jug0 tiene estas cartas"), std::string::npos);
     EXPECT_NE(historial.find("Finaliza Programa a las"), std::string::npos);

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <filesystem>
 #include <initializer_list>
+#include <iterator>
+#include <string_view>
 
 #include "players/Maestro.h"
 
@@ -40,6 +42,14 @@ bool LeePersonajes(const std::string& texto, std::array<int, 3>& personajes)
     }
     return true;
 }
+
+// Every option but --help takes a value.
+const std::string_view kOpciones[] = {
+    "--partidas",    "--semilla",   "--piedras",        "--vacas",        "--reyes",
+    "--treintayuna", "--nivel",     "--salvar-en-mano", "--cargar",       "--personajes",
+    "--asientos",    "--companero", "--rivales",        "--pareja-rival", "--rasgos-nivel",
+    "--lado-nivel",  "--igualar",   "--razones",        "--historial",    "--carpeta",
+    "--humano",      "--muestras"};
 
 const char* const kRasgos[] = {"astucia", "senas", "farol", "mus"};
 
@@ -123,17 +133,27 @@ std::optional<OpcionesSim> LeeOpcionesSim(const std::vector<std::string>& argume
             o.ayuda = true;
             return o;
         }
+        if (!opcion.starts_with("--")) {
+            error = "argumento no reconocido: " + opcion;
+            return std::nullopt;
+        }
         std::string valor;
         const auto igual = opcion.find('=');
-        if (opcion.starts_with("--") && igual != std::string::npos) {
+        const bool conIgual = igual != std::string::npos;
+        if (conIgual) {
             valor = opcion.substr(igual + 1);
             opcion.resize(igual);
-        } else if (i + 1 < argumentos.size()) {
-            valor = argumentos[++i];
-        } else {
-            error = opcion.starts_with("--") ? "falta el valor de " + opcion
-                                             : "argumento no reconocido: " + opcion;
+        }
+        if (std::find(std::begin(kOpciones), std::end(kOpciones), opcion) == std::end(kOpciones)) {
+            error = "opción desconocida: " + opcion;
             return std::nullopt;
+        }
+        if (!conIgual) {
+            if (i + 1 == argumentos.size()) {
+                error = "falta el valor de " + opcion;
+                return std::nullopt;
+            }
+            valor = argumentos[++i];
         }
         const auto malo = [&](const char* admite) {
             error = "valor no válido para " + opcion + ": \"" + valor + "\" (" + admite + ")";
@@ -228,9 +248,6 @@ std::optional<OpcionesSim> LeeOpcionesSim(const std::vector<std::string>& argume
                 return malo(("de 1 a " + std::to_string(kMaximoMuestrasMaestro)).c_str());
             o.muestras = static_cast<int>(n);
             muestras = true;
-        } else {
-            error = "opción desconocida: " + opcion;
-            return std::nullopt;
         }
     }
     error = Incompatibles(o, asientos, companero, rivales, personajes, muestras);

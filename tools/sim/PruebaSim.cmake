@@ -1,6 +1,7 @@
 # Runs borinda-sim in every rule variant, checks that the same seed gives the
-# same signature and a different seed another, and that a bad value is
-# refused with status 2 and a one-line message naming the option.
+# same signature and a different seed another, and that a bad value, an
+# unknown option, a folder it cannot write or a saved match that is not there
+# is refused with status 2 and a one-line message naming the option.
 function(simula salida)
     execute_process(COMMAND ${SIM} ${ARGN} RESULT_VARIABLE estado OUTPUT_VARIABLE texto
                     ERROR_VARIABLE errores)
@@ -84,12 +85,16 @@ foreach(mala "--humano;nadie" "--humano;guion:/no/existe" "--piedras;35" "--vaca
              "--asientos;azar;--companero;jugador" "--pareja-rival;3;--rivales;legal"
              "--personajes;1,2,3;--asientos;azar" "--rasgos-nivel;farol;--asientos;azar"
              "--muestras;0;--rivales;maestros" "--muestras;10001;--companero;maestro"
-             "--muestras;diez;--humano;maestro" "--muestras;50")
+             "--muestras;diez;--humano;maestro" "--muestras;50" "--desconocida" "palabra"
+             "--carpeta;/dev/null" "--carpeta;/proc/borinda" "--cargar;NoExiste.sav")
     execute_process(COMMAND ${SIM} ${mala} RESULT_VARIABLE estado OUTPUT_VARIABLE texto
                     ERROR_VARIABLE errores)
     list(GET mala 0 opcion)
-    if(NOT estado EQUAL 2)
-        message(FATAL_ERROR "borinda-sim ${mala}: estado ${estado}, se esperaba 2")
+    if(NOT estado EQUAL 2 OR NOT texto STREQUAL "")
+        message(FATAL_ERROR "borinda-sim ${mala}: estado ${estado}, se esperaba 2 y nada más\n${texto}")
+    endif()
+    if(mala STREQUAL "--desconocida" AND NOT errores MATCHES "desconocida: --desconocida\n$")
+        message(FATAL_ERROR "una opción desconocida no se dice como tal: ${errores}")
     endif()
     string(FIND "${errores}" "${opcion}" donde)
     string(REGEX MATCHALL "\n" saltos "${errores}")

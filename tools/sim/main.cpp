@@ -50,6 +50,7 @@
 #include "shell/MesaDeJuego.h"
 #include "shell/Salida.h"
 #include "shell/VentanaCarga.h"
+#include "storage/Carpetas.h"
 #include "storage/FicheroAnsi.h"
 #include "storage/PartidaSalvada.h"
 #include "storage/RegistrosDelUsuario.h"
@@ -243,6 +244,26 @@ int main(int argc, char* argv[])
     juego.carpetas.trabajo = carpeta;
     juego.carpetas.datos = carpeta + "Datos/";
     juego.carpetas.partidas = carpeta + "Partidas/";
+    // A bad start is one line, before anything is played or reported.
+    for (const std::string& dentro : {juego.carpetas.datos, juego.carpetas.partidas}) {
+        if (PruebaEscritura(juego, dentro)) continue;
+        std::fprintf(stderr, "borinda-sim: no se puede escribir en %s (--carpeta %s)\n",
+                     dentro.c_str(), carpeta.c_str());
+        if (carpetaPropia) fs::remove_all(carpeta, ec);
+        return 2;
+    }
+    if (!o.cargar.empty() && !fs::is_regular_file(juego.carpetas.partidas + o.cargar, ec)) {
+        if (carpetaPropia)
+            std::fprintf(stderr,
+                         "borinda-sim: no existe la partida salvada %s: sin --carpeta no hay "
+                         "partidas salvadas (--cargar)\n",
+                         o.cargar.c_str());
+        else
+            std::fprintf(stderr, "borinda-sim: no existe la partida salvada %s en %s (--cargar)\n",
+                         o.cargar.c_str(), juego.carpetas.partidas.c_str());
+        if (carpetaPropia) fs::remove_all(carpeta, ec);
+        return 2;
+    }
     juego.registro.historialEnFichero = false;
     juego.registro.inicioPrograma = plataforma.sistema.Ahora().SegundosDesdeMedianoche() - 0.001;
     RotaEventos(juego);
@@ -489,7 +510,7 @@ int main(int argc, char* argv[])
                 r.TablaRecords[0].puntos);
     for (const auto& nombre : salvadas)
         std::printf("partida salvada: %s (tanteo %s)\n", nombre.c_str(), tanteoAlSalvar.c_str());
-    if (!o.cargar.empty()) {
+    if (cargada) {
         std::printf("partida cargada: %s (tanteo %s), fichero %s\n", o.cargar.c_str(),
                     tanteoAlCargar.c_str(), cargadaSigue ? "conservado" : "borrado");
     }
