@@ -40,6 +40,16 @@ constexpr unsigned kAzulBarra = 0x000050;
 constexpr std::size_t kBytesOriginales = std::size_t{4} << 20;
 constexpr std::size_t kBytesMinimos = std::size_t{4} << 20;
 
+// A picture to draw on once and copy often, at the painted device's pixel
+// ratio; its coordinates stay the window's.
+QImage Transparente(QSize tamano, qreal densidad)
+{
+    QImage imagen(tamano * densidad, QImage::Format_ARGB32_Premultiplied);
+    imagen.setDevicePixelRatio(densidad);
+    imagen.fill(Qt::transparent);
+    return imagen;
+}
+
 // The panels' wavy gradient, black at the top to the colour at the bottom.
 void PintaFondoPanel(QPainter& p, const QRect& r, const QColor& abajo)
 {
@@ -139,10 +149,12 @@ void LienzoMesa::PintaTexto(QPainter& p, const std::string& texto, const Rectang
                             bool cursiva)
 {
     if (texto.empty() || px.ancho <= 0 || px.alto <= 0) return;
-    const std::string clave = texto + '|' + std::to_string(px.ancho) + 'x' +
-                              std::to_string(px.alto) + '|' + std::to_string(puntos) +
-                              (negrita ? "n" : "") + (cursiva ? "c" : "") + '|' +
-                              std::to_string(color) + '|' + std::to_string(alineacion);
+    // At the device's own resolution, as when drawn straight on it (scale 2).
+    const qreal densidad = p.device()->devicePixelRatio();
+    const std::string clave =
+        texto + '|' + std::to_string(px.ancho) + 'x' + std::to_string(px.alto) + '|' +
+        std::to_string(puntos) + (negrita ? "n" : "") + (cursiva ? "c" : "") + '|' +
+        std::to_string(color) + '|' + std::to_string(alineacion) + '@' + std::to_string(densidad);
     const QPixmap* hecho = textos_.Busca(clave);
     if (hecho == nullptr) {
         // Laid out and drawn once; at large sizes the letters are drawn as
@@ -160,17 +172,15 @@ void LienzoMesa::PintaTexto(QPainter& p, const std::string& texto, const Rectang
             if (medida.width() <= px.ancho && medida.height() <= px.alto) break;
         }
         fuente.setPixelSize(pixeles);
-        QImage dibujo(px.ancho, px.alto, QImage::Format_ARGB32_Premultiplied);
-        dibujo.fill(Qt::transparent);
+        QImage dibujo = Transparente(QSize(px.ancho, px.alto), densidad);
         {
             QPainter t(&dibujo);
             t.setFont(fuente);
             t.setPen(Rgb(color));
             t.drawText(QRect(0, 0, px.ancho, px.alto), banderas, q);
         }
-        hecho = &textos_.Pon(
-            clave, QPixmap::fromImage(std::move(dibujo)),
-            static_cast<std::size_t>(px.ancho) * static_cast<std::size_t>(px.alto) * 4);
+        const auto bytes = static_cast<std::size_t>(dibujo.sizeInBytes());
+        hecho = &textos_.Pon(clave, QPixmap::fromImage(std::move(dibujo)), bytes);
     }
     p.drawPixmap(px.izquierda, px.arriba, *hecho);
 }
@@ -298,13 +308,13 @@ void LienzoMesa::PintaOvalo(QPainter& p, const Rectangulo& ovalo)
     // Drawn once for its size: an antialiased oval at 4K costs a millisecond.
     // The pen reaches a pixel outside the box.
     constexpr int kMargen = 2;
-    const std::string clave =
-        "(ovalo)@" + std::to_string(ovalo.ancho) + 'x' + std::to_string(ovalo.alto);
+    const qreal densidad = p.device()->devicePixelRatio();
+    const std::string clave = "(ovalo)@" + std::to_string(ovalo.ancho) + 'x' +
+                              std::to_string(ovalo.alto) + '@' + std::to_string(densidad);
     const QPixmap* hecho = escaladas_.Busca(clave);
     if (hecho == nullptr) {
-        QImage dibujo(ovalo.ancho + 2 * kMargen, ovalo.alto + 2 * kMargen,
-                      QImage::Format_ARGB32_Premultiplied);
-        dibujo.fill(Qt::transparent);
+        QImage dibujo =
+            Transparente(QSize(ovalo.ancho + 2 * kMargen, ovalo.alto + 2 * kMargen), densidad);
         {
             QPainter o(&dibujo);
             o.setPen(QPen(Qt::black, 2));
