@@ -1,7 +1,8 @@
 // One full redraw of the table window in a mid-hand state, at 1920 x 1080 and 3840 x 2160:
 // the scene, twelve cards, the faces, two bubbles, the score board, the
-// panel with its signal bar and every label. Pictures are scaled before the
-// timing starts, as they are once per resize in the window.
+// panel with its signal bar and every label. Pictures are scaled and texts
+// drawn before the timing starts, as they are once per size and per change
+// in the window.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
