@@ -6,7 +6,8 @@
 # are drawn at that scale (QT_SCALE_FACTOR); with BORINDA_SONIDO=1 a
 # PulseAudio of its own with a null sink plays the sounds, so that what the
 # players keep counts too. Ends with whether the menu's memory after the
-# last match is within 10 % of after the first.
+# last match is within 10 % of after the first. A run that takes 15 minutes
+# has hung and fails.
 # Usage: MideMemoria.sh BUILD_DIR [SIZE=1920x1080] [MATCHES=3]
 set -euo pipefail
 programa=$1/bin/borinda-mide-memoria
@@ -35,7 +36,7 @@ if [ "${BORINDA_SONIDO:-0}" = 1 ]; then
 fi
 env -i PATH="$PATH" HOME="$casa" XDG_RUNTIME_DIR="$casa/run" PULSE_SERVER="$sonido" \
     DISPLAY=":$n" QT_QPA_PLATFORM=xcb ${BORINDA_ESCALA:+QT_SCALE_FACTOR=$BORINDA_ESCALA} \
-    "$programa" "$partidas" 2>"$casa/errores.txt" | tee "$casa/salida.txt" ||
+    timeout 900 "$programa" "$partidas" 2>"$casa/errores.txt" | tee "$casa/salida.txt" ||
     { echo "MideMemoria: el programa falló" >&2; cat "$casa/errores.txt" >&2; exit 1; }
 awk '/de vuelta en el menú/ { sub(/.*de vuelta en el menú /, ""); m[++k] = $1 }
      END { if (k < 2) exit 1
