@@ -1,12 +1,14 @@
-// One full redraw of the table window at 1920 x 1080 in a mid-hand state:
+// One full redraw of the table window in a mid-hand state, at 1920 x 1080 and 3840 x 2160:
 // the scene, twelve cards, the faces, two bubbles, the score board, the
-// panel with its signal bar and every label. Pictures are scaled before the
-// timing starts, as they are once per resize in the window.
+// panel with its signal bar and every label. Pictures are scaled and texts
+// drawn before the timing starts, as they are once per size and per change
+// in the window.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <cstdlib>
 #include <filesystem>
 
 #include "presentation/DibujoCartas.h"
@@ -63,12 +65,19 @@ void Redibujo(benchmark::State& estado)
     datos.version = "Borinda 2025.1";
     datos.fondo = fondo;
     lienzo.PonDatos(datos);
-    lienzo.PonTamano(QSize(1920, 1080));
-    QImage imagen(1920, 1080, QImage::Format_RGB32);
+    const QSize tamano(static_cast<int>(estado.range(0)), static_cast<int>(estado.range(1)));
+    lienzo.PonTamano(tamano);
+    QImage imagen(tamano, QImage::Format_RGB32);
     {
         QPainter p(&imagen);
         lienzo.Pinta(p, mesa.Dibujo(), {});
     }
+    // With BORINDA_REDIBUJO set, what is drawn goes to that folder as a PNG,
+    // to compare two versions pixel by pixel.
+    if (const char* carpeta = std::getenv("BORINDA_REDIBUJO"))
+        imagen.save(QString::fromStdString(std::string(carpeta) + "/redibujo-" +
+                                           std::to_string(tamano.width()) + "x" +
+                                           std::to_string(tamano.height()) + ".png"));
     for (auto _ : estado) {
         QPainter p(&imagen);
         lienzo.Pinta(p, mesa.Dibujo(), {});
@@ -77,6 +86,6 @@ void Redibujo(benchmark::State& estado)
     }
     std::filesystem::remove(fondo);
 }
-BENCHMARK(Redibujo)->Unit(benchmark::kMillisecond);
+BENCHMARK(Redibujo)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 
 #include "presentation/NombresImagenes.h"
@@ -34,6 +35,21 @@ constexpr unsigned kBlanco = 0xFFFFFF;
 constexpr unsigned kAmarillo = 0xFFFF00;
 constexpr unsigned kAzulBarra = 0x000050;
 
+// Each original is scaled once for each of its sizes (a card has two), so
+// only a few are kept; a card is half a megabyte.
+constexpr std::size_t kBytesOriginales = std::size_t{4} << 20;
+constexpr std::size_t kBytesMinimos = std::size_t{4} << 20;
+
+// A picture to draw on once and copy often, at the painted device's pixel
+// ratio; its coordinates stay the window's.
+QImage Transparente(QSize tamano, qreal densidad)
+{
+    QImage imagen(tamano * densidad, QImage::Format_ARGB32_Premultiplied);
+    imagen.setDevicePixelRatio(densidad);
+    imagen.fill(Qt::transparent);
+    return imagen;
+}
+
 // The panels' wavy gradient, black at the top to the colour at the bottom.
 void PintaFondoPanel(QPainter& p, const QRect& r, const QColor& abajo)
 {
@@ -48,7 +64,9 @@ void PintaFondoPanel(QPainter& p, const QRect& r, const QColor& abajo)
 }  // namespace
 
 LienzoMesa::LienzoMesa(std::string carpetaImagenes)
-    : carpeta_(std::move(carpetaImagenes)), familia_(FamiliaEstrecha())
+    : carpeta_(std::move(carpetaImagenes)),
+      familia_(FamiliaEstrecha()),
+      originales_(kBytesOriginales)
 {
 }
 
@@ -56,9 +74,18 @@ void LienzoMesa::PonDatos(const DatosPartidaMesa& datos)
 {
     // Read again even under the same name: each match composes its scene
     // over the last one's file.
-    fondoOriginal_ = datos.fondo.empty() ? QImage() : QImage(Texto(datos.fondo));
     fondo_ = QPixmap();
+    fondoBuscado_ = false;
     datos_ = datos;
+}
+
+void LienzoMesa::Suelta()
+{
+    fondo_ = QPixmap();
+    fondoBuscado_ = false;
+    escaladas_.Vacia();
+    originales_.Vacia();
+    textos_.Vacia();
 }
 
 void LienzoMesa::PonTamano(QSize tamano)
@@ -69,9 +96,27 @@ void LienzoMesa::PonTamano(QSize tamano)
     // The height always fills; the width stops at its proportion.
     const Rectangulo diseno = APixeles({0, 0, kAnchoDiseno, kAltoDiseno}, factores_);
     origen_ = QPoint(std::max(0, (tamano.width() - diseno.ancho) / 2), 0);
-    escaladas_.clear();
-    tamanosTexto_.clear();
-    fondo_ = QPixmap();
+    Suelta();
+    // A frame's pictures and texts cover the window a few times over at most.
+    const auto pixeles = static_cast<std::size_t>(std::max(0, tamano.width())) *
+                         static_cast<std::size_t>(std::max(0, tamano.height()));
+    escaladas_.PonPresupuesto(std::max(kBytesMinimos, pixeles * 4));
+    textos_.PonPresupuesto(std::max(kBytesMinimos, pixeles * 4 / 2));
+}
+
+const QImage& LienzoMesa::Original(const std::string& nombre)
+{
+    if (const QImage* leida = originales_.Busca(nombre)) return *leida;
+    QImage imagen(Texto(carpeta_ + kCarpetaImagenes + nombre));
+    if (imagen.isNull() && faltan_.insert(nombre).second && alFaltarImagen) {
+        try {
+            alFaltarImagen(nombre);
+        } catch (...) {
+            // A log that cannot be written must not stop the painting.
+        }
+    }
+    const auto bytes = static_cast<std::size_t>(imagen.sizeInBytes());
+    return originales_.Pon(nombre, std::move(imagen), bytes);
 }
 
 const QPixmap* LienzoMesa::Imagen(const std::string& nombre, const Rectangulo& px)
@@ -79,28 +124,19 @@ const QPixmap* LienzoMesa::Imagen(const std::string& nombre, const Rectangulo& p
     if (nombre.empty() || px.ancho <= 0 || px.alto <= 0) return nullptr;
     const std::string clave =
         nombre + '@' + std::to_string(px.ancho) + 'x' + std::to_string(px.alto);
-    auto hecha = escaladas_.find(clave);
-    if (hecha == escaladas_.end()) {
-        auto original = originales_.find(nombre);
-        if (original == originales_.end()) {
-            original =
-                originales_.emplace(nombre, QImage(Texto(carpeta_ + kCarpetaImagenes + nombre)))
-                    .first;
-            if (original->second.isNull() && alFaltarImagen) {
-                try {
-                    alFaltarImagen(nombre);
-                } catch (...) {
-                    // A log that cannot be written must not stop the painting.
-                }
-            }
-        }
+    const QPixmap* hecha = escaladas_.Busca(clave);
+    if (hecha == nullptr) {
         QPixmap escalada;
-        if (!original->second.isNull())
-            escalada = QPixmap::fromImage(original->second.scaled(
-                px.ancho, px.alto, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        hecha = escaladas_.emplace(clave, std::move(escalada)).first;
+        // A picture found missing once is not looked for again.
+        if (!faltan_.contains(nombre))
+            if (const QImage& original = Original(nombre); !original.isNull())
+                escalada = QPixmap::fromImage(original.scaled(
+                    px.ancho, px.alto, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        const auto bytes = static_cast<std::size_t>(escalada.width()) *
+                           static_cast<std::size_t>(escalada.height()) * 4;
+        hecha = &escaladas_.Pon(clave, std::move(escalada), bytes);
     }
-    return hecha->second.isNull() ? nullptr : &hecha->second;
+    return hecha->isNull() ? nullptr : hecha;
 }
 
 void LienzoMesa::PintaImagen(QPainter& p, const std::string& nombre, const Rectangulo& px)
@@ -113,16 +149,21 @@ void LienzoMesa::PintaTexto(QPainter& p, const std::string& texto, const Rectang
                             bool cursiva)
 {
     if (texto.empty() || px.ancho <= 0 || px.alto <= 0) return;
-    QFont fuente(familia_);
-    fuente.setBold(negrita);
-    fuente.setItalic(cursiva);
-    const int banderas = alineacion | Qt::TextWordWrap;
-    const QString q = Texto(texto);
-    const std::string clave = texto + '|' + std::to_string(px.ancho) + 'x' +
-                              std::to_string(px.alto) + '|' + std::to_string(puntos) +
-                              (negrita ? "n" : "") + (cursiva ? "c" : "");
-    auto hecho = tamanosTexto_.find(clave);
-    if (hecho == tamanosTexto_.end()) {
+    // At the device's own resolution, as when drawn straight on it (scale 2).
+    const qreal densidad = p.device()->devicePixelRatio();
+    const std::string clave =
+        texto + '|' + std::to_string(px.ancho) + 'x' + std::to_string(px.alto) + '|' +
+        std::to_string(puntos) + (negrita ? "n" : "") + (cursiva ? "c" : "") + '|' +
+        std::to_string(color) + '|' + std::to_string(alineacion) + '@' + std::to_string(densidad);
+    const QPixmap* hecho = textos_.Busca(clave);
+    if (hecho == nullptr) {
+        // Laid out and drawn once; at large sizes the letters are drawn as
+        // outlines, dearer than the copy of what they leave.
+        QFont fuente(familia_);
+        fuente.setBold(negrita);
+        fuente.setItalic(cursiva);
+        const int banderas = alineacion | Qt::TextWordWrap;
+        const QString q = Texto(texto);
         int pixeles = PixelesFuente(puntos, factores_);
         for (; pixeles > 4; --pixeles) {
             fuente.setPixelSize(pixeles);
@@ -130,22 +171,38 @@ void LienzoMesa::PintaTexto(QPainter& p, const std::string& texto, const Rectang
                 QFontMetrics(fuente).boundingRect(QRect(0, 0, px.ancho, 100000), banderas, q);
             if (medida.width() <= px.ancho && medida.height() <= px.alto) break;
         }
-        hecho = tamanosTexto_.emplace(clave, pixeles).first;
+        fuente.setPixelSize(pixeles);
+        QImage dibujo = Transparente(QSize(px.ancho, px.alto), densidad);
+        {
+            QPainter t(&dibujo);
+            t.setFont(fuente);
+            t.setPen(Rgb(color));
+            t.drawText(QRect(0, 0, px.ancho, px.alto), banderas, q);
+        }
+        const auto bytes = static_cast<std::size_t>(dibujo.sizeInBytes());
+        hecho = &textos_.Pon(clave, QPixmap::fromImage(std::move(dibujo)), bytes);
     }
-    fuente.setPixelSize(hecho->second);
-    p.setFont(fuente);
-    p.setPen(Rgb(color));
-    p.drawText(ARect(px), banderas, q);
+    p.drawPixmap(px.izquierda, px.arriba, *hecho);
 }
 
 void LienzoMesa::Pinta(QPainter& p, const MesaDibujada& mesa, const InteraccionMesa& interaccion)
 {
-    p.fillRect(QRect(QPoint(0, 0), tamano_), Rgb(kColorFondoMesa));
-    p.translate(origen_);
     const Rectangulo escena = APixeles({0, 0, kAnchoLienzo, kAltoLienzo}, factores_);
-    if (fondo_.isNull() && !fondoOriginal_.isNull())
-        fondo_ = QPixmap::fromImage(fondoOriginal_.scaled(
-            escena.ancho, escena.alto, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    if (fondo_.isNull() && !fondoBuscado_ && !datos_.fondo.empty()) {
+        fondoBuscado_ = true;
+        // Not kept: it is read again only for another size.
+        const QImage original(Texto(datos_.fondo));
+        if (!original.isNull())
+            fondo_ = QPixmap::fromImage(original.scaled(
+                escena.ancho, escena.alto, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    // The table's colour only where no opaque scene lies over it: at 4K a
+    // second full-screen fill costs as much as the scene.
+    QRegion colorFondo(QRect(QPoint(0, 0), tamano_));
+    if (!fondo_.isNull() && !fondo_.hasAlphaChannel()) colorFondo -= QRect(origen_, fondo_.size());
+    for (const QRect& r : colorFondo)
+        p.fillRect(r, Rgb(kColorFondoMesa));
+    p.translate(origen_);
     if (!fondo_.isNull()) p.drawPixmap(0, 0, fondo_);
     PintaCaras(p, mesa);
     for (int asiento = 1; asiento <= 3; ++asiento)
@@ -238,17 +295,37 @@ void LienzoMesa::PintaBurbujas(QPainter& p, const MesaDibujada& mesa)
                             LugarBurbuja(asiento).Abajo() - 40, 300, 300},
                            factores_);
         PintaImagen(p, ImagenColaBocadillo(asiento), cola);
-        p.setPen(QPen(Qt::black, 2));
-        p.setBrush(Qt::white);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.drawEllipse(ARect(ovalo));
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setBrush(Qt::NoBrush);
+        PintaOvalo(p, ovalo);
         const Rectangulo dentro{ovalo.izquierda + ovalo.ancho / 10, ovalo.arriba + 2,
                                 ovalo.ancho * 8 / 10, ovalo.alto - 4};
         PintaTexto(p, mesa.burbuja[a], dentro, 10.8, false,
                    asiento == 1 || asiento == 3 ? 0x000080 : 0x000000, Qt::AlignCenter);
     }
+}
+
+void LienzoMesa::PintaOvalo(QPainter& p, const Rectangulo& ovalo)
+{
+    // Drawn once for its size: an antialiased oval at 4K costs a millisecond.
+    // The pen reaches a pixel outside the box.
+    constexpr int kMargen = 2;
+    const qreal densidad = p.device()->devicePixelRatio();
+    const std::string clave = "(ovalo)@" + std::to_string(ovalo.ancho) + 'x' +
+                              std::to_string(ovalo.alto) + '@' + std::to_string(densidad);
+    const QPixmap* hecho = escaladas_.Busca(clave);
+    if (hecho == nullptr) {
+        QImage dibujo =
+            Transparente(QSize(ovalo.ancho + 2 * kMargen, ovalo.alto + 2 * kMargen), densidad);
+        {
+            QPainter o(&dibujo);
+            o.setPen(QPen(Qt::black, 2));
+            o.setBrush(Qt::white);
+            o.setRenderHint(QPainter::Antialiasing, true);
+            o.drawEllipse(QRect(kMargen, kMargen, ovalo.ancho, ovalo.alto));
+        }
+        const auto bytes = static_cast<std::size_t>(dibujo.sizeInBytes());
+        hecho = &escaladas_.Pon(clave, QPixmap::fromImage(std::move(dibujo)), bytes);
+    }
+    p.drawPixmap(ovalo.izquierda - kMargen, ovalo.arriba - kMargen, *hecho);
 }
 
 void LienzoMesa::PintaMarcador(QPainter& p, const MesaDibujada& mesa)

@@ -1,7 +1,8 @@
 // Paints the record of the table on a painter: the background scene, cards,
 // deck, faces, bubbles, score board, labels, clocks, panels and boxes, all
-// through one (x, y) mapping of the design. Pictures are scaled once for a
-// size and kept until the size changes.
+// through one (x, y) mapping of the design. The background is scaled once
+// for a size; the other pictures, scaled, and the texts, laid out and drawn,
+// are made once and kept within a budget for the size.
 #pragma once
 
 #include <QFont>
@@ -11,11 +12,12 @@
 #include <QSize>
 #include <array>
 #include <functional>
-#include <map>
+#include <set>
 #include <string>
 
 #include "presentation/DisenoMesa.h"
 #include "presentation/MesaDibujada.h"
+#include "presentation/qt/CacheLimitada.h"
 
 class QPainter;
 
@@ -37,8 +39,11 @@ class LienzoMesa {
   public:
     explicit LienzoMesa(std::string carpetaImagenes);
 
-    // At every match: reads the background picture.
+    // At every match: the background picture is read again.
     void PonDatos(const DatosPartidaMesa& datos);
+    // While the window is not shown: lets go of every picture and text made,
+    // to be made again at the next painting.
+    void Suelta();
     const DatosPartidaMesa& Datos() const { return datos_; }
     // The size painted on; a new size drops every scaled picture. A window
     // wider than the design's proportions allow shows it centred on the
@@ -56,6 +61,7 @@ class LienzoMesa {
 
   private:
     const QPixmap* Imagen(const std::string& nombre, const Rectangulo& pixeles);
+    const QImage& Original(const std::string& nombre);
     void PintaImagen(QPainter& p, const std::string& nombre, const Rectangulo& pixeles);
     // A text in a rectangle of pixels; it shrinks until it fits, never elided.
     void PintaTexto(QPainter& p, const std::string& texto, const Rectangulo& pixeles, double puntos,
@@ -63,6 +69,7 @@ class LienzoMesa {
     void PintaCartas(QPainter& p, const MesaDibujada& mesa);
     void PintaCaras(QPainter& p, const MesaDibujada& mesa);
     void PintaBurbujas(QPainter& p, const MesaDibujada& mesa);
+    void PintaOvalo(QPainter& p, const Rectangulo& ovalo);
     void PintaMarcador(QPainter& p, const MesaDibujada& mesa);
     void PintaRotulos(QPainter& p, const MesaDibujada& mesa);
     void PintaBarras(QPainter& p, const MesaDibujada& mesa);
@@ -76,10 +83,14 @@ class LienzoMesa {
     QPoint origen_;
     FactoresEscala factores_;
     QString familia_;
-    QImage fondoOriginal_;
     QPixmap fondo_;
+    bool fondoBuscado_ = false;  // read for this size, or found unreadable
     // By name and pixel size; a picture that cannot be read is kept as null.
-    std::map<std::string, QPixmap> escaladas_;
-    std::map<std::string, QImage> originales_;
-    std::map<std::string, int> tamanosTexto_;
+    CacheLimitada<QPixmap> escaladas_;
+    // Only to scale from: a new size of a picture comes in runs (a bar
+    // growing), and the first match reads every card.
+    CacheLimitada<QImage> originales_;
+    std::set<std::string> faltan_;
+    // By text, box, letter and colour.
+    CacheLimitada<QPixmap> textos_;
 };

@@ -4,6 +4,7 @@
 
 #include "plataforma/Plataforma.h"
 #include "presentation/qt/CajasQt.h"
+#include "presentation/qt/MemoriaProceso.h"
 #include "presentation/qt/MesaDibujadaQt.h"
 #include "presentation/qt/PintorQt.h"
 #include "presentation/qt/RelojQt.h"
@@ -25,6 +26,7 @@ class PlataformaQt : private PiezasQt, public Plataforma {
     explicit PlataformaQt(double rapidez = 1.0)
         : PiezasQt(rapidez), Plataforma(reloj_, cajas_, mesa_, sonido_, pintor_)
     {
+        DevuelveBloquesGrandes();
     }
     // Routines still waiting unwind while the roles they use live.
     ~PlataformaQt() { reloj_.TerminaRutinas(0); }

@@ -21,29 +21,33 @@ bool EsWav(const QString& ruta)
 
 }  // namespace
 
-SonidoQt::SonidoQt() = default;
+// About a minute and a half of clips.
+constexpr std::size_t kBytesClips = std::size_t{2} << 20;
+
+SonidoQt::SonidoQt() : clips_(kBytesClips) {}
 
 SonidoQt::~SonidoQt() = default;
 
 bool SonidoQt::ReproduceClip(const std::string& ruta)
 {
-    const QString camino = QFileInfo(QString::fromStdString(ruta)).absoluteFilePath();
-    auto hecho = clips_.find(ruta);
-    if (hecho != clips_.end() ? hecho->second->status() == QSoundEffect::Error : !EsWav(camino))
-        return false;
+    const QFileInfo fichero(QString::fromStdString(ruta));
+    const QString camino = fichero.absoluteFilePath();
+    const std::unique_ptr<QSoundEffect>* hecho = clips_.Busca(ruta);
+    if (hecho != nullptr ? (*hecho)->status() == QSoundEffect::Error : !EsWav(camino)) return false;
     if (QMediaDevices::audioOutputs().isEmpty()) {
         if (!sinSalidaAvisado_ && sinSalida_) sinSalida_();
         sinSalidaAvisado_ = true;
         return true;  // the game goes on, silent
     }
     if (ultimo_ != nullptr) ultimo_->stop();
-    auto& clip = clips_[ruta];
-    if (!clip) {
-        clip = std::make_unique<QSoundEffect>();
+    if (hecho == nullptr) {
+        auto clip = std::make_unique<QSoundEffect>();
         clip->setSource(QUrl::fromLocalFile(camino));
+        // The one just stopped is the most recent after this one: never let go of.
+        hecho = &clips_.Pon(ruta, std::move(clip), static_cast<std::size_t>(fichero.size()));
     }
-    clip->play();
-    ultimo_ = clip.get();
+    (*hecho)->play();
+    ultimo_ = hecho->get();
     return true;
 }
 

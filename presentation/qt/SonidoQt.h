@@ -1,13 +1,14 @@
-// Sound on the desktop: one QSoundEffect per clip file, kept for the whole
-// run; a new clip stops the one before. Music goes to one media player. The core times every clip
+// Sound on the desktop: one QSoundEffect per clip file, kept while the clips
+// recently played fit a budget (every line a character says is a clip of its
+// own); a new clip stops the one before. Music goes to one media player. The core times every clip
 // from its file size, so the player's state is never read (with no sound server it reports
 // "playing" for ever). Without an output nothing plays.
 #pragma once
 
-#include <map>
 #include <memory>
 
 #include "plataforma/SonidoYMusica.h"
+#include "presentation/qt/CacheLimitada.h"
 #include "presentation/qt/MusicaQt.h"
 
 class QSoundEffect;
@@ -29,7 +30,8 @@ class SonidoQt : public SonidoYMusica {
     void PreparaMusica() { musica_.Prepara(); }
 
   private:
-    std::map<std::string, std::unique_ptr<QSoundEffect>> clips_;
+    // By path, costed by the file's size.
+    CacheLimitada<std::unique_ptr<QSoundEffect>> clips_;
     QSoundEffect* ultimo_ = nullptr;
     std::function<void()> sinSalida_;
     bool sinSalidaAvisado_ = false;

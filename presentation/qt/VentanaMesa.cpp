@@ -85,6 +85,13 @@ void VentanaMesa::resizeEvent(QResizeEvent*)
     ActualizaEstado();
 }
 
+void VentanaMesa::hideEvent(QHideEvent* evento)
+{
+    // Between matches the table waits hidden: its pictures go until it shows again.
+    lienzo_.Suelta();
+    VentanaPrograma::hideEvent(evento);
+}
+
 void VentanaMesa::ActualizaEstado()
 {
     const Qt::WindowStates s = windowState();

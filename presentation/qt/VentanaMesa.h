@@ -38,6 +38,7 @@ class VentanaMesa : public VentanaPrograma {
     bool event(QEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
+    void hideEvent(QHideEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseMoveEvent(QMouseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;

@@ -1,6 +1,8 @@
 #include "presentation/qt/VentanaPrograma.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -38,8 +40,10 @@ void VentanaPrograma::Pierde(std::string entrada)
 
 void VentanaPrograma::PintaFondo(int degradado, QSize tamano, int altoPantalla)
 {
-    if (const auto d = DegradadoDeCodigo(degradado))
-        fondo = PintaDegradado(*d, tamano, altoPantalla);
+    if (const auto d = DegradadoDeCodigo(degradado)) {
+        columnaFondo_ = PintaDegradado(*d, QSize(1, tamano.height()), altoPantalla);
+        anchoFondo_ = tamano.width();
+    }
 }
 
 FactoresEscala VentanaPrograma::ColocaFija(const Rectangulo& diseno, int degradado, int arriba)
@@ -68,10 +72,19 @@ void VentanaPrograma::changeEvent(QEvent* evento)
 void VentanaPrograma::paintEvent(QPaintEvent*)
 {
     QPainter pintor(this);
-    if (fondo.isNull())
+    if (columnaFondo_.isNull())
         pintor.fillRect(rect(), kAzulVentana);
     else
-        pintor.drawImage(0, 0, fondo);
+        pintor.drawImage(QRect(0, 0, anchoFondo_, columnaFondo_.height()), columnaFondo_);
+}
+
+void VentanaPrograma::hideEvent(QHideEvent* evento)
+{
+    // A hidden window keeps its backing store, a full screen of shared memory
+    // for the menu, the table and the records; the next painting sizes it again.
+    if (QBackingStore* memoria = backingStore(); memoria != nullptr && !evento->spontaneous())
+        memoria->resize(QSize(1, 1));
+    QWidget::hideEvent(evento);
 }
 
 bool VentanaPrograma::OrdenIntro()

@@ -44,7 +44,6 @@ class VentanaPrograma : public QWidget {
     // Return or Enter; the focused button by default. Whether it was taken.
     virtual bool OrdenIntro();
     bool ignoraCajaCierre = false;  // the close box does nothing
-    QImage fondo;
     // The background: the gradient of that code of Degradados.h, for the
     // window's size on a screen altoPantalla tall.
     void PintaFondo(int degradado, QSize tamano, int altoPantalla);
@@ -63,9 +62,14 @@ class VentanaPrograma : public QWidget {
     void keyPressEvent(QKeyEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
     void changeEvent(QEvent* evento) override;
+    void hideEvent(QHideEvent* evento) override;
 
   private:
     GrupoVentana grupo_;
+    // Every row of the gradient is one colour: one column of it, stretched
+    // to the width, instead of a full-screen picture kept by every window.
+    QImage columnaFondo_;
+    int anchoFondo_ = 0;
     int perdidas_ = 0;
     std::string ultimaPerdida_;
 };

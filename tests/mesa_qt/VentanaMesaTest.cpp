@@ -7,8 +7,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <filesystem>
 
 #include "presentation/DibujoCartas.h"
+#include "presentation/NombresImagenes.h"
+#include "presentation/qt/ComposicionEscena.h"
 #include "presentation/qt/MesaDibujadaQt.h"
 
 namespace {
@@ -233,4 +236,60 @@ TEST(VentanaMesa, CadaPiezaSePintaSegunSuBandera)
         visible = !visible;
         EXPECT_NE(pinta(cambiada), antes) << pieza;
     }
+}
+
+// What the table keeps between paintings (pictures scaled, texts drawn, the
+// scene) never shows in place of what the record now says: after a run of
+// different records, after letting go of it all and after another size,
+// each painting equals that of a table that never painted before.
+TEST(VentanaMesa, LoQueGuardaEntrePinturasNoCambiaLoQueSeVe)
+{
+    Aplicacion();
+    const std::string recursos = std::string(BORINDA_RECURSOS_CONSTRUIDOS) + "/";
+    const std::string fondo = testing::TempDir() + "escena_guardada.bmp";
+    ASSERT_TRUE(
+        GuardaEscenaCompuesta(recursos + kCarpetaImagenes, Alineacion{4, {1, 2, 3}, 1}, fondo));
+    DatosPartidaMesa datos;
+    datos.nombres = {"Tu nombre", "Uno", "Dos", "Tres"};
+    datos.version = "Borinda 2025.1";
+    datos.fondo = fondo;
+    const auto pinta = [&](LienzoMesa& lienzo, const MesaDibujada& dibujo, QSize tamano) {
+        lienzo.PonTamano(tamano);
+        QImage imagen(tamano, QImage::Format_RGB32);
+        QPainter p(&imagen);
+        lienzo.Pinta(p, dibujo, {});
+        return imagen;
+    };
+    const auto nueva = [&](const MesaDibujada& dibujo, QSize tamano) {
+        LienzoMesa lienzo(recursos);
+        lienzo.PonDatos(datos);
+        return pinta(lienzo, dibujo, tamano);
+    };
+
+    MesaDibujadaQt mesa;
+    for (int h = 0; h < 4; ++h)
+        mesa.DibujaCarta(0, h, CartaEnMesa{h * 3, kCartaBocaArriba, {}, {}, true});
+    mesa.MuestraBurbuja(1, "Envido");
+    mesa.MuestraPanelOpciones({"  Mus  ", "  No hay mus  "}, 0, true);
+    mesa.PonBarraSenas(0.3);
+    const MesaDibujada primera = mesa.Dibujo();
+    // Another bubble's text, the same text in other colours, a longer bar.
+    mesa.MuestraBurbuja(1, "Quiero");
+    mesa.MuestraBurbuja(3, "Envido");
+    mesa.PonBarraSenas(0.7);
+    const MesaDibujada segunda = [&] {
+        MesaDibujada d = mesa.Dibujo();
+        d.colorEtiqueta = {255, 65280, 16711680, 65535, 0};
+        return d;
+    }();
+
+    LienzoMesa usada(recursos);
+    usada.PonDatos(datos);
+    const QSize grande(1280, 800);
+    for (const MesaDibujada* dibujo : {&primera, &segunda, &primera})
+        EXPECT_EQ(pinta(usada, *dibujo, grande), nueva(*dibujo, grande));
+    usada.Suelta();
+    EXPECT_EQ(pinta(usada, segunda, grande), nueva(segunda, grande));
+    EXPECT_EQ(pinta(usada, segunda, QSize(1024, 768)), nueva(segunda, QSize(1024, 768)));
+    std::filesystem::remove(fondo);
 }
