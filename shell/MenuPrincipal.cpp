@@ -217,6 +217,12 @@ void CierraVentanaMenu(Juego& juego)
     SalirPrograma(juego);
 }
 
+void EscapeEnMenu(Juego& juego, bool trasUnaCaja)
+{
+    if (trasUnaCaja && !Pregunta(juego, TipoMensaje::Pregunta, kPreguntaSalir)) return;
+    CierraVentanaMenu(juego);
+}
+
 void ArrancaTemporizadorMenu(Juego& juego)
 {
     if (juego.programa.temporizadorMenu != 0) return;
