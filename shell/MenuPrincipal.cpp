@@ -50,8 +50,7 @@ void TrasLaPartida(Juego& juego)
         SalirPrograma(juego);
         return;
     }
-    RefrescaMenu(juego);
-    if (juego.programa.menu) juego.programa.menu->Muestra();
+    MuestraMenu(juego);
 }
 
 void JuegaPartida(Juego& juego)
@@ -243,6 +242,12 @@ void TicMenu(Juego& juego)
         juego.escritorio.guardaExplorador = false;
         juego.partidasSalvadas.VentanaCargaAbierta = false;
     });
+}
+
+void MuestraMenu(Juego& juego)
+{
+    RefrescaMenu(juego);
+    if (juego.programa.menu) juego.programa.menu->Muestra();
 }
 
 void RefrescaMenu(Juego& juego)

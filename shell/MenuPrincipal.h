@@ -95,3 +95,5 @@ void TicMenu(Juego& juego);
 // The menu brought up to date after a match: the portraits, the options, the
 // difficulty and the name box.
 void RefrescaMenu(Juego& juego);
+// Refreshed and shown (only to the front when it is up already).
+void MuestraMenu(Juego& juego);
