@@ -158,13 +158,10 @@ void Ejecuta(Juego& juego, OrdenMenu orden)
 
 ImagenesReloj DigitosReloj(const MomentoLocal& ahora)
 {
-    return {ImagenDigitoReloj(ahora.hora / 10),
-            ImagenDigitoReloj(ahora.hora % 10),
-            ImagenDigitoReloj(ahora.segundo % 2 == 0 ? 10 : 11),
-            ImagenDigitoReloj(ahora.minuto / 10),
-            ImagenDigitoReloj(ahora.minuto % 10),
-            ImagenDigitoReloj(ahora.segundo / 10),
-            ImagenDigitoReloj(ahora.segundo % 10)};
+    const std::string dosPuntos = ImagenDigitoReloj(ahora.segundo % 2 == 0 ? 10 : 11);
+    return {ImagenDigitoReloj(ahora.hora / 10),    ImagenDigitoReloj(ahora.hora % 10),   dosPuntos,
+            ImagenDigitoReloj(ahora.minuto / 10),  ImagenDigitoReloj(ahora.minuto % 10), dosPuntos,
+            ImagenDigitoReloj(ahora.segundo / 10), ImagenDigitoReloj(ahora.segundo % 10)};
 }
 
 }  // namespace
