@@ -3,7 +3,7 @@
 // its keys and clicks play nothing, and the keyboard lifts the pause; the
 // discard's help page, which opens by itself when no card is marked, gives
 // the match and the keyboard back when Escape closes it; and the keys that
-// come just after the signal time of the mus prompt ends answer it.
+// come just as the signal time of the mus prompt ends answer it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -192,7 +192,58 @@ int Perdidas(const VentanaMesa& mesa)
     programa.Juega(2, 1, [&p] { p.Paso(); });
 }
 
+// The mus prompt with its signal time: an arrow just before the time ends,
+// then, on the two options left, the arrow back to the first and Enter.
+[[noreturn]] void TeclasTrasLasSenas(const std::string& informe)
+{
+    ProgramaDePrueba programa;
+    ProgramaQt qt(programa.juego, programa.plataforma);
+    programa.Arranca(qt);
+    Pasos p(programa.plataforma, informe);
+    const MesaDibujada& m = p.Dibujo();
+    std::vector<std::string> historial;
+    programa.juego.registro.espiaHistorial = [&historial](std::string_view l) {
+        historial.emplace_back(l);
+    };
+    int vez = -1;
+    // The signal time's prompt is left unanswered until its bar is nearly full.
+    p.Agrega(
+        "el tiempo de señas acaba",
+        [&m, juega = JuegaHasta(p, [] { return false; })]() mutable {
+            if (m.panel.visible && m.panel.tiempoSenas) return m.panel.barraSenas >= 0.97;
+            return juega();
+        },
+        4000);
+    p.Agrega("flecha abajo", [&] {
+        vez = m.panel.vez;
+        Tecla(p.Mesa(), Qt::Key_Down);
+        return true;
+    });
+    p.Agrega("quedan dos opciones", [&] {
+        if (m.panel.vez == vez) return false;
+        if (m.panel.tiempoSenas || m.panel.rotulos.size() != 2) std::exit(6);
+        historial.clear();
+        Tecla(p.Mesa(), Qt::Key_Up);
+        Tecla(p.Mesa(), Qt::Key_Return);
+        return true;
+    });
+    p.Agrega("contestado con la primera", [&] {
+        return std::find(historial.begin(), historial.end(), "Jug0 = Mus") != historial.end();
+    });
+    p.Agrega("fin", [&]() -> bool { std::exit(Perdidas(p.Mesa()) == 0 ? 0 : 5); });
+    programa.Juega(2, 1, [&p] { p.Paso(); });
+}
+
 }  // namespace
+
+TEST_F(CasaPropia, LasTeclasJustoTrasElTiempoDeSenasContestan)
+{
+    JuegaEnHijo([this] { TeclasTrasLasSenas(informe_); });
+    const std::string informe = Informe();
+    SCOPED_TRACE(informe);
+    EXPECT_NE(informe.find("flecha abajo\nquedan dos opciones\ncontestado con la primera\n"),
+              std::string::npos);
+}
 
 TEST_F(CasaPropia, EnPausaNadaJuegaYElTecladoSigueYLaAyudaDelDescarteDevuelveLaPartida)
 {
