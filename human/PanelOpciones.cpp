@@ -124,10 +124,13 @@ void VueltaAlPanel(Juego& juego)
     juego.panel.Vuelta = juego.mesa.ticks;
 }
 
+// The choice is taken before its click sounds: playing may give the loop a
+// turn, and a prompt that ended meanwhile (the signal time's) would be
+// replaced by one this index was never meant for.
 void Opcion_Click(Juego& juego, int indice)
 {
-    EfectoSonido(juego, Efecto::Pulsacion);
     juego.panel.OpcionElegida = static_cast<std::int16_t>(indice);
+    EfectoSonido(juego, Efecto::Pulsacion);
 }
 
 void Form_KeyPress(Juego& juego, int codigo)
@@ -135,16 +138,16 @@ void Form_KeyPress(Juego& juego, int codigo)
     Protegido(juego, "TPLO", [&] {
         PanelOpciones& p = juego.panel;
         if (codigo == ' ') {
-            EfectoSonido(juego, Efecto::Pulsacion);
             p.OpcionElegida = 0;
+            EfectoSonido(juego, Efecto::Pulsacion);
             return;
         }
         if (codigo <= 0 || codigo > 127) return;
         const char letra = LetraMayuscula(std::string(1, static_cast<char>(codigo)));
         for (int i = 0; i < p.OpcionesMostradas; ++i) {
             if (p.LetrasOpcion[static_cast<std::size_t>(i)] != letra) continue;
-            EfectoSonido(juego, Efecto::Pulsacion);
             p.OpcionElegida = static_cast<std::int16_t>(i);
+            EfectoSonido(juego, Efecto::Pulsacion);
             return;
         }
     });
