@@ -5,6 +5,7 @@
 // the match and the keyboard back when Escape closes it; and the keys that
 // come just as the signal time of the mus prompt ends answer it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <algorithm>
@@ -51,7 +52,7 @@ class Pasos {
         }
         if (++ticks_ > p.limite) {
             Anota("sin respuesta: " + p.que);
-            std::exit(4);
+            ::_exit(4);
         }
     }
     void Anota(const std::string& linea) const
@@ -146,7 +147,7 @@ int Perdidas(const VentanaMesa& mesa)
             p.Anota("en pausa se jugó: perdidas " + std::to_string(Perdidas(p.Mesa()) - perdidas) +
                     ", marcada " + std::to_string(marcada()) + ", descartes " +
                     std::to_string(descartes()));
-            std::exit(6);
+            ::_exit(6);
         }
         // On the pause box Enter continues, and confirms no discard.
         Tecla(p.Mesa(), Qt::Key_Return);
@@ -187,8 +188,9 @@ int Perdidas(const VentanaMesa& mesa)
         return true;
     });
     p.Agrega("descartada una carta", [&] { return descartes() == 1 && !m.controlDescarte; });
-    // The keys lost on purpose in the pause would fail the program's own exit.
-    p.Agrega("fin", []() -> bool { std::exit(0); });
+    // The keys lost on purpose in the pause would fail the program's own
+    // exit; the child ends here, as a driver that stops does.
+    p.Agrega("fin", []() -> bool { ::_exit(0); });
     programa.Juega(2, 1, [&p] { p.Paso(); });
 }
 
@@ -221,7 +223,7 @@ int Perdidas(const VentanaMesa& mesa)
     });
     p.Agrega("quedan dos opciones", [&] {
         if (m.panel.vez == vez) return false;
-        if (m.panel.tiempoSenas || m.panel.rotulos.size() != 2) std::exit(6);
+        if (m.panel.tiempoSenas || m.panel.rotulos.size() != 2) ::_exit(6);
         historial.clear();
         Tecla(p.Mesa(), Qt::Key_Up);
         Tecla(p.Mesa(), Qt::Key_Return);
@@ -230,7 +232,7 @@ int Perdidas(const VentanaMesa& mesa)
     p.Agrega("contestado con la primera", [&] {
         return std::find(historial.begin(), historial.end(), "Jug0 = Mus") != historial.end();
     });
-    p.Agrega("fin", [&]() -> bool { std::exit(Perdidas(p.Mesa()) == 0 ? 0 : 5); });
+    p.Agrega("fin", [&]() -> bool { ::_exit(Perdidas(p.Mesa()) == 0 ? 0 : 5); });
     programa.Juega(2, 1, [&p] { p.Paso(); });
 }
 
