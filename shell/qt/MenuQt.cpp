@@ -49,6 +49,9 @@ MenuQt::MenuQt(Juego& juego)
     setWindowTitle(Texto(kTituloMenu));
     CreaComandos();
     CreaTextos();
+    // A control may keep the release of a key for itself (the name box does).
+    for (QWidget* control : findChildren<QWidget*>())
+        control->installEventFilter(this);
 }
 
 void MenuQt::CreaComandos()
@@ -301,6 +304,23 @@ void MenuQt::keyReleaseEvent(QKeyEvent* evento)
         VentanaPrograma::keyReleaseEvent(evento);
         return;
     }
+    SueltaEscape();
+}
+
+bool MenuQt::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::KeyRelease) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->key() == Qt::Key_Escape && !tecla->isAutoRepeat()) {
+            SueltaEscape();
+            return true;
+        }
+    }
+    return VentanaPrograma::eventFilter(objeto, evento);
+}
+
+void MenuQt::SueltaEscape()
+{
     if (!std::exchange(escapePulsado_, false)) return;
     Entrega([this, pregunta = escapeTrasCaja_] { EscapeEnMenu(juego_, pregunta); },
             "el menú principal");

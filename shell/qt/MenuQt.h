@@ -49,6 +49,7 @@ class MenuQt : public VentanaPrograma, public VistaMenu {
     // does not leave. Just after a box went, it asks first.
     void keyPressEvent(QKeyEvent* evento) override;
     void keyReleaseEvent(QKeyEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
     void changeEvent(QEvent* evento) override;
 
   private:
@@ -57,6 +58,7 @@ class MenuQt : public VentanaPrograma, public VistaMenu {
     // Lays the window out over the size it really got.
     void Coloca();
     void Ejecuta(OrdenMenu orden);
+    void SueltaEscape();
 
     Juego& juego_;
     std::map<OrdenMenu, QPushButton*> rotulos_;

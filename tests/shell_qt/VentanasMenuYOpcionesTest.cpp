@@ -196,7 +196,9 @@ TEST_F(Ventanas, ElEscapeDelMenuPreguntaTrasUnaCajaYSoloCuentaEntero)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&caja));
     caja.Oculta();
     mesa_.plataforma.Cajas().RespondePreguntas({false});
-    QTest::keyClick(&menu, Qt::Key_Escape);
+    // Through the command that has the keyboard, as a person's key comes.
+    QWidget* enfocado = menu.Rotulo(OrdenMenu::ComenzarPartida);
+    QTest::keyClick(enfocado, Qt::Key_Escape);
     EXPECT_EQ(preguntas(), 1);
     EXPECT_FALSE(Escribio("--- Evento ---  Finaliza Programa"));
 
@@ -209,9 +211,10 @@ TEST_F(Ventanas, ElEscapeDelMenuPreguntaTrasUnaCajaYSoloCuentaEntero)
     EXPECT_EQ(preguntas(), 1);
     EXPECT_FALSE(Escribio("--- Evento ---  Finaliza Programa"));
 
-    // Long after the box, Escape is the close box: the exit routine at once.
+    // Long after the box, Escape is the close box: the exit routine at once,
+    // from the name box too, which keeps the key's release for itself.
     QTest::qWait(1600);
-    QTest::keyClick(&menu, Qt::Key_Escape);
+    QTest::keyClick(menu.CajaNombre(), Qt::Key_Escape);
     EXPECT_EQ(preguntas(), 1);
     EXPECT_TRUE(Escribio("--- Evento ---  Finaliza Programa a las"));
     j.programa.menu = nullptr;
