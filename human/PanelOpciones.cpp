@@ -1,5 +1,6 @@
 #include "human/PanelOpciones.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "base/Azar.h"
@@ -101,6 +102,7 @@ void EligeOpcion(Juego& juego)
                 }
             }
             Pausa(juego, 250);
+            desde = std::max(desde, p.Vuelta);
             if (juego.mesa.ticks - desde > kTicksRecordatorio && p.OpcionElegida < 0) {
                 desde = juego.mesa.ticks;
                 MuestraInformacion(juego,
@@ -117,10 +119,18 @@ void EligeOpcion(Juego& juego)
     });
 }
 
+void VueltaAlPanel(Juego& juego)
+{
+    juego.panel.Vuelta = juego.mesa.ticks;
+}
+
+// The choice is taken before its click sounds: playing may give the loop a
+// turn, and a prompt that ended meanwhile (the signal time's) would be
+// replaced by one this index was never meant for.
 void Opcion_Click(Juego& juego, int indice)
 {
-    EfectoSonido(juego, Efecto::Pulsacion);
     juego.panel.OpcionElegida = static_cast<std::int16_t>(indice);
+    EfectoSonido(juego, Efecto::Pulsacion);
 }
 
 void Form_KeyPress(Juego& juego, int codigo)
@@ -128,16 +138,16 @@ void Form_KeyPress(Juego& juego, int codigo)
     Protegido(juego, "TPLO", [&] {
         PanelOpciones& p = juego.panel;
         if (codigo == ' ') {
-            EfectoSonido(juego, Efecto::Pulsacion);
             p.OpcionElegida = 0;
+            EfectoSonido(juego, Efecto::Pulsacion);
             return;
         }
         if (codigo <= 0 || codigo > 127) return;
         const char letra = LetraMayuscula(std::string(1, static_cast<char>(codigo)));
         for (int i = 0; i < p.OpcionesMostradas; ++i) {
             if (p.LetrasOpcion[static_cast<std::size_t>(i)] != letra) continue;
-            EfectoSonido(juego, Efecto::Pulsacion);
             p.OpcionElegida = static_cast<std::int16_t>(i);
+            EfectoSonido(juego, Efecto::Pulsacion);
             return;
         }
     });
@@ -157,20 +167,33 @@ void ClicCartaHumano(Juego& juego, int hueco)
     DibujaCarta(juego, 0, hueco);
 }
 
+bool PartidaEnPausaAhora(const Juego& juego)
+{
+    const EstadoMesa& m = juego.mesa;
+    return juego.partida.MesaActiva && (m.PartidaEnPausa || m.pausaMostrada);
+}
+
 EntradaMesa EntradaHumano(Juego& juego)
 {
+    // What plays the match waits for the pause to be lifted: the pause box
+    // may not show yet, and a window over the table holds the match too.
+    const auto juega = [&juego](auto orden) {
+        return [&juego, orden](auto... valor) {
+            if (!PartidaEnPausaAhora(juego)) orden(juego, valor...);
+        };
+    };
     EntradaMesa e;
-    e.clicOpcion = [&juego](int i) { Opcion_Click(juego, i); };
-    e.tecla = [&juego](int c) { Form_KeyPress(juego, c); };
-    e.clicCarta = [&juego](int h) { ClicCartaHumano(juego, h); };
-    e.hechoDescarte = [&juego] { CompruebaDescarte(juego); };
+    e.clicOpcion = juega(Opcion_Click);
+    e.tecla = juega(Form_KeyPress);
+    e.clicCarta = juega(ClicCartaHumano);
+    e.hechoDescarte = juega(CompruebaDescarte);
     e.clicComida = [&juego] { CambiaComidaBebida(juego); };
     e.clicVoces = [&juego] {
         EfectoSonido(juego, Efecto::Pulsacion);
         OpcionVocesEnMesa(juego, true);
     };
-    e.clicBotonSena = [&juego](int asiento) { SenaVistaPorHumano(juego, asiento); };
-    e.clicOpcionSena = [&juego](int i) { OpSenaClick(juego, i); };
+    e.clicBotonSena = juega(SenaVistaPorHumano);
+    e.clicOpcionSena = juega(OpSenaClick);
     e.clicInfoJugador = [&juego](int asiento) { PresentaJugador(juego, asiento); };
     e.clicPausa = [&juego] { CambiaPausa(juego); };
     e.clicMinimizar = [&juego] { EfectoSonido(juego, Efecto::Pulsacion); };

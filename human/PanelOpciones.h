@@ -24,8 +24,9 @@ struct PanelOpciones {
     bool TiempoSenasAbierto = false;
     std::int64_t InicioTiempoSenas = 0;  // ticks
     std::int64_t FinTiempoSenas = 0;
-    int Recordatorios = 0;  // of this prompt, since the last minimising
-    int Impaciencia = 0;    // impatience icons shown
+    int Recordatorios = 0;     // of this prompt, since the last minimising
+    int Impaciencia = 0;       // impatience icons shown
+    std::int64_t Vuelta = -1;  // tick the human came back from a window over the table
 };
 
 // Shows TextosOpcion and blocks, polling every 250 ms, until a click or key
@@ -33,15 +34,21 @@ struct PanelOpciones {
 // out, and the panel stays up for the prompt that follows. Reminds a slow
 // human every 30 s and minimises the table after 13 reminders of one prompt.
 void EligeOpcion(Juego& juego);
+// The human is back from a help page, a demonstration or the statistics:
+// time spent there is no idleness, and the reminder counts its 30 s afresh.
+void VueltaAlPanel(Juego& juego);
 // Handlers of the table: a click on option label `indice`, and any key.
 void Opcion_Click(Juego& juego, int indice);
 void Form_KeyPress(Juego& juego, int codigo);
 // A click on the human's card in `hueco`: toggles its discard mark while the
 // discard is open; ignored otherwise.
 void ClicCartaHumano(Juego& juego, int hueco);
+// Whether the match is paused at its table: asked for, or its box up.
+bool PartidaEnPausaAhora(const Juego& juego);
 // What the table's clicks and keys reach during a match: the panel, the
 // cards and the discard, the seen-signal buttons, the food, the voices, the
-// players' pictures and the pause. The shell adds the rest.
+// players' pictures and the pause; the first four do nothing while the
+// match is paused. The shell adds the rest.
 EntradaMesa EntradaHumano(Juego& juego);
 // Points the table at EntradaHumano alone (tests of the panel).
 void ConectaEntradaHumano(Juego& juego);

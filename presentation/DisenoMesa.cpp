@@ -353,6 +353,12 @@ std::string ConsejoMesa(const MesaDibujada& mesa, const std::array<int, 4>& pers
 
 AccionTecla AccionTeclaMesa(const MesaDibujada& mesa, int foco, TeclaMesa tecla, int caracter)
 {
+    if (tecla == TeclaMesa::Pausa) return {AccionTecla::Pausa, 0};
+    if (mesa.pausaVisible) {
+        const bool continua =
+            tecla == TeclaMesa::Intro || (tecla == TeclaMesa::Caracter && caracter == ' ');
+        return continua ? AccionTecla{AccionTecla::Pausa, 0} : AccionTecla{};
+    }
     const int opciones = mesa.panel.visible && !mesa.panelSenas
                              ? static_cast<int>(std::min<std::size_t>(mesa.panel.rotulos.size(), 8))
                              : 0;
@@ -373,6 +379,8 @@ AccionTecla AccionTeclaMesa(const MesaDibujada& mesa, int foco, TeclaMesa tecla,
             if (mesa.controlDescarte && caracter >= '1' && caracter <= '4')
                 return {AccionTecla::Carta, caracter - '1'};
             return {AccionTecla::Caracter, caracter};
+        case TeclaMesa::Pausa:
+            break;
     }
     return {};
 }

@@ -87,10 +87,11 @@ std::string ConsejoMesa(const MesaDibujada& mesa, const std::array<int, 4>& pers
                         const FactoresEscala& f, int x, int y);
 
 // The keyboard of the table: what a key does with the record as it is. foco:
-// the option the arrows stand on.
-enum class TeclaMesa { Caracter, Arriba, Abajo, Intro };
+// the option the arrows stand on. The pause key pauses and continues; while
+// the pause box shows, space and Enter continue and no other key plays.
+enum class TeclaMesa { Caracter, Arriba, Abajo, Intro, Pausa };
 struct AccionTecla {
-    enum Tipo { Nada, MueveFoco, Opcion, Carta, Descarte, Caracter } tipo = Nada;
+    enum Tipo { Nada, MueveFoco, Opcion, Carta, Descarte, Caracter, Pausa } tipo = Nada;
     int valor = 0;
     bool operator==(const AccionTecla&) const = default;
 };

@@ -168,8 +168,8 @@ void EmpiezaRelojesYRotulos(Juego& juego)
 {
     constexpr int kVerdeClaro = 128 + 256 * 255 + 65536 * 128;
     constexpr int kAzul = 65536 * 255;
-    juego.mesa.textoHora = juego.mesa.textoDuracion = " 00:00";
-    PintaRelojes(juego);
+    juego.mesa.textoDuracion = " 00:00";
+    ActualizaHora(juego);
     for (int etiqueta = 0; etiqueta < 4; ++etiqueta)
         juego.plataforma.mesa.PintaColorEtiqueta(etiqueta, kVerdeClaro);
     juego.plataforma.mesa.PintaColorEtiqueta(4, kAzul);

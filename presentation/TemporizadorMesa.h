@@ -50,8 +50,9 @@ void TickMesa(Juego& juego);
 // toggles; the timer's 1 s step acts on it.
 void CambiaPausa(Juego& juego);
 
-// A new table's first look, before its first 10 s step: both clocks at
-// " 00:00", the names in light green and the version in blue.
+// A new table's first look, before its first 10 s step: the time of day
+// already, the match time at " 00:00", the names in light green and the
+// version in blue.
 void EmpiezaRelojesYRotulos(Juego& juego);
 
 // The two clocks: the time of day and the match time, "hh:mm" each.

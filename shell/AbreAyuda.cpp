@@ -74,14 +74,28 @@ void AbreAyuda(Juego& juego, VistaAyuda& vista, const std::string& acceso)
     RegistroEventos(juego, std::string(kEvento) + "Abriendo Ayuda:" + acceso);
     EfectoSonido(juego, Efecto::Pulsacion);
     const auto pagina = PaginaDelAcceso(juego.carpetas.instalacion + kCarpetaAyuda, acceso);
+    bool enVentana = false;
     if (!pagina || !vista.AbreEnNavegador(*pagina)) {
         RegistroEventos(juego, std::string("*** ERROR ***  ") + "No pudo abrir el acceso directo");
-        if (pagina)
+        if (pagina) {
             vista.MuestraPagina(*pagina);
-        else
+            enVentana = true;
+        } else {
             MuestraInformacion(juego, "No se encuentra la ayuda del Borinda (" + acceso +
                                           "). Puede que la instalación esté incompleta.");
+        }
     }
+    // Paused already (by the human, or by the help menu under it), the match
+    // stays so when the page closes.
+    if (enVentana && juego.partida.MesaActiva && !juego.mesa.PartidaEnPausa)
+        juego.programa.paginaPausaLaPartida = true;
     PausaSiHayMesa(juego);
     guarda = false;
+}
+
+void CierraPaginaAyuda(Juego& juego)
+{
+    if (!juego.programa.paginaPausaLaPartida) return;
+    juego.programa.paginaPausaLaPartida = false;
+    if (juego.partida.MesaActiva) DevuelveLaPartida(juego);
 }

@@ -33,3 +33,7 @@ std::optional<std::string> PaginaDelAcceso(const std::string& carpetaAyuda,
 // Opens the page of shortcut `acceso` of the help folder; a second request
 // meanwhile does nothing. Holds the match while a table is up.
 void AbreAyuda(Juego& juego, VistaAyuda& vista, const std::string& acceso);
+// The page's window of ours closes: a match its opening paused goes on. (A
+// page in the desktop's browser tells nothing: the pause box waits for the
+// human.)
+void CierraPaginaAyuda(Juego& juego);

@@ -87,7 +87,7 @@ inline constexpr std::array<ComandoMenu, 9> kComandosMenu = {{
 
 inline constexpr Rectangulo kLugarBanner{300, 150, 7020, 900};
 inline constexpr Rectangulo kLugarOcultarArriba{9000, 150, 400, 400};
-inline constexpr Rectangulo kLugarReloj{7500, 700, 1890, 300};  // seven digits side by side
+inline constexpr Rectangulo kLugarReloj{7500, 700, 1890, 300};  // eight pictures side by side
 inline constexpr std::array<Rectangulo, 3> kLugaresLemas = {{
     {300, 1100, 9000, 230},
     {300, 1330, 9000, 230},

@@ -247,4 +247,5 @@ void AyudaTema(Juego& juego, const std::string& tema)
     juego.mesa.PartidaEnPausa = false;
     Pausa(juego, 1000);
     OcultaMensaje(juego);
+    VueltaAlPanel(juego);
 }

@@ -24,7 +24,8 @@ struct EstadoPrograma {
     VistaDialogoSalir* dialogoSalir = nullptr;  // behind the table's close button
     EstadoDialogoSalir estadoDialogoSalir;
     ServiciosVentanas servicios;
-    int segundosMenu = 0;              // the main menu's 1 s timer
-    int temporizadorMenu = 0;          // its platform timer, 0 before it starts
-    std::string descripcionEscenario;  // what the options screen shows of the scene
+    int segundosMenu = 0;               // the main menu's 1 s timer
+    int temporizadorMenu = 0;           // its platform timer, 0 before it starts
+    std::string descripcionEscenario;   // what the options screen shows of the scene
+    bool paginaPausaLaPartida = false;  // the help page in our window paused the match
 };

@@ -96,5 +96,5 @@ void CierraInformacionSistema(Juego& juego, VistaInformacionSistema& vista,
     EfectoSonido(juego, Efecto::Pulsacion);
     vista.Cierra();
     estado.abierta = false;
-    juego.mesa.PartidaEnPausa = false;
+    DevuelveLaPartida(juego);
 }

@@ -5,6 +5,7 @@
 #include "base/Juego.h"
 #include "presentation/Efectos.h"
 #include "shell/AbreAyuda.h"
+#include "shell/PausaDeVentana.h"
 
 void MenuAyuda(Juego& juego, VistaMenuAyuda& vista, EstadoMenuAyuda& estado)
 {
@@ -35,6 +36,6 @@ void CierraMenuAyuda(Juego& juego, VistaMenuAyuda& vista, EstadoMenuAyuda& estad
 {
     EfectoSonido(juego, Efecto::Pulsacion);
     vista.Cierra();
-    juego.mesa.PartidaEnPausa = false;
+    DevuelveLaPartida(juego);
     estado.abierto = false;
 }

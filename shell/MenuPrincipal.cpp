@@ -50,8 +50,7 @@ void TrasLaPartida(Juego& juego)
         SalirPrograma(juego);
         return;
     }
-    RefrescaMenu(juego);
-    if (juego.programa.menu) juego.programa.menu->Muestra();
+    MuestraMenu(juego);
 }
 
 void JuegaPartida(Juego& juego)
@@ -159,13 +158,10 @@ void Ejecuta(Juego& juego, OrdenMenu orden)
 
 ImagenesReloj DigitosReloj(const MomentoLocal& ahora)
 {
-    return {ImagenDigitoReloj(ahora.hora / 10),
-            ImagenDigitoReloj(ahora.hora % 10),
-            ImagenDigitoReloj(ahora.segundo % 2 == 0 ? 10 : 11),
-            ImagenDigitoReloj(ahora.minuto / 10),
-            ImagenDigitoReloj(ahora.minuto % 10),
-            ImagenDigitoReloj(ahora.segundo / 10),
-            ImagenDigitoReloj(ahora.segundo % 10)};
+    const std::string dosPuntos = ImagenDigitoReloj(ahora.segundo % 2 == 0 ? 10 : 11);
+    return {ImagenDigitoReloj(ahora.hora / 10),    ImagenDigitoReloj(ahora.hora % 10),   dosPuntos,
+            ImagenDigitoReloj(ahora.minuto / 10),  ImagenDigitoReloj(ahora.minuto % 10), dosPuntos,
+            ImagenDigitoReloj(ahora.segundo / 10), ImagenDigitoReloj(ahora.segundo % 10)};
 }
 
 }  // namespace
@@ -217,6 +213,12 @@ void CierraVentanaMenu(Juego& juego)
     SalirPrograma(juego);
 }
 
+void EscapeEnMenu(Juego& juego, bool trasUnaCaja)
+{
+    if (trasUnaCaja && !Pregunta(juego, TipoMensaje::Pregunta, kPreguntaSalir)) return;
+    CierraVentanaMenu(juego);
+}
+
 void ArrancaTemporizadorMenu(Juego& juego)
 {
     if (juego.programa.temporizadorMenu != 0) return;
@@ -237,6 +239,12 @@ void TicMenu(Juego& juego)
         juego.escritorio.guardaExplorador = false;
         juego.partidasSalvadas.VentanaCargaAbierta = false;
     });
+}
+
+void MuestraMenu(Juego& juego)
+{
+    RefrescaMenu(juego);
+    if (juego.programa.menu) juego.programa.menu->Muestra();
 }
 
 void RefrescaMenu(Juego& juego)

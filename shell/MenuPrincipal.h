@@ -81,6 +81,10 @@ void ClicIconoRapido(Juego& juego, int icono);
 void ClicRetratoMenu(Juego& juego, int asiento);
 // The window's close box: the exit routine.
 void CierraVentanaMenu(Juego& juego);
+// Escape on the menu: the close box's exit, asked first when the key came
+// just after a box went (a key meant for the box, which went by itself).
+void EscapeEnMenu(Juego& juego, bool trasUnaCaja);
+inline constexpr const char* kPreguntaSalir = "¿Deseas salir del Borinda?";
 
 // Starts the menu's one-second timer on the platform, once.
 void ArrancaTemporizadorMenu(Juego& juego);
@@ -91,3 +95,5 @@ void TicMenu(Juego& juego);
 // The menu brought up to date after a match: the portraits, the options, the
 // difficulty and the name box.
 void RefrescaMenu(Juego& juego);
+// Refreshed and shown (only to the front when it is up already).
+void MuestraMenu(Juego& juego);

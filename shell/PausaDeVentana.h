@@ -1,4 +1,5 @@
-// Windows opened over the table hold the match while they are up.
+// Windows opened over the table hold the match while they are up, and give
+// it back when they close.
 #pragma once
 
 #include "base/Juego.h"
@@ -8,4 +9,12 @@
 inline void PausaSiHayMesa(Juego& juego)
 {
     if (juego.partida.MesaActiva) juego.mesa.PartidaEnPausa = true;
+}
+
+// A window over the table closes: the match goes on, and the time the human
+// spent reading it is no idleness for the panel's reminder.
+inline void DevuelveLaPartida(Juego& juego)
+{
+    juego.mesa.PartidaEnPausa = false;
+    VueltaAlPanel(juego);
 }

@@ -12,6 +12,7 @@
 #include "rules/Partida.h"
 #include "shell/IgnoraFallo.h"
 #include "storage/FicheroOpciones.h"
+#include "storage/SalvarYCargar.h"
 
 namespace {
 
@@ -39,6 +40,12 @@ void SalirPrograma(Juego& juego)
         MuestraMensaje(juego, "Saliendo del Borinda...\r\nHasta pronto.");
     });
     IgnoraFallo([&] { GuardaOpciones(juego); });
+    // A loaded match left unsaved: its file goes, as the load window says.
+    IgnoraFallo([&] {
+        if (juego.partida.PartidaEnMarcha && juego.partida.PartidaCargada &&
+            !juego.partidasSalvadas.PartidaCargada.empty())
+            BorraPartidaCargada(juego);
+    });
     IgnoraFallo([&] { PunteroRaton(juego, PunteroFlecha); });
     IgnoraFallo([&] { EsperaMedioSegundo(juego); });
     IgnoraFallo([&] {

@@ -5,6 +5,7 @@
 #include "base/Juego.h"
 #include "base/Pausa.h"
 #include "presentation/Efectos.h"
+#include "shell/PausaDeVentana.h"
 #include "storage/Records.h"
 
 void MuestraEstadisticas(Juego& juego, VistaEstadisticas& vista, EstadoEstadisticas& estado)
@@ -44,7 +45,7 @@ void MuestraEstadisticas(Juego& juego, VistaEstadisticas& vista, EstadoEstadisti
 void CierraEstadisticas(Juego& juego, VistaEstadisticas& vista, EstadoEstadisticas& estado)
 {
     EfectoSonido(juego, Efecto::Pulsacion);
-    juego.mesa.PartidaEnPausa = false;
+    DevuelveLaPartida(juego);
     estado.abierta = false;
     vista.Cierra();
 }

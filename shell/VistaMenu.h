@@ -6,8 +6,9 @@
 #include <array>
 #include <string>
 
-// The digital clock: hour, colon, minute and second as seven digit pictures.
-using ImagenesReloj = std::array<std::string, 7>;
+// The digital clock, hh:mm:ss: the hour, a colon, the minute, a colon and
+// the second as eight pictures; the colons blink with the seconds.
+using ImagenesReloj = std::array<std::string, 8>;
 
 class VistaMenu {
   public:

@@ -29,6 +29,9 @@ Qt::WindowFlags Banderas(ClaseCaja clase)
     return comunes | Qt::Tool | Qt::WindowTitleHint;
 }
 
+// When a box that had the keyboard last went.
+std::chrono::steady_clock::time_point ultimoCierre;
+
 }  // namespace
 
 VentanaCaja::VentanaCaja(ClaseCaja clase, std::string carpetaImagenes)
@@ -134,7 +137,15 @@ void VentanaCaja::Oculta()
 {
     const bool conTeclado = isVisible() && clase_ != ClaseCaja::Mensaje;
     hide();
-    if (conTeclado) DevuelveElTeclado(*this);
+    if (!conTeclado) return;
+    ultimoCierre = std::chrono::steady_clock::now();
+    DevuelveElTeclado(*this);
+}
+
+bool VentanaCaja::CerradaHaceMenosDe(std::chrono::milliseconds tiempo)
+{
+    return ultimoCierre.time_since_epoch().count() != 0 &&
+           std::chrono::steady_clock::now() - ultimoCierre < tiempo;
 }
 
 void VentanaCaja::Progreso(int porcentaje)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ class VentanaCaja : public VentanaPrograma {
     // Boxes shown so far: a box answered and the next one shown in its place
     // differ in it, even with the same text.
     int Veces() const { return veces_; }
+    // Whether a box that had the keyboard went less than `tiempo` ago (real
+    // time: a person's key meant for it may reach the window under it).
+    static bool CerradaHaceMenosDe(std::chrono::milliseconds tiempo);
 
     std::function<void(bool aceptar)> alResponder;
 

@@ -9,6 +9,25 @@
 
 #include "presentation/qt/Escritorio.h"
 
+namespace {
+
+// What plays the match: a paused match takes none of it.
+bool DelJuego(ControlMesa::Tipo tipo)
+{
+    switch (tipo) {
+        case ControlMesa::Opcion:
+        case ControlMesa::Carta:
+        case ControlMesa::Descarte:
+        case ControlMesa::OpcionSena:
+        case ControlMesa::BotonSena:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
 VentanaMesa::VentanaMesa(const MesaDibujada& mesa, std::function<const EntradaMesa&()> entrada,
                          std::string carpetaImagenes)
     : VentanaPrograma(GrupoVentana::Mesa, Qt::Window | Qt::CustomizeWindowHint |
@@ -118,6 +137,10 @@ void VentanaMesa::mousePressEvent(QMouseEvent* evento)
         return manejador && Entrega([&] { manejador(valor); });
     };
     bool tomada = false;
+    if (mesa_.pausaVisible && DelJuego(control.tipo)) {
+        Pierde("un clic en la partida en pausa");
+        return;
+    }
     switch (control.tipo) {
         case ControlMesa::Opcion:
             interaccion_.foco = -1;
@@ -207,6 +230,9 @@ void VentanaMesa::keyPressEvent(QKeyEvent* evento)
         case Qt::Key_Enter:
             tecla = TeclaMesa::Intro;
             break;
+        case Qt::Key_Pause:
+            tecla = TeclaMesa::Pausa;
+            break;
         default: {
             const QString texto = evento->text();
             if (texto.isEmpty()) return;
@@ -235,6 +261,9 @@ void VentanaMesa::keyPressEvent(QKeyEvent* evento)
             break;
         case AccionTecla::Descarte:
             tomada = Entrega(e.hechoDescarte);
+            break;
+        case AccionTecla::Pausa:
+            tomada = Entrega(e.clicPausa);
             break;
         case AccionTecla::Caracter:
             interaccion_.foco = -1;

@@ -75,6 +75,12 @@ void AyudaQt::MuestraPagina(const std::string& pagina)
 
 VentanaPaginaAyuda& AyudaQt::Ventana()
 {
-    if (!ventana_) ventana_ = std::make_unique<VentanaPaginaAyuda>();
+    if (!ventana_) {
+        ventana_ = std::make_unique<VentanaPaginaAyuda>();
+        ventana_->alCerrar = [this] {
+            ventana_->hide();
+            if (alCerrarPagina) alCerrarPagina();
+        };
+    }
     return *ventana_;
 }

@@ -3,6 +3,7 @@
 // ours whose links stay inside the help folder.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "shell/AbreAyuda.h"
@@ -30,6 +31,8 @@ class AyudaQt : public VistaAyuda {
     void MuestraPagina(const std::string& pagina) override;
     // Made on first use.
     VentanaPaginaAyuda& Ventana();
+    // After the page's window closes.
+    std::function<void()> alCerrarPagina;
 
   private:
     std::unique_ptr<VentanaPaginaAyuda> ventana_;

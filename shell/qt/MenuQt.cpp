@@ -1,14 +1,18 @@
 #include "shell/qt/MenuQt.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <algorithm>
+#include <chrono>
+#include <utility>
 
 #include "base/Juego.h"
 #include "presentation/Escala.h"
 #include "presentation/qt/Escritorio.h"
+#include "presentation/qt/VentanaCaja.h"
 #include "shell/CajaNombre.h"
 #include "shell/qt/BarraDibujada.h"
 #include "shell/qt/ControlesVentana.h"
@@ -16,6 +20,8 @@
 namespace {
 
 constexpr int kMsFundido = 250;
+// How soon after a box went a person's Escape may still be meant for it.
+constexpr std::chrono::milliseconds kMomentoTrasCaja{1500};
 constexpr const char* kEstiloGrupo = "color: rgb(255, 255, 160); background: transparent";
 
 QString Texto(const char* texto)
@@ -43,6 +49,9 @@ MenuQt::MenuQt(Juego& juego)
     setWindowTitle(Texto(kTituloMenu));
     CreaComandos();
     CreaTextos();
+    // A control may keep the release of a key for itself (the name box does).
+    for (QWidget* control : findChildren<QWidget*>())
+        control->installEventFilter(this);
 }
 
 void MenuQt::CreaComandos()
@@ -183,8 +192,9 @@ void MenuQt::MuestraCargarPartida()
 
 void MenuQt::Muestra()
 {
-    // A short fade in where the platform can set a window's opacity.
-    if (HayOpacidad()) {
+    // A short fade in where the platform can set a window's opacity; a menu
+    // already up only comes to the front.
+    if (HayOpacidad() && !isVisible()) {
         setWindowOpacity(0.0);
         auto* fundido = new QPropertyAnimation(this, "windowOpacity", this);
         fundido->setDuration(kMsFundido);
@@ -275,6 +285,51 @@ void MenuQt::Ejecuta(OrdenMenu orden)
 {
     // A start plays a whole match in this command's routine.
     Entrega([this, orden] { OrdenDelMenu(juego_, orden); }, "el menú principal");
+}
+
+void MenuQt::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() != Qt::Key_Escape) {
+        VentanaPrograma::keyPressEvent(evento);
+        return;
+    }
+    if (evento->isAutoRepeat()) return;
+    escapePulsado_ = true;
+    escapeTrasCaja_ = VentanaCaja::CerradaHaceMenosDe(kMomentoTrasCaja);
+}
+
+void MenuQt::keyReleaseEvent(QKeyEvent* evento)
+{
+    if (evento->key() != Qt::Key_Escape || evento->isAutoRepeat()) {
+        VentanaPrograma::keyReleaseEvent(evento);
+        return;
+    }
+    SueltaEscape();
+}
+
+bool MenuQt::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::KeyRelease) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->key() == Qt::Key_Escape && !tecla->isAutoRepeat()) {
+            SueltaEscape();
+            return true;
+        }
+    }
+    return VentanaPrograma::eventFilter(objeto, evento);
+}
+
+void MenuQt::SueltaEscape()
+{
+    if (!std::exchange(escapePulsado_, false)) return;
+    Entrega([this, pregunta = escapeTrasCaja_] { EscapeEnMenu(juego_, pregunta); },
+            "el menú principal");
+}
+
+void MenuQt::changeEvent(QEvent* evento)
+{
+    if (evento->type() == QEvent::ActivationChange && !isActiveWindow()) escapePulsado_ = false;
+    VentanaPrograma::changeEvent(evento);
 }
 
 void MenuQt::OrdenDeCierre()

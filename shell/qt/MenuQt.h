@@ -44,6 +44,13 @@ class MenuQt : public VentanaPrograma, public VistaMenu {
   protected:
     void resizeEvent(QResizeEvent* evento) override;
     void OrdenDeCierre() override;
+    // Escape ends the program on its release, and only when its press
+    // reached the menu too: a key pressed to close a box, or held over it,
+    // does not leave. Just after a box went, it asks first.
+    void keyPressEvent(QKeyEvent* evento) override;
+    void keyReleaseEvent(QKeyEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
 
   private:
     void CreaComandos();
@@ -51,6 +58,7 @@ class MenuQt : public VentanaPrograma, public VistaMenu {
     // Lays the window out over the size it really got.
     void Coloca();
     void Ejecuta(OrdenMenu orden);
+    void SueltaEscape();
 
     Juego& juego_;
     std::map<OrdenMenu, QPushButton*> rotulos_;
@@ -59,7 +67,7 @@ class MenuQt : public VentanaPrograma, public VistaMenu {
     std::array<std::string, kIconosRapidos> imagenesRapidas_;
     std::array<QPushButton*, 3> retratos_{};
     std::array<std::string, 3> imagenesRetratos_;
-    std::array<QLabel*, 7> reloj_{};
+    std::array<QLabel*, std::tuple_size_v<ImagenesReloj>> reloj_{};
     std::array<QLabel*, 3> lemas_{};
     QPushButton* ocultarArriba_;
     QLabel* grupoPartida_;
@@ -71,4 +79,6 @@ class MenuQt : public VentanaPrograma, public VistaMenu {
     QLabel* explicacion_;
     QLineEdit* cajaNombre_;
     BarraDibujada* barra_;
+    bool escapePulsado_ = false;   // its press reached the menu
+    bool escapeTrasCaja_ = false;  // and came just after a box went
 };

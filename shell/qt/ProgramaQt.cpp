@@ -7,6 +7,7 @@
 #include "presentation/ServiciosEscritorio.h"
 #include "presentation/qt/PlataformaQt.h"
 #include "shell/Arranque.h"
+#include "shell/MenuPrincipal.h"
 #include "shell/VentanaCarga.h"
 #include "shell/qt/MenuQt.h"
 #include "shell/qt/OpcionesQt.h"
@@ -25,6 +26,9 @@ ProgramaQt::ProgramaQt(Juego& juego, PlataformaQt& plataforma)
     programa.ventanas = &ventanas_;
     juego.servicios.CierraVentanas = [](Juego& j, const std::string& clave) {
         if (j.programa.ventanas) CierraVentanas(j, *j.programa.ventanas, clave);
+        // The match is over and the human goes on: the menu comes now, not
+        // after the pause that follows the last hand on a table already gone.
+        if (clave == "reiniciar partida") MuestraMenu(j);
     };
     juego.servicios.TocaIntro = [](Juego& j) { TocaIntro(j); };
     juego.servicios.ParaIntro = [](Juego& j) { ParaIntro(j); };

@@ -74,6 +74,9 @@ void VentanaCargaQt::Muestra(const ContenidoVentanaCarga& contenido)
     lista_->clear();
     for (const std::string& nombre : contenido.partidas)
         lista_->addItem(QString::fromStdString(nombre));
+    // The list with the keyboard marks its first entry as the current one:
+    // what shows as chosen is chosen.
+    if (lista_->count() > 0) lista_->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
     const int comando = PixelesFuente(kPuntosComandoCarga, f);
     for (std::size_t i = 0; i < kComandosCarga.size(); ++i) {
         coloca(rotulos_[i], kComandosCarga[i].lugarRotulo, comando);

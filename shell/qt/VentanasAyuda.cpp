@@ -45,7 +45,10 @@ struct Par {
 };
 
 struct VentanasAyuda {
-    explicit VentanasAyuda(Juego& j) : juego(j) {}
+    explicit VentanasAyuda(Juego& j) : juego(j)
+    {
+        ayuda.alCerrarPagina = [this] { CierraPaginaAyuda(juego); };
+    }
 
     MenuAyudaQt& Menu()
     {

@@ -40,6 +40,27 @@ TEST(EsperaPanel, Recordatorios)
     }
 }
 
+// Back at the table from a help page, a demonstration or the statistics
+// (here at 20 s), the human is no idler: the 30 s count from the return.
+TEST(EsperaPanel, ElTiempoFueraDeLaMesaNoEsEspera)
+{
+    for (const auto& [esperaMs, recordatorios] : {std::pair{36000, 0L}, {55000, 1L}}) {
+        MesaHumana m({"espera " + std::to_string(esperaMs), "Paso"});
+        const auto inicio = m.plataforma.Reloj().MilisegundosVirtuales();
+        bool vuelto = false;
+        m.juego.plataforma.sistema.CreaTemporizador(100, [&] {
+            if (vuelto || m.plataforma.Reloj().MilisegundosVirtuales() - inicio < 20000) return;
+            vuelto = true;
+            VueltaAlPanel(m.juego);
+        });
+        EXPECT_EQ(PreguntaApertura(m.juego, kGrande), 0);
+        const auto informaciones = m.Informaciones();
+        EXPECT_EQ(std::count(informaciones.begin(), informaciones.end(), kRecordatorio),
+                  recordatorios)
+            << esperaMs;
+    }
+}
+
 TEST(EsperaPanel, TrasTreceRecordatoriosSeMinimiza)
 {
     MesaHumana m({"espera 480000", "Paso"});

@@ -13,6 +13,7 @@
 
 #include "PartidaDePrueba.h"
 #include "base/Registro.h"
+#include "comun_qt/SegundosSeguidos.h"
 #include "shell/AspectoVentanaCarga.h"
 #include "shell/VentanaRecords.h"
 #include "shell/qt/MenuQt.h"
@@ -38,8 +39,16 @@ class Cargador {
 
     void Paso()
     {
-        if (!primera_.Toca()) return;
         MenuQt& menu = programa_.Menu();
+        // The menu comes as the table goes, not after the pause that follows
+        // the last hand.
+        if (fase_ == Fase::Vuelta && !menuVisto_ && menu.isVisible()) {
+            menuVisto_ = true;
+            const double tras = Segundos() - aceptadaEn_;
+            Anota(std::string("menu ") + (tras < 0.9 ? "enseguida" : "tras una pausa") + " (" +
+                  std::to_string(tras) + " s)");
+        }
+        if (!primera_.Toca()) return;
         VentanaMesa& mesa = p_.plataforma.MesaEscritorio().Ventana();
         switch (fase_) {
             case Fase::Menu:
@@ -52,11 +61,12 @@ class Cargador {
             case Fase::Carga: {
                 VentanaCargaQt& carga = programa_.Carga();
                 if (!carga.isVisible()) return;
-                // The first line of the list, then the command beside it.
+                // The first line shows chosen as the window opens, and is:
+                // the command beside the list loads it.
                 QListWidget* lista = carga.Lista();
-                Anota("lineas " + std::to_string(lista->count()));
-                if (lista->count() > 0)
-                    Clic(*lista->viewport(), lista->visualItemRect(lista->item(0)).center());
+                Anota("lineas " + std::to_string(lista->count()) + ", la primera " +
+                      (lista->count() > 0 && lista->item(0)->isSelected() ? "elegida"
+                                                                          : "sin elegir"));
                 Pulsa(*carga.Icono(OrdenCarga::Cargar));
                 primera_.Espera("cargar", [&carga] { return !carga.isVisible(); });
                 fase_ = Fase::Juega;
@@ -89,6 +99,7 @@ class Cargador {
         std::ofstream(informe_, std::ios::app) << linea << '\n';
     }
     static void Pulsa(QWidget& boton) { Clic(boton, boton.rect().center()); }
+    double Segundos() const { return SegundosSeguidos(p_.juego.plataforma.sistema.Ahora()); }
 
     // Play by the keyboard to the end; the records closed, and ACEPTAR to
     // another match once the loaded file is gone.
@@ -100,7 +111,10 @@ class Cargador {
             Anota(std::string("pregunta ") + (fin ? "aceptada, fichero borrado" : "cancelada"));
             Tecla(pregunta, fin ? Qt::Key_Return : Qt::Key_Escape);
             primera_.Espera("la pregunta", CajaRespondida(pregunta));
-            if (fin) fase_ = Fase::Vuelta;
+            if (fin) {
+                fase_ = Fase::Vuelta;
+                aceptadaEn_ = Segundos();
+            }
         } else if (VentanaCaja& aviso = cajas.Ventana(ClaseCaja::Aviso); aviso.isVisible()) {
             Tecla(aviso, Qt::Key_Return);
             primera_.Espera("el aviso", CajaRespondida(aviso));
@@ -120,6 +134,8 @@ class Cargador {
     Fase fase_ = Fase::Menu;
     PrimeraVez primera_{informe_};
     bool mesaVista_ = false;
+    bool menuVisto_ = false;
+    double aceptadaEn_ = 0;
 };
 
 [[noreturn]] void JuegaLaCargada(const fs::path& fichero, const std::string& informe)
@@ -151,14 +167,16 @@ TEST_F(CasaPropia, UnaPartidaSalvadaSeCargaSeJuegaYVuelveElMenu)
     const std::string informe = Informe();
     const std::string historial = Registro(kFicheroHistorial);
     SCOPED_TRACE(informe);
-    EXPECT_NE(informe.find("cargar desde el menu\nlineas 1\nmesa con el menu oculto\n"),
+    EXPECT_NE(informe.find("cargar desde el menu\nlineas 1, la primera elegida\n"
+                           "mesa con el menu oculto\n"),
               std::string::npos);
     EXPECT_NE(historial.find("Cargada partida = " + nombre), std::string::npos);
     // The first hand goes on from the loaded score, and the first count ends the match.
     EXPECT_NE(historial.find("Tanteo:  Piedras= 29 29"), std::string::npos);
     EXPECT_NE(historial.find(" se anota 1 JUEGO"), std::string::npos);
-    EXPECT_NE(informe.find("pregunta aceptada, fichero borrado\nmenu de vuelta, mesa oculta\n"),
+    EXPECT_NE(informe.find("pregunta aceptada, fichero borrado\nmenu enseguida"),
               std::string::npos);
+    EXPECT_NE(informe.find("\nmenu de vuelta, mesa oculta\n"), std::string::npos);
     EXPECT_FALSE(fs::exists(partidas / nombre));
     EXPECT_NE(historial.find("Finaliza Programa a las"), std::string::npos);
     EXPECT_EQ(Registro(kFicheroEventos).find("*** ERROR"), std::string::npos);

@@ -195,6 +195,18 @@ TEST(DisenoMesa, ElTeclado)
     EXPECT_EQ(AccionTeclaMesa(m, 0, TeclaMesa::Caracter, '2'), (A{A::Carta, 1}));
     EXPECT_EQ(AccionTeclaMesa(m, 0, TeclaMesa::Intro, 0), (A{A::Descarte, 0}));
     EXPECT_EQ(AccionTeclaMesa(m, 0, TeclaMesa::Abajo, 0), (A{}));
+    // The pause key pauses; while the pause box shows, space and Enter
+    // continue and nothing else plays.
+    EXPECT_EQ(AccionTeclaMesa(m, 0, TeclaMesa::Pausa, 0), (A{A::Pausa, 0}));
+    m.pausaVisible = true;
+    for (const auto& [tecla, caracter] :
+         {std::pair{TeclaMesa::Pausa, 0}, {TeclaMesa::Intro, 0}, {TeclaMesa::Caracter, int{' '}}})
+        EXPECT_EQ(AccionTeclaMesa(m, 0, tecla, caracter), (A{A::Pausa, 0}));
+    m.panel.visible = true;
+    for (const auto& [tecla, caracter] : {std::pair{TeclaMesa::Caracter, int{'1'}},
+                                          {TeclaMesa::Caracter, int{'m'}},
+                                          {TeclaMesa::Abajo, 0}})
+        EXPECT_EQ(AccionTeclaMesa(m, 0, tecla, caracter), (A{}));
 }
 
 TEST(DisenoMesa, ElEstadoDeLaVentana)

@@ -204,8 +204,8 @@ TEST(TemporizadorMesa, CorreccionDelTiempoDePartida)
 }
 
 // A later match's first correction counts from that match's first tick, not
-// from the last reading of the match before; its clocks and labels do not
-// show the last match's until its own first 10 s.
+// from the last reading of the match before; its match time and labels do
+// not show the last match's, and the time of day shows from the start.
 TEST(TemporizadorMesa, CadaPartidaEmpiezaSuLectura)
 {
     MesaEnMarcha mesa;
@@ -215,7 +215,8 @@ TEST(TemporizadorMesa, CadaPartidaEmpiezaSuLectura)
     mesa.juego.partida.MesaActiva = false;
     mesa.plataforma.sistema.Duerme(60000);
     PreparaMesa(mesa.juego);
-    EXPECT_EQ(mesa.plataforma.Mesa().RelojHora(), " 00:00");
+    const MomentoLocal ahora = mesa.plataforma.sistema.Ahora();
+    EXPECT_EQ(mesa.plataforma.Mesa().RelojHora(), TextoHora(ahora.hora, ahora.minuto));
     EXPECT_EQ(mesa.plataforma.Mesa().RelojDuracion(), " 00:00");
     constexpr int kVerdeClaro = 0x80FF80;  // RGB(128, 255, 128), symmetric
     EXPECT_EQ(mesa.plataforma.Mesa().Dibujo().colorEtiqueta,

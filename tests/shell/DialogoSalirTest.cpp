@@ -1,6 +1,8 @@
 // The exit dialog's wait and choices, through a recording view.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -86,6 +88,24 @@ TEST(DialogoSalir, ElSalvadoYaElegidoNoSePideDosVeces)
     EXPECT_EQ(d.vista.llamadas.front(), std::string("Muestra") + kYaEligioSalvar);
     EXPECT_FALSE(d.estado.respondido);
     EXPECT_GE(d.Ms(), 15000);
+}
+
+// Leaving a loaded match without saving it deletes its file, as the load
+// window says; the other saved matches stay.
+TEST(DialogoSalir, SalirSinSalvarBorraLaPartidaCargada)
+{
+    DialogoConClic d;
+    Juego& juego = d.mesa.juego;
+    std::filesystem::create_directories(juego.carpetas.partidas);
+    for (const char* nombre : {"Mus-2025-01-05_0.sav", "Mus-2025-01-05_1.sav"})
+        std::ofstream(juego.carpetas.partidas + nombre) << "x";
+    juego.partida.PartidaEnMarcha = true;
+    juego.partida.PartidaCargada = true;
+    juego.partidasSalvadas.PartidaCargada = "Mus-2025-01-05_1.sav";
+    d.ClicA(1000, EligeSalirSinSalvar);
+    EXPECT_THROW(DialogoSalir(juego, d.vista, d.estado), ProgramaTerminado);
+    EXPECT_TRUE(std::filesystem::exists(juego.carpetas.partidas + "Mus-2025-01-05_0.sav"));
+    EXPECT_FALSE(std::filesystem::exists(juego.carpetas.partidas + "Mus-2025-01-05_1.sav"));
 }
 
 }  // namespace

@@ -273,8 +273,8 @@ TEST(MenuPrincipal, ElTemporizadorLlevaElRelojYLimpiaLasGuardasCadaTreintaSegund
     Tics(29);
     EXPECT_EQ(m.menu.reloj.front(),
               (ImagenesReloj{ImagenDigitoReloj(1), ImagenDigitoReloj(2), ImagenDigitoReloj(11),
-                             ImagenDigitoReloj(0), ImagenDigitoReloj(0), ImagenDigitoReloj(0),
-                             ImagenDigitoReloj(5)}));
+                             ImagenDigitoReloj(0), ImagenDigitoReloj(0), ImagenDigitoReloj(11),
+                             ImagenDigitoReloj(0), ImagenDigitoReloj(5)}));
     EXPECT_TRUE(g.guardaAyuda && explorador && carga);
     Tics(30);
     EXPECT_FALSE(g.guardaAyuda || g.guardaInfoSistema || g.guardaMezclador);

@@ -129,17 +129,32 @@ TEST(VentanaCargaQt, CadaOrdenSeAlcanzaConTecladoYRatonYLlegaASuFuncion)
         EXPECT_TRUE(ventana.isVisible()) << i;  // the wait closes it
     }
 
-    // Enter on " Cargar partida seleccionada " with nothing chosen.
+    // The entry that shows as chosen when the window opens, the first, is
+    // chosen: Enter on " Cargar partida seleccionada " loads it.
+    QListWidget* lista = ventana.Lista();
+    ASSERT_NE(lista->currentItem(), nullptr);
+    EXPECT_EQ(lista->currentRow(), 0);
+    EXPECT_EQ(lista->selectedItems(), QList<QListWidgetItem*>{lista->currentItem()});
     ventana.Rotulo(OrdenCarga::Cargar)->setFocus();
     QTest::keyClick(ventana.Rotulo(OrdenCarga::Cargar), Qt::Key_Return);
-    EXPECT_TRUE(elegida(""));
+    EXPECT_TRUE(elegida("Mus-2025-01-05_0.sav"));
     EXPECT_FALSE(ventana.isVisible());
+
+    // With that entry unchosen (Ctrl and a click), loading names none.
+    j.partidasSalvadas.eleccion = PartidasSalvadas::Eleccion::Ninguna;
+    ventana.Muestra(ContenidoCarga(j));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    EXPECT_EQ(lista->currentRow(), 0);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      lista->visualItemRect(lista->item(0)).center());
+    ASSERT_TRUE(lista->selectedItems().isEmpty());
+    QTest::mouseClick(ventana.Rotulo(OrdenCarga::Cargar), Qt::LeftButton);
+    EXPECT_TRUE(elegida(""));
 
     // A double click on an entry loads it.
     j.partidasSalvadas.eleccion = PartidasSalvadas::Eleccion::Ninguna;
     ventana.Muestra(ContenidoCarga(j));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
-    QListWidget* lista = ventana.Lista();
     const QRect segunda = lista->visualItemRect(lista->item(1));
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, segunda.center());
     QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, segunda.center());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,7 +19,10 @@
 
 #include "ComunPruebas.h"
 #include "comun_qt/PantallaPropia.h"
+#include "presentation/qt/VentanaCaja.h"
 #include "shell/AspectoMenu.h"
+#include "shell/CajaNombre.h"
+#include "shell/MenuPrincipal.h"
 #include "shell/OpcionJugador.h"
 #include "shell/PantallaOpciones.h"
 #include "shell/RutinasOpciones.h"
@@ -162,6 +166,56 @@ TEST_F(Ventanas, ElMenuCubreLaPantallaYCadaOrdenSeAlcanzaYLlegaASuFuncion)
 
     // Escape is the close box: the exit routine.
     QTest::keyClick(&menu, Qt::Key_Escape);
+    EXPECT_TRUE(Escribio("--- Evento ---  Finaliza Programa a las"));
+    j.programa.menu = nullptr;
+}
+
+// A box that goes by itself just as the human presses Escape to close it:
+// the key reaches the menu under it, which asks before it ends the program.
+// Only a key whose press and release both reached the menu counts.
+TEST_F(Ventanas, ElEscapeDelMenuPreguntaTrasUnaCajaYSoloCuentaEntero)
+{
+    Juego& j = mesa_.juego;
+    MenuQt menu(j);
+    j.programa.menu = &menu;
+    menu.Muestra();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    const auto preguntas = [&] {
+        const auto& llamadas = mesa_.plataforma.Traza().LlamadasMesa();
+        return std::count_if(llamadas.begin(), llamadas.end(), [](const std::string& l) {
+            return l.starts_with("Pregunta") && l.ends_with(kPreguntaSalir);
+        });
+    };
+    const auto escape = [&](QEvent::Type tipo, bool repetida) {
+        QKeyEvent tecla(tipo, Qt::Key_Escape, Qt::NoModifier, QString(), repetida);
+        QApplication::sendEvent(&menu, &tecla);
+    };
+
+    VentanaCaja caja(ClaseCaja::Informacion, j.carpetas.instalacion + "Imagenes/");
+    caja.Muestra(TipoMensaje::Informacion, kPideNombre);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&caja));
+    caja.Oculta();
+    mesa_.plataforma.Cajas().RespondePreguntas({false});
+    // Through the command that has the keyboard, as a person's key comes.
+    QWidget* enfocado = menu.Rotulo(OrdenMenu::ComenzarPartida);
+    QTest::keyClick(enfocado, Qt::Key_Escape);
+    EXPECT_EQ(preguntas(), 1);
+    EXPECT_FALSE(Escribio("--- Evento ---  Finaliza Programa"));
+
+    // The release of a press that went to the box, and a key held over it
+    // (repeated presses, then the release), do nothing.
+    escape(QEvent::KeyRelease, false);
+    escape(QEvent::KeyPress, true);
+    escape(QEvent::KeyPress, true);
+    escape(QEvent::KeyRelease, false);
+    EXPECT_EQ(preguntas(), 1);
+    EXPECT_FALSE(Escribio("--- Evento ---  Finaliza Programa"));
+
+    // Long after the box, Escape is the close box: the exit routine at once,
+    // from the name box too, which keeps the key's release for itself.
+    QTest::qWait(1600);
+    QTest::keyClick(menu.CajaNombre(), Qt::Key_Escape);
+    EXPECT_EQ(preguntas(), 1);
     EXPECT_TRUE(Escribio("--- Evento ---  Finaliza Programa a las"));
     j.programa.menu = nullptr;
 }
