@@ -65,47 +65,38 @@ void RelojSinVentanas::AtiendeEventos(bool preguntar)
 
 void RelojSinVentanas::VencenTemporizadores()
 {
-    // In order of creation, as a real event loop queues them. A callback that
-    // waits runs ProcesaEventos again: the timer that is already running is
-    // not re-entered, the others are.
-    for (std::size_t i = 0; i < temporizadores_.size(); ++i) {
-        Temporizador* t = temporizadores_[i].get();
-        if (t->vence > ms_ || t->enCurso || t->parado) continue;
+    // Those due in order of creation, as a real event loop queues them. A
+    // callback that waits runs ProcesaEventos again: the timer that is already
+    // running is not re-entered, the others are; once it returns, this round
+    // goes on with the timers created after it.
+    int ultimo = 0;
+    while (TemporizadorVirtual* t = porVencer_.SacaDebido(ms_, ultimo)) {
+        ultimo = t->id;
         t->vence = ms_ + t->periodoMs;
         t->enCurso = true;
-        // While it runs, only the others can fall due; alone, none.
-        if (temporizadores_.size() == 1)
-            proximoVence_ = INT64_MAX;
-        else
-            RecalculaProximoVence();
-        const long long cambios = cambiosTemporizadores_;
-        // Its id, not t: a timer stopped by its own callback is gone once removed.
-        const int id = t->id;
+        proximoVence_ = porVencer_.Primero();
         t->alVencer();
         t->enCurso = false;
-        if (t->parado) QuitaTemporizador(id);
-        if (cambiosTemporizadores_ == cambios) continue;
-        // Timers came or went: go on after this one's id (the vector is in id order).
-        i = static_cast<std::size_t>(
-                std::upper_bound(temporizadores_.begin(), temporizadores_.end(), id,
-                                 [](int buscado, const auto& otro) { return buscado < otro->id; }) -
-                temporizadores_.begin()) -
-            1;
+        if (t->parado)
+            QuitaTemporizador(ultimo);
+        else
+            porVencer_.Pon(t);
+        proximoVence_ = porVencer_.Primero();
     }
-    RecalculaProximoVence();
 }
 
-void RelojSinVentanas::RecalculaProximoVence()
+std::vector<std::unique_ptr<TemporizadorVirtual>>::iterator RelojSinVentanas::BuscaTemporizador(
+    int id)
 {
-    proximoVence_ = INT64_MAX;
-    for (const auto& t : temporizadores_)
-        if (!t->enCurso && !t->parado) proximoVence_ = std::min(proximoVence_, t->vence);
+    const auto it = std::lower_bound(temporizadores_.begin(), temporizadores_.end(), id,
+                                     [](const auto& t, int buscado) { return t->id < buscado; });
+    return it != temporizadores_.end() && (*it)->id == id ? it : temporizadores_.end();
 }
 
 void RelojSinVentanas::QuitaTemporizador(int id)
 {
-    std::erase_if(temporizadores_, [id](const auto& t) { return t->id == id; });
-    ++cambiosTemporizadores_;
+    const auto it = BuscaTemporizador(id);
+    if (it != temporizadores_.end()) temporizadores_.erase(it);
 }
 
 void RelojSinVentanas::Duerme(int ms)
@@ -135,25 +126,25 @@ void RelojSinVentanas::EsperaEnRondas(int rondas, int paso)
 int RelojSinVentanas::CreaTemporizador(int periodoMs, std::function<void()> alVencer)
 {
     const int id = siguienteId_++;
-    temporizadores_.push_back(std::make_unique<Temporizador>(
-        Temporizador{id, periodoMs, ms_ + periodoMs, std::move(alVencer)}));
-    ++cambiosTemporizadores_;
-    RecalculaProximoVence();
+    temporizadores_.push_back(std::make_unique<TemporizadorVirtual>(
+        TemporizadorVirtual{id, periodoMs, ms_ + periodoMs, std::move(alVencer)}));
+    porVencer_.Pon(temporizadores_.back().get());
+    proximoVence_ = porVencer_.Primero();
     return id;
 }
 
 void RelojSinVentanas::ParaTemporizador(int id)
 {
-    for (const auto& t : temporizadores_) {
-        if (t->id != id) continue;
-        // A running callback is still executing: it goes once it returns.
-        if (t->enCurso)
-            t->parado = true;
-        else
-            QuitaTemporizador(id);
-        break;
+    const auto it = BuscaTemporizador(id);
+    if (it == temporizadores_.end()) return;
+    // A running callback is still executing: it goes once it returns.
+    if ((*it)->enCurso) {
+        (*it)->parado = true;
+        return;
     }
-    RecalculaProximoVence();
+    porVencer_.Quita(it->get());
+    temporizadores_.erase(it);
+    proximoVence_ = porVencer_.Primero();
 }
 
 std::string RelojSinVentanas::CarpetaDelSistema(int identificador) const

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "headless/ColaTemporizadores.h"
 #include "headless/MesaSinVentanas.h"
 #include "plataforma/RelojYSistema.h"
 
@@ -47,15 +48,6 @@ class RelojSinVentanas : public RelojYSistema {
     TipoPuntero Puntero() const { return puntero_; }
 
   private:
-    struct Temporizador {
-        int id;
-        int periodoMs;
-        std::int64_t vence;
-        std::function<void()> alVencer;
-        bool enCurso = false;
-        bool parado = false;  // stopped while its callback ran
-    };
-
     MesaSinVentanas& mesa_;
     bool asiento0PorPreguntar_ = false;
     bool asiento0Respondiendo_ = false;
@@ -68,17 +60,17 @@ class RelojSinVentanas : public RelojYSistema {
     int siguienteId_ = 1;
     TipoPuntero puntero_ = PunteroFlecha;
     // By id, which is the order of creation; a callback in progress keeps its
-    // place, so the vector holds pointers.
-    std::vector<std::unique_ptr<Temporizador>> temporizadores_;
-    long long cambiosTemporizadores_ = 0;  // timers created or removed, ever
+    // place, so the vector holds pointers. Those not running wait in the queue.
+    std::vector<std::unique_ptr<TemporizadorVirtual>> temporizadores_;
+    ColaTemporizadores porVencer_;
     std::map<int, std::string> carpetas_;
 
     // The earliest time a timer that is not running falls due; ProcesaEventos
     // returns at once before it.
     std::int64_t proximoVence_ = INT64_MAX;
-    void RecalculaProximoVence();
     // Seat 0's player asked (when preguntar), then the timers that fell due.
     [[gnu::noinline, gnu::cold]] void AtiendeEventos(bool preguntar);
     void VencenTemporizadores();
+    std::vector<std::unique_ptr<TemporizadorVirtual>>::iterator BuscaTemporizador(int id);
     void QuitaTemporizador(int id);
 };

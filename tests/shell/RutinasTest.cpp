@@ -95,6 +95,28 @@ TEST(Pausa, UnTemporizadorQueSeParaDesdeSuTicNoVuelveAVencerYLosDemasSiguen)
     EXPECT_EQ(otros, 10);
 }
 
+// Timers that are due together run in the order they were made, whichever
+// fell due first, and one made by a callback runs in the same round.
+TEST(Pausa, LosTemporizadoresVencidosALaVezCorrenPorOrdenDeCreacion)
+{
+    PlataformaSinVentanas plataforma;
+    RelojSinVentanas& p = plataforma.Reloj();
+    std::vector<int> orden;
+    p.CreaTemporizador(700, [&] { orden.push_back(1); });
+    p.CreaTemporizador(300, [&] { orden.push_back(2); });
+    const int tercero = p.CreaTemporizador(500, [&] { orden.push_back(3); });
+    p.CreaTemporizador(100, [&p, &orden, creado = false]() mutable {
+        orden.push_back(4);
+        if (creado) return;
+        creado = true;
+        p.CreaTemporizador(0, [&] { orden.push_back(5); });
+    });
+    p.ParaTemporizador(tercero);
+    p.Duerme(1000);
+    p.ProcesaEventos();
+    EXPECT_EQ(orden, (std::vector<int>{1, 2, 4, 5}));
+}
+
 // The headless wait jumps over the rounds where nothing falls due: the timers
 // must fire at the same virtual moments, and the counters agree, as with every
 // round taken one by one.

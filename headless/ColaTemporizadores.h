@@ -1,0 +1,44 @@
+// The virtual clock's timers that wait to fall due, in a heap on their due
+// time: the earliest is at hand, and a due one comes out without a scan of
+// the others.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+struct TemporizadorVirtual {
+    int id;  // the order of creation
+    int periodoMs;
+    std::int64_t vence;
+    std::function<void()> alVencer;
+    bool enCurso = false;
+    bool parado = false;  // stopped while its callback ran
+};
+
+class ColaTemporizadores {
+  public:
+    // The earliest due time; INT64_MAX when none waits.
+    std::int64_t Primero() const
+    {
+        return monticulo_.empty() ? INT64_MAX : monticulo_.front()->vence;
+    }
+    void Pon(TemporizadorVirtual* t);
+    // Of the timers due by ahora, the first created after the id despuesDe,
+    // taken out; null when there is none.
+    TemporizadorVirtual* SacaDebido(std::int64_t ahora, int despuesDe);
+    void Quita(const TemporizadorVirtual* t);
+
+  private:
+    static bool Antes(const TemporizadorVirtual* a, const TemporizadorVirtual* b)
+    {
+        return a->vence < b->vence || (a->vence == b->vence && a->id < b->id);
+    }
+    void Sube(std::size_t i);
+    void Baja(std::size_t i);
+    void QuitaEn(std::size_t i);
+    // The due ones sit in a subtree at the root: only those are visited.
+    void BuscaDebido(std::size_t i, std::int64_t ahora, int despuesDe, std::size_t& mejor) const;
+
+    std::vector<TemporizadorVirtual*> monticulo_;
+};
