@@ -9,13 +9,7 @@ constexpr std::size_t kNinguno = static_cast<std::size_t>(-1);
 
 }  // namespace
 
-void ColaTemporizadores::Pon(TemporizadorVirtual* t)
-{
-    monticulo_.push_back(t);
-    Sube(monticulo_.size() - 1);
-}
-
-TemporizadorVirtual* ColaTemporizadores::SacaDebido(std::int64_t ahora, int despuesDe)
+TemporizadorVirtual* ColaTemporizadores::SacaDebidoEntreVarios(std::int64_t ahora, int despuesDe)
 {
     std::size_t mejor = kNinguno;
     BuscaDebido(0, ahora, despuesDe, mejor);

@@ -23,10 +23,25 @@ class ColaTemporizadores {
     {
         return monticulo_.empty() ? INT64_MAX : monticulo_.front()->vence;
     }
-    void Pon(TemporizadorVirtual* t);
+    void Pon(TemporizadorVirtual* t)
+    {
+        monticulo_.push_back(t);
+        if (monticulo_.size() > 1) Sube(monticulo_.size() - 1);
+    }
     // Of the timers due by ahora, the first created after the id despuesDe,
-    // taken out; null when there is none.
-    TemporizadorVirtual* SacaDebido(std::int64_t ahora, int despuesDe);
+    // taken out; null when there is none. Most often the earliest is the only
+    // one due, and none other is looked at.
+    TemporizadorVirtual* SacaDebido(std::int64_t ahora, int despuesDe)
+    {
+        if (monticulo_.empty() || monticulo_.front()->vence > ahora) return nullptr;
+        if (monticulo_.size() == 1) {
+            TemporizadorVirtual* t = monticulo_.front();
+            if (t->id <= despuesDe) return nullptr;
+            monticulo_.pop_back();
+            return t;
+        }
+        return SacaDebidoEntreVarios(ahora, despuesDe);
+    }
     void Quita(const TemporizadorVirtual* t);
 
   private:
@@ -34,6 +49,7 @@ class ColaTemporizadores {
     {
         return a->vence < b->vence || (a->vence == b->vence && a->id < b->id);
     }
+    TemporizadorVirtual* SacaDebidoEntreVarios(std::int64_t ahora, int despuesDe);
     void Sube(std::size_t i);
     void Baja(std::size_t i);
     void QuitaEn(std::size_t i);
