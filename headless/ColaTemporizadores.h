@@ -3,6 +3,7 @@
 // the others.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -12,6 +13,7 @@ struct TemporizadorVirtual {
     int periodoMs;
     std::int64_t vence;
     std::function<void()> alVencer;
+    std::function<int(int)> cuentaVacios;  // see CreaTemporizadorContable; may be empty
     bool enCurso = false;
     bool parado = false;  // stopped while its callback ran
 };
@@ -43,6 +45,29 @@ class ColaTemporizadores {
         return SacaDebidoEntreVarios(ahora, despuesDe);
     }
     void Quita(const TemporizadorVirtual* t);
+
+    // The earliest, when it is due by ahora and no other is; null otherwise.
+    TemporizadorVirtual* UnicoDebido(std::int64_t ahora) const
+    {
+        if (monticulo_.empty() || monticulo_.front()->vence > ahora) return nullptr;
+        for (std::size_t hijo = 1; hijo <= 2 && hijo < monticulo_.size(); ++hijo)
+            if (monticulo_[hijo]->vence <= ahora) return nullptr;
+        return monticulo_.front();
+    }
+    // The earliest due time but for the earliest timer's; INT64_MAX when none.
+    std::int64_t SegundoVence() const
+    {
+        std::int64_t vence = INT64_MAX;
+        for (std::size_t hijo = 1; hijo <= 2 && hijo < monticulo_.size(); ++hijo)
+            vence = std::min(vence, monticulo_[hijo]->vence);
+        return vence;
+    }
+    // The earliest timer falls due later, at vence.
+    void AplazaPrimero(std::int64_t vence)
+    {
+        monticulo_.front()->vence = vence;
+        Baja(0);
+    }
 
   private:
     static bool Antes(const TemporizadorVirtual* a, const TemporizadorVirtual* b)

@@ -109,8 +109,14 @@ void RelojSinVentanas::EsperaEnRondas(int rondas, int paso)
 {
     // The rounds of the base platform, without its two virtual calls each.
     // A round that would find nothing due and nobody to ask only moves the
-    // clock and the counters.
+    // clock and the counters, and so do those where a countable timer's tick
+    // would only count.
     while (rondas > 0) {
+        const bool saltables = paso > 0 && !asiento0PorPreguntar_;
+        if (saltables && ms_ >= proximoVence_) {
+            rondas -= RondasDeTicsVacios(rondas, paso);
+            if (rondas == 0) break;
+        }
         RelojSinVentanas::ProcesaEventos();
         RelojSinVentanas::Duerme(paso);
         --rondas;
@@ -123,13 +129,46 @@ void RelojSinVentanas::EsperaEnRondas(int rondas, int paso)
     }
 }
 
+int RelojSinVentanas::RondasDeTicsVacios(int rondas, int paso)
+{
+    // Only the timer due now may act until its next tick or another's due
+    // time: nobody else runs while the wait goes on. It ticks now and then
+    // every `cada` rounds, the first at or after its period.
+    TemporizadorVirtual* t = porVencer_.UnicoDebido(ms_);
+    if (t == nullptr || !t->cuentaVacios || t->periodoMs <= 0) return 0;
+    const int cada = (t->periodoMs + paso - 1) / paso;
+    const std::int64_t entreTics = static_cast<std::int64_t>(cada) * paso;
+    std::int64_t maximo = (rondas - 1) / cada + 1;
+    const std::int64_t otro = porVencer_.SegundoVence();
+    if (otro != INT64_MAX) maximo = std::min(maximo, (otro - ms_ + entreTics - 1) / entreTics);
+    const int vacios = t->cuentaVacios(static_cast<int>(maximo));
+    if (vacios <= 0) return 0;
+    // The rounds up to that of the last tick counted, as ProcesaEventos and
+    // Duerme would have taken them.
+    const int tomadas = (vacios - 1) * cada + 1;
+    porVencer_.AplazaPrimero(ms_ + (vacios - 1) * entreTics + t->periodoMs);
+    proximoVence_ = porVencer_.Primero();
+    vecesProcesado_ += tomadas;
+    vecesDormido_ += tomadas;
+    ms_ += static_cast<std::int64_t>(tomadas) * paso;
+    return tomadas;
+}
+
 int RelojSinVentanas::CreaTemporizador(int periodoMs, std::function<void()> alVencer)
 {
     const int id = siguienteId_++;
     temporizadores_.push_back(std::make_unique<TemporizadorVirtual>(
-        TemporizadorVirtual{id, periodoMs, ms_ + periodoMs, std::move(alVencer)}));
+        TemporizadorVirtual{id, periodoMs, ms_ + periodoMs, std::move(alVencer), {}}));
     porVencer_.Pon(temporizadores_.back().get());
     proximoVence_ = porVencer_.Primero();
+    return id;
+}
+
+int RelojSinVentanas::CreaTemporizadorContable(int periodoMs, std::function<void()> alVencer,
+                                               std::function<int(int)> cuentaVacios)
+{
+    const int id = CreaTemporizador(periodoMs, std::move(alVencer));
+    temporizadores_.back()->cuentaVacios = std::move(cuentaVacios);
     return id;
 }
 

@@ -22,10 +22,15 @@ class RelojSinVentanas : public RelojYSistema {
     MomentoLocal Ahora() const override;
     void ProcesaEventos() override;
     void Duerme(int ms) override;
-    // Jumps over the rounds before the next timer falls due, unless seat 0
-    // has a question pending (its player is asked on every round).
+    // Jumps over the rounds before the next timer falls due, and over those
+    // where a countable timer's ticks only count, unless seat 0 has a question
+    // pending (its player is asked on every round).
     void EsperaEnRondas(int rondas, int paso) override;
     int CreaTemporizador(int periodoMs, std::function<void()> alVencer) override;
+    // Its idle ticks within a wait, up to the first that does something, the
+    // end of the wait or another timer's due time, are counted at once.
+    int CreaTemporizadorContable(int periodoMs, std::function<void()> alVencer,
+                                 std::function<int(int)> cuentaVacios) override;
     void ParaTemporizador(int id) override;
     void PonPuntero(TipoPuntero tipo) override { puntero_ = tipo; }
     std::string CarpetaDelSistema(int identificador) const override;
@@ -71,6 +76,7 @@ class RelojSinVentanas : public RelojYSistema {
     // Seat 0's player asked (when preguntar), then the timers that fell due.
     [[gnu::noinline, gnu::cold]] void AtiendeEventos(bool preguntar);
     void VencenTemporizadores();
+    int RondasDeTicsVacios(int rondas, int paso);
     std::vector<std::unique_ptr<TemporizadorVirtual>>::iterator BuscaTemporizador(int id);
     void QuitaTemporizador(int id);
 };

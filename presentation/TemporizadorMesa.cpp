@@ -1,5 +1,6 @@
 #include "presentation/TemporizadorMesa.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Errores.h"
@@ -113,8 +114,9 @@ bool PausaVisible(const EstadoMesa& m)
 void ArrancaTemporizadorMesa(Juego& juego)
 {
     if (juego.mesa.temporizador != 0) return;
-    juego.mesa.temporizador =
-        juego.plataforma.sistema.CreaTemporizador(100, [&juego] { TickMesa(juego); });
+    juego.mesa.temporizador = juego.plataforma.sistema.CreaTemporizadorContable(
+        100, [&juego] { TickMesa(juego); },
+        [&juego](int maximo) { return CuentaTicksVacios(juego, maximo); });
 }
 
 void TickMesa(Juego& juego)
@@ -156,6 +158,24 @@ void TickMesa(Juego& juego)
         return;
     }
     m.enTick = false;
+}
+
+int CuentaTicksVacios(Juego& juego, int maximo)
+{
+    EstadoMesa& m = juego.mesa;
+    // Ticks that find the table idle, or the guard held, do nothing at all.
+    if (!juego.partida.MesaActiva || m.enTick) return maximo;
+    if (m.pausaMostrada || m.lecturaReloj < 0) return 0;
+    // The ticks before the first step falls due (see Vence).
+    const int vacios = std::min({maximo, 9 - m.cuenta10, 14 - m.cuenta15, 15 - m.cuenta16,
+                                 19 - m.cuenta20, 100 - m.cuenta101, 300 - m.cuenta301});
+    if (vacios <= 0) return 0;
+    m.DuracionPartida += vacios;
+    m.ticks += vacios;
+    for (int* cuenta :
+         {&m.cuenta10, &m.cuenta15, &m.cuenta16, &m.cuenta20, &m.cuenta101, &m.cuenta301})
+        *cuenta += vacios;
+    return vacios;
 }
 
 void CambiaPausa(Juego& juego)

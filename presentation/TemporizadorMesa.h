@@ -46,6 +46,11 @@ void ArrancaTemporizadorMesa(Juego& juego);
 // One tick of the timer.
 void TickMesa(Juego& juego);
 
+// Of the next ticks, at most maximo, those that would only move the counts
+// (the table idle, or no step due yet) are counted as if they had run; says
+// how many. The virtual clock counts them instead of running each.
+int CuentaTicksVacios(Juego& juego, int maximo);
+
 // The pause button and the pause box: effect 10, then the pause request
 // toggles; the timer's 1 s step acts on it.
 void CambiaPausa(Juego& juego);
