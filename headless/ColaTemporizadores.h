@@ -66,7 +66,7 @@ class ColaTemporizadores {
     void AplazaPrimero(std::int64_t vence)
     {
         monticulo_.front()->vence = vence;
-        Baja(0);
+        if (monticulo_.size() > 1) Baja(0);
     }
 
   private:

@@ -26,6 +26,7 @@ RelojSinVentanas::RelojSinVentanas(MomentoLocal inicio, MesaSinVentanas& mesa)
 MomentoLocal RelojSinVentanas::Ahora() const
 {
     const std::int64_t total = origenMs_ + ms_;
+    if (total == totalLeido_) return leido_;
     const std::int64_t dias = total / 86400000LL;
     std::int64_t resto = total % 86400000LL;
     if (dias != diaCalculado_) {  // the calendar only when the day changes
@@ -45,6 +46,8 @@ MomentoLocal RelojSinVentanas::Ahora() const
     resto %= 60000;
     m.segundo = static_cast<int>(resto / 1000);
     m.milisegundo = static_cast<int>(resto % 1000);
+    totalLeido_ = total;
+    leido_ = m;
     return m;
 }
 
@@ -120,12 +123,17 @@ void RelojSinVentanas::EsperaEnRondas(int rondas, int paso)
         RelojSinVentanas::ProcesaEventos();
         RelojSinVentanas::Duerme(paso);
         --rondas;
-        if (paso <= 0 || asiento0PorPreguntar_) continue;
-        for (; rondas > 0 && ms_ < proximoVence_; --rondas) {
-            ++vecesProcesado_;
-            ++vecesDormido_;
-            ms_ += paso;
-        }
+        if (paso <= 0 || asiento0PorPreguntar_ || rondas == 0 || ms_ >= proximoVence_) continue;
+        // As many as start before the next due time, at once: a loop of one or
+        // two turns is a branch the processor mostly guesses wrong.
+        const std::int64_t faltan = proximoVence_ - ms_;
+        const int vacias = faltan >= static_cast<std::int64_t>(rondas) * paso
+                               ? rondas
+                               : static_cast<int>((faltan + paso - 1) / paso);
+        rondas -= vacias;
+        vecesProcesado_ += vacias;
+        vecesDormido_ += vacias;
+        ms_ += static_cast<std::int64_t>(vacias) * paso;
     }
 }
 

@@ -60,6 +60,10 @@ class RelojSinVentanas : public RelojYSistema {
     std::int64_t ms_ = 0;                            // virtual ms since start
     mutable std::int64_t diaCalculado_ = INT64_MIN;  // days since 1970 of fecha_
     mutable std::array<int, 3> fecha_{};             // year, month, day
+    // The last reading, by its ms since 1970: a clip reads the clock twice
+    // at one virtual moment.
+    mutable std::int64_t totalLeido_ = INT64_MIN;
+    mutable MomentoLocal leido_;
     int vecesDormido_ = 0;
     int vecesProcesado_ = 0;
     int siguienteId_ = 1;

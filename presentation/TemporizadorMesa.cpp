@@ -39,6 +39,16 @@ bool PausaVisible(const EstadoMesa& m)
     return m.PartidaEnPausa && m.rutinasQueRetienen.empty();
 }
 
+// The ticks before the first count reaches its step (see Vence).
+int TicksSinPaso(const EstadoMesa& m)
+{
+    int ticks = 9 - m.cuenta10;
+    for (const int antes :
+         {14 - m.cuenta15, 15 - m.cuenta16, 19 - m.cuenta20, 100 - m.cuenta101, 300 - m.cuenta301})
+        ticks = antes < ticks ? antes : ticks;
+    return ticks;
+}
+
 // The steps are out of line: most ticks take none of them, and the tick
 // itself stays small.
 // The 1 s step: the activity light, then the pause box: up with the continue
@@ -143,6 +153,7 @@ void TickMesa(Juego& juego)
         const bool treintaSegundos = Vence(m.cuenta301, 301);
         const bool miraSenas = Vence(m.cuenta15, 15);
         const bool miraReposo = Vence(m.cuenta16, 16);
+        m.ticksSinPaso = TicksSinPaso(m);
         if (segundo) PasoSegundo(juego);
         if (dosSegundos) PasoDosSegundos(juego);
         if (diezSegundos) PasoDiezSegundos(juego);
@@ -166,15 +177,17 @@ int CuentaTicksVacios(Juego& juego, int maximo)
     // Ticks that find the table idle, or the guard held, do nothing at all.
     if (!juego.partida.MesaActiva || m.enTick) return maximo;
     if (m.pausaMostrada || m.lecturaReloj < 0) return 0;
-    // The ticks before the first step falls due (see Vence).
-    const int vacios = std::min({maximo, 9 - m.cuenta10, 14 - m.cuenta15, 15 - m.cuenta16,
-                                 19 - m.cuenta20, 100 - m.cuenta101, 300 - m.cuenta301});
+    const int vacios = maximo < m.ticksSinPaso ? maximo : m.ticksSinPaso;
     if (vacios <= 0) return 0;
+    m.ticksSinPaso -= vacios;
     m.DuracionPartida += vacios;
     m.ticks += vacios;
-    for (int* cuenta :
-         {&m.cuenta10, &m.cuenta15, &m.cuenta16, &m.cuenta20, &m.cuenta101, &m.cuenta301})
-        *cuenta += vacios;
+    m.cuenta10 += vacios;
+    m.cuenta15 += vacios;
+    m.cuenta16 += vacios;
+    m.cuenta20 += vacios;
+    m.cuenta101 += vacios;
+    m.cuenta301 += vacios;
     return vacios;
 }
 

@@ -32,6 +32,7 @@ struct EstadoMesa {
 
     // The tick's own bookkeeping.
     int cuenta10 = 0, cuenta15 = 0, cuenta16 = 0, cuenta20 = 0, cuenta101 = 0, cuenta301 = 0;
+    int ticksSinPaso = 9;         // the next ticks before one of the counts reaches its step
     bool enTick = false;          // held for the whole tick; an error leaves it held
     bool pausaMostrada = false;   // the pause box is up, blinking
     bool pausaContinuar = false;  // the box shows the continue picture
