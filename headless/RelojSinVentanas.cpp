@@ -55,14 +55,13 @@ void RelojSinVentanas::ProcesaEventos()
 {
     ++vecesProcesado_;
     // One test on the common path, where nothing is due: it then needs no frame.
-    const bool preguntar = asiento0PorPreguntar_ && !asiento0Respondiendo_;
-    if (preguntar || ms_ >= proximoVence_) [[unlikely]]
-        AtiendeEventos(preguntar);
+    if (ms_ >= umbral_) [[unlikely]]
+        AtiendeEventos();
 }
 
-void RelojSinVentanas::AtiendeEventos(bool preguntar)
+void RelojSinVentanas::AtiendeEventos()
 {
-    if (preguntar) mesa_.PreguntaALaPolitica();
+    if (asiento0PorPreguntar_ && !asiento0Respondiendo_) mesa_.PreguntaALaPolitica();
     if (ms_ >= proximoVence_) VencenTemporizadores();
 }
 
@@ -77,14 +76,14 @@ void RelojSinVentanas::VencenTemporizadores()
         ultimo = t->id;
         t->vence = ms_ + t->periodoMs;
         t->enCurso = true;
-        proximoVence_ = porVencer_.Primero();
+        PonProximoVence(porVencer_.Primero());
         t->alVencer();
         t->enCurso = false;
         if (t->parado)
             QuitaTemporizador(ultimo);
         else
             porVencer_.Pon(t);
-        proximoVence_ = porVencer_.Primero();
+        PonProximoVence(porVencer_.Primero());
     }
 }
 
@@ -155,7 +154,7 @@ int RelojSinVentanas::RondasDeTicsVacios(int rondas, int paso)
     // Duerme would have taken them.
     const int tomadas = (vacios - 1) * cada + 1;
     porVencer_.AplazaPrimero(ms_ + (vacios - 1) * entreTics + t->periodoMs);
-    proximoVence_ = porVencer_.Primero();
+    PonProximoVence(porVencer_.Primero());
     vecesProcesado_ += tomadas;
     vecesDormido_ += tomadas;
     ms_ += static_cast<std::int64_t>(tomadas) * paso;
@@ -168,7 +167,7 @@ int RelojSinVentanas::CreaTemporizador(int periodoMs, std::function<void()> alVe
     temporizadores_.push_back(std::make_unique<TemporizadorVirtual>(
         TemporizadorVirtual{id, periodoMs, ms_ + periodoMs, std::move(alVencer), {}}));
     porVencer_.Pon(temporizadores_.back().get());
-    proximoVence_ = porVencer_.Primero();
+    PonProximoVence(porVencer_.Primero());
     return id;
 }
 
@@ -191,7 +190,7 @@ void RelojSinVentanas::ParaTemporizador(int id)
     }
     porVencer_.Quita(it->get());
     temporizadores_.erase(it);
-    proximoVence_ = porVencer_.Primero();
+    PonProximoVence(porVencer_.Primero());
 }
 
 std::string RelojSinVentanas::CarpetaDelSistema(int identificador) const

@@ -43,6 +43,7 @@ class RelojSinVentanas : public RelojYSistema {
     {
         asiento0PorPreguntar_ = porPreguntar;
         asiento0Respondiendo_ = respondiendo;
+        PonProximoVence(proximoVence_);
     }
 
     // Set-up and inspection, for tests and the simulator.
@@ -77,8 +78,16 @@ class RelojSinVentanas : public RelojYSistema {
     // The earliest time a timer that is not running falls due; ProcesaEventos
     // returns at once before it.
     std::int64_t proximoVence_ = INT64_MAX;
-    // Seat 0's player asked (when preguntar), then the timers that fell due.
-    [[gnu::noinline, gnu::cold]] void AtiendeEventos(bool preguntar);
+    // From when ProcesaEventos has something to do: at once while seat 0's
+    // player is to be asked, otherwise the next due time.
+    std::int64_t umbral_ = INT64_MAX;
+    void PonProximoVence(std::int64_t vence)
+    {
+        proximoVence_ = vence;
+        umbral_ = asiento0PorPreguntar_ && !asiento0Respondiendo_ ? INT64_MIN : vence;
+    }
+    // Seat 0's player asked (when it is to be), then the timers that fell due.
+    [[gnu::noinline, gnu::cold]] void AtiendeEventos();
     void VencenTemporizadores();
     int RondasDeTicsVacios(int rondas, int paso);
     std::vector<std::unique_ptr<TemporizadorVirtual>>::iterator BuscaTemporizador(int id);
