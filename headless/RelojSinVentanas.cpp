@@ -122,17 +122,12 @@ void RelojSinVentanas::EsperaEnRondas(int rondas, int paso)
         RelojSinVentanas::ProcesaEventos();
         RelojSinVentanas::Duerme(paso);
         --rondas;
-        if (paso <= 0 || asiento0PorPreguntar_ || rondas == 0 || ms_ >= proximoVence_) continue;
-        // As many as start before the next due time, at once: a loop of one or
-        // two turns is a branch the processor mostly guesses wrong.
-        const std::int64_t faltan = proximoVence_ - ms_;
-        const int vacias = faltan >= static_cast<std::int64_t>(rondas) * paso
-                               ? rondas
-                               : static_cast<int>((faltan + paso - 1) / paso);
-        rondas -= vacias;
-        vecesProcesado_ += vacias;
-        vecesDormido_ += vacias;
-        ms_ += static_cast<std::int64_t>(vacias) * paso;
+        if (paso <= 0 || asiento0PorPreguntar_) continue;
+        for (; rondas > 0 && ms_ < proximoVence_; --rondas) {
+            ++vecesProcesado_;
+            ++vecesDormido_;
+            ms_ += paso;
+        }
     }
 }
 
