@@ -13,9 +13,6 @@
 
 #include "JuegoDeBench.h"
 #include "MotorDesnudo.h"
-#include "headless/PoliticasHumano.h"
-#include "rules/Partida.h"
-#include "shell/MesaDeJuego.h"
 
 namespace {
 
@@ -29,12 +26,10 @@ double NsDeCpu()
 }
 
 // Out of line, so that callgrind counts each side on its own.
-[[gnu::noinline]] void JuegaBloqueEntero(Juego& juego)
+[[gnu::noinline]] void JuegaBloqueEntero(PartidasConPersonajes& partidas)
 {
-    for (int i = 0; i < kPartidasPorBloque; ++i) {
-        ReiniciaPartida(juego);
-        BucleDePartida(juego);
-    }
+    for (int i = 0; i < kPartidasPorBloque; ++i)
+        partidas.JuegaPartida();
 }
 
 [[gnu::noinline]] void JuegaManosDelMotor(MotorDesnudo& motor, long long manos)
@@ -47,23 +42,18 @@ double NsDeCpu()
 
 static void BM_JuegoFrenteAlMotor(benchmark::State& estado)
 {
-    JuegoDeBench j(7);
-    Juego& juego = j.juego;
-    MesaDeJuego mesa(juego);
-    PoliticaJugador humano(juego);
-    j.plataforma.Mesa().PonPoliticaHumano(&humano);
-    long long manos = 0;
-    juego.servicios.AlTerminarMano = [&](Juego&) { ++manos; };
+    PartidasConPersonajes partidas(7);
     MotorDesnudo motor(7);
 
     double nsJuego = 0;
     double nsMotor = 0;
     long long manosContadas = 0;
     for (auto _ : estado) {
-        manos = 0;
+        const long long antesDelBloque = partidas.manos;
         const double antes = NsDeCpu();
-        JuegaBloqueEntero(juego);
+        JuegaBloqueEntero(partidas);
         const double entre = NsDeCpu();
+        const long long manos = partidas.manos - antesDelBloque;
         JuegaManosDelMotor(motor, manos);
         nsMotor += NsDeCpu() - entre;
         nsJuego += entre - antes;
