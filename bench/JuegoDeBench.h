@@ -12,7 +12,10 @@
 
 #include "base/Juego.h"
 #include "headless/PlataformaSinVentanas.h"
+#include "headless/PoliticasHumano.h"
+#include "rules/Partida.h"
 #include "shell/Arranque.h"
+#include "shell/MesaDeJuego.h"
 
 struct CarpetaDeBench {
     CarpetaDeBench()
@@ -45,4 +48,27 @@ struct JuegoDeBench {
     CarpetaDeBench carpeta;
     PlataformaSinVentanas plataforma;
     Juego juego;
+};
+
+// Whole matches as the simulator plays them but without its checks: the
+// characters seated, seat 0 answering the panel as a sensible player, and the
+// hands played counted.
+struct PartidasConPersonajes {
+    explicit PartidasConPersonajes(std::uint64_t semilla)
+        : j(semilla), mesa(j.juego), humano(j.juego)
+    {
+        j.plataforma.Mesa().PonPoliticaHumano(&humano);
+        j.juego.servicios.AlTerminarMano = [this](Juego&) { ++manos; };
+    }
+
+    void JuegaPartida()
+    {
+        ReiniciaPartida(j.juego);
+        BucleDePartida(j.juego);
+    }
+
+    JuegoDeBench j;
+    MesaDeJuego mesa;
+    PoliticaJugador humano;
+    long long manos = 0;
 };

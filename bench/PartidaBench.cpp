@@ -5,25 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include "JuegoDeBench.h"
-#include "headless/PoliticasHumano.h"
-#include "rules/Partida.h"
-#include "shell/MesaDeJuego.h"
 
 static void BM_PartidaConPersonajes(benchmark::State& estado)
 {
-    JuegoDeBench j(7);
-    Juego& juego = j.juego;
-    MesaDeJuego mesa(juego);
-    PoliticaJugador humano(juego);
-    j.plataforma.Mesa().PonPoliticaHumano(&humano);
-    long long manos = 0;
-    juego.servicios.AlTerminarMano = [&](Juego&) { ++manos; };
-    for (auto _ : estado) {
-        ReiniciaPartida(juego);
-        BucleDePartida(juego);
-    }
-    estado.SetItemsProcessed(manos);
+    PartidasConPersonajes partidas(7);
+    for (auto _ : estado)
+        partidas.JuegaPartida();
+    estado.SetItemsProcessed(partidas.manos);
     estado.counters["manos_por_partida"] =
-        static_cast<double>(manos) / static_cast<double>(estado.iterations());
+        static_cast<double>(partidas.manos) / static_cast<double>(estado.iterations());
 }
 BENCHMARK(BM_PartidaConPersonajes)->Unit(benchmark::kMicrosecond);

@@ -26,6 +26,7 @@ RelojSinVentanas::RelojSinVentanas(MomentoLocal inicio, MesaSinVentanas& mesa)
 MomentoLocal RelojSinVentanas::Ahora() const
 {
     const std::int64_t total = origenMs_ + ms_;
+    if (total == totalLeido_) return leido_;
     const std::int64_t dias = total / 86400000LL;
     std::int64_t resto = total % 86400000LL;
     if (dias != diaCalculado_) {  // the calendar only when the day changes
@@ -45,6 +46,8 @@ MomentoLocal RelojSinVentanas::Ahora() const
     resto %= 60000;
     m.segundo = static_cast<int>(resto / 1000);
     m.milisegundo = static_cast<int>(resto % 1000);
+    totalLeido_ = total;
+    leido_ = m;
     return m;
 }
 
@@ -52,60 +55,50 @@ void RelojSinVentanas::ProcesaEventos()
 {
     ++vecesProcesado_;
     // One test on the common path, where nothing is due: it then needs no frame.
-    const bool preguntar = asiento0PorPreguntar_ && !asiento0Respondiendo_;
-    if (preguntar || ms_ >= proximoVence_) [[unlikely]]
-        AtiendeEventos(preguntar);
+    if (ms_ >= umbral_) [[unlikely]]
+        AtiendeEventos();
 }
 
-void RelojSinVentanas::AtiendeEventos(bool preguntar)
+void RelojSinVentanas::AtiendeEventos()
 {
-    if (preguntar) mesa_.PreguntaALaPolitica();
+    if (asiento0PorPreguntar_ && !asiento0Respondiendo_) mesa_.PreguntaALaPolitica();
     if (ms_ >= proximoVence_) VencenTemporizadores();
 }
 
 void RelojSinVentanas::VencenTemporizadores()
 {
-    // In order of creation, as a real event loop queues them. A callback that
-    // waits runs ProcesaEventos again: the timer that is already running is
-    // not re-entered, the others are.
-    for (std::size_t i = 0; i < temporizadores_.size(); ++i) {
-        Temporizador* t = temporizadores_[i].get();
-        if (t->vence > ms_ || t->enCurso || t->parado) continue;
+    // Those due in order of creation, as a real event loop queues them. A
+    // callback that waits runs ProcesaEventos again: the timer that is already
+    // running is not re-entered, the others are; once it returns, this round
+    // goes on with the timers created after it.
+    int ultimo = 0;
+    while (TemporizadorVirtual* t = porVencer_.SacaDebido(ms_, ultimo)) {
+        ultimo = t->id;
         t->vence = ms_ + t->periodoMs;
         t->enCurso = true;
-        // While it runs, only the others can fall due; alone, none.
-        if (temporizadores_.size() == 1)
-            proximoVence_ = INT64_MAX;
-        else
-            RecalculaProximoVence();
-        const long long cambios = cambiosTemporizadores_;
-        // Its id, not t: a timer stopped by its own callback is gone once removed.
-        const int id = t->id;
+        PonProximoVence(porVencer_.Primero());
         t->alVencer();
         t->enCurso = false;
-        if (t->parado) QuitaTemporizador(id);
-        if (cambiosTemporizadores_ == cambios) continue;
-        // Timers came or went: go on after this one's id (the vector is in id order).
-        i = static_cast<std::size_t>(
-                std::upper_bound(temporizadores_.begin(), temporizadores_.end(), id,
-                                 [](int buscado, const auto& otro) { return buscado < otro->id; }) -
-                temporizadores_.begin()) -
-            1;
+        if (t->parado)
+            QuitaTemporizador(ultimo);
+        else
+            porVencer_.Pon(t);
+        PonProximoVence(porVencer_.Primero());
     }
-    RecalculaProximoVence();
 }
 
-void RelojSinVentanas::RecalculaProximoVence()
+std::vector<std::unique_ptr<TemporizadorVirtual>>::iterator RelojSinVentanas::BuscaTemporizador(
+    int id)
 {
-    proximoVence_ = INT64_MAX;
-    for (const auto& t : temporizadores_)
-        if (!t->enCurso && !t->parado) proximoVence_ = std::min(proximoVence_, t->vence);
+    const auto it = std::lower_bound(temporizadores_.begin(), temporizadores_.end(), id,
+                                     [](const auto& t, int buscado) { return t->id < buscado; });
+    return it != temporizadores_.end() && (*it)->id == id ? it : temporizadores_.end();
 }
 
 void RelojSinVentanas::QuitaTemporizador(int id)
 {
-    std::erase_if(temporizadores_, [id](const auto& t) { return t->id == id; });
-    ++cambiosTemporizadores_;
+    const auto it = BuscaTemporizador(id);
+    if (it != temporizadores_.end()) temporizadores_.erase(it);
 }
 
 void RelojSinVentanas::Duerme(int ms)
@@ -118,8 +111,14 @@ void RelojSinVentanas::EsperaEnRondas(int rondas, int paso)
 {
     // The rounds of the base platform, without its two virtual calls each.
     // A round that would find nothing due and nobody to ask only moves the
-    // clock and the counters.
+    // clock and the counters, and so do those where a countable timer's tick
+    // would only count.
     while (rondas > 0) {
+        const bool saltables = paso > 0 && !asiento0PorPreguntar_;
+        if (saltables && ms_ >= proximoVence_) {
+            rondas -= RondasDeTicsVacios(rondas, paso);
+            if (rondas == 0) break;
+        }
         RelojSinVentanas::ProcesaEventos();
         RelojSinVentanas::Duerme(paso);
         --rondas;
@@ -132,28 +131,61 @@ void RelojSinVentanas::EsperaEnRondas(int rondas, int paso)
     }
 }
 
+int RelojSinVentanas::RondasDeTicsVacios(int rondas, int paso)
+{
+    // Only the timer due now may act until its next tick or another's due
+    // time: nobody else runs while the wait goes on. It ticks now and then
+    // every `cada` rounds, the first at or after its period.
+    TemporizadorVirtual* t = porVencer_.UnicoDebido(ms_);
+    if (t == nullptr || !t->cuentaVacios || t->periodoMs <= 0) return 0;
+    const int cada = (t->periodoMs + paso - 1) / paso;
+    const std::int64_t entreTics = static_cast<std::int64_t>(cada) * paso;
+    std::int64_t maximo = (rondas - 1) / cada + 1;
+    const std::int64_t otro = porVencer_.SegundoVence();
+    if (otro != INT64_MAX) maximo = std::min(maximo, (otro - ms_ + entreTics - 1) / entreTics);
+    const int vacios = t->cuentaVacios(static_cast<int>(maximo));
+    if (vacios <= 0) return 0;
+    // The rounds up to that of the last tick counted, as ProcesaEventos and
+    // Duerme would have taken them.
+    const int tomadas = (vacios - 1) * cada + 1;
+    porVencer_.AplazaPrimero(ms_ + (vacios - 1) * entreTics + t->periodoMs);
+    PonProximoVence(porVencer_.Primero());
+    vecesProcesado_ += tomadas;
+    vecesDormido_ += tomadas;
+    ms_ += static_cast<std::int64_t>(tomadas) * paso;
+    return tomadas;
+}
+
 int RelojSinVentanas::CreaTemporizador(int periodoMs, std::function<void()> alVencer)
 {
     const int id = siguienteId_++;
-    temporizadores_.push_back(std::make_unique<Temporizador>(
-        Temporizador{id, periodoMs, ms_ + periodoMs, std::move(alVencer)}));
-    ++cambiosTemporizadores_;
-    RecalculaProximoVence();
+    temporizadores_.push_back(std::make_unique<TemporizadorVirtual>(
+        TemporizadorVirtual{id, periodoMs, ms_ + periodoMs, std::move(alVencer), {}}));
+    porVencer_.Pon(temporizadores_.back().get());
+    PonProximoVence(porVencer_.Primero());
+    return id;
+}
+
+int RelojSinVentanas::CreaTemporizadorContable(int periodoMs, std::function<void()> alVencer,
+                                               std::function<int(int)> cuentaVacios)
+{
+    const int id = CreaTemporizador(periodoMs, std::move(alVencer));
+    temporizadores_.back()->cuentaVacios = std::move(cuentaVacios);
     return id;
 }
 
 void RelojSinVentanas::ParaTemporizador(int id)
 {
-    for (const auto& t : temporizadores_) {
-        if (t->id != id) continue;
-        // A running callback is still executing: it goes once it returns.
-        if (t->enCurso)
-            t->parado = true;
-        else
-            QuitaTemporizador(id);
-        break;
+    const auto it = BuscaTemporizador(id);
+    if (it == temporizadores_.end()) return;
+    // A running callback is still executing: it goes once it returns.
+    if ((*it)->enCurso) {
+        (*it)->parado = true;
+        return;
     }
-    RecalculaProximoVence();
+    porVencer_.Quita(it->get());
+    temporizadores_.erase(it);
+    PonProximoVence(porVencer_.Primero());
 }
 
 std::string RelojSinVentanas::CarpetaDelSistema(int identificador) const

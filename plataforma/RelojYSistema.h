@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 // A local wall-clock reading, as the user's clock shows it.
 struct MomentoLocal {
@@ -69,6 +70,17 @@ class RelojYSistema {
 
     // A periodic timer whose callback runs from ProcesaEventos. Returns its id.
     virtual int CreaTemporizador(int periodoMs, std::function<void()> alVencer) = 0;
+    // The same, for a timer most of whose ticks only move its counts:
+    // cuentaVacios(maximo) counts as done the next of them, at most maximo,
+    // that would change nothing else, and says how many. A platform whose time
+    // is its own may count those instead of running them one by one; the
+    // others run every tick.
+    virtual int CreaTemporizadorContable(int periodoMs, std::function<void()> alVencer,
+                                         std::function<int(int)> cuentaVacios)
+    {
+        (void)cuentaVacios;
+        return CreaTemporizador(periodoMs, std::move(alVencer));
+    }
     virtual void ParaTemporizador(int id) = 0;
 
     virtual void PonPuntero(TipoPuntero tipo) = 0;

@@ -1,5 +1,6 @@
 #include "presentation/TemporizadorMesa.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Errores.h"
@@ -36,6 +37,16 @@ void PintaRelojes(Juego& juego)
 bool PausaVisible(const EstadoMesa& m)
 {
     return m.PartidaEnPausa && m.rutinasQueRetienen.empty();
+}
+
+// The ticks before the first count reaches its step (see Vence).
+int TicksSinPaso(const EstadoMesa& m)
+{
+    int ticks = 9 - m.cuenta10;
+    for (const int antes :
+         {14 - m.cuenta15, 15 - m.cuenta16, 19 - m.cuenta20, 100 - m.cuenta101, 300 - m.cuenta301})
+        ticks = antes < ticks ? antes : ticks;
+    return ticks;
 }
 
 // The steps are out of line: most ticks take none of them, and the tick
@@ -113,8 +124,9 @@ bool PausaVisible(const EstadoMesa& m)
 void ArrancaTemporizadorMesa(Juego& juego)
 {
     if (juego.mesa.temporizador != 0) return;
-    juego.mesa.temporizador =
-        juego.plataforma.sistema.CreaTemporizador(100, [&juego] { TickMesa(juego); });
+    juego.mesa.temporizador = juego.plataforma.sistema.CreaTemporizadorContable(
+        100, [&juego] { TickMesa(juego); },
+        [&juego](int maximo) { return CuentaTicksVacios(juego, maximo); });
 }
 
 void TickMesa(Juego& juego)
@@ -141,6 +153,7 @@ void TickMesa(Juego& juego)
         const bool treintaSegundos = Vence(m.cuenta301, 301);
         const bool miraSenas = Vence(m.cuenta15, 15);
         const bool miraReposo = Vence(m.cuenta16, 16);
+        m.ticksSinPaso = TicksSinPaso(m);
         if (segundo) PasoSegundo(juego);
         if (dosSegundos) PasoDosSegundos(juego);
         if (diezSegundos) PasoDiezSegundos(juego);
@@ -156,6 +169,26 @@ void TickMesa(Juego& juego)
         return;
     }
     m.enTick = false;
+}
+
+int CuentaTicksVacios(Juego& juego, int maximo)
+{
+    EstadoMesa& m = juego.mesa;
+    // Ticks that find the table idle, or the guard held, do nothing at all.
+    if (!juego.partida.MesaActiva || m.enTick) return maximo;
+    if (m.pausaMostrada || m.lecturaReloj < 0) return 0;
+    const int vacios = maximo < m.ticksSinPaso ? maximo : m.ticksSinPaso;
+    if (vacios <= 0) return 0;
+    m.ticksSinPaso -= vacios;
+    m.DuracionPartida += vacios;
+    m.ticks += vacios;
+    m.cuenta10 += vacios;
+    m.cuenta15 += vacios;
+    m.cuenta16 += vacios;
+    m.cuenta20 += vacios;
+    m.cuenta101 += vacios;
+    m.cuenta301 += vacios;
+    return vacios;
 }
 
 void CambiaPausa(Juego& juego)

@@ -32,6 +32,7 @@ struct EstadoMesa {
 
     // The tick's own bookkeeping.
     int cuenta10 = 0, cuenta15 = 0, cuenta16 = 0, cuenta20 = 0, cuenta101 = 0, cuenta301 = 0;
+    int ticksSinPaso = 9;         // the next ticks before one of the counts reaches its step
     bool enTick = false;          // held for the whole tick; an error leaves it held
     bool pausaMostrada = false;   // the pause box is up, blinking
     bool pausaContinuar = false;  // the box shows the continue picture
@@ -45,6 +46,11 @@ void ArrancaTemporizadorMesa(Juego& juego);
 
 // One tick of the timer.
 void TickMesa(Juego& juego);
+
+// Of the next ticks, at most maximo, those that would only move the counts
+// (the table idle, or no step due yet) are counted as if they had run; says
+// how many. The virtual clock counts them instead of running each.
+int CuentaTicksVacios(Juego& juego, int maximo);
 
 // The pause button and the pause box: effect 10, then the pause request
 // toggles; the timer's 1 s step acts on it.

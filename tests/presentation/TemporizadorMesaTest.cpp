@@ -2,6 +2,8 @@
 // watchdogs, the clock texts and the match time correction.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "MesaConClips.h"
 #include "base/Pausa.h"
 #include "presentation/TemporizadorMesa.h"
@@ -55,6 +57,42 @@ TEST(TemporizadorMesa, CadaPeriodoASuTiempo)
     mesa.Espera(20000);  // tick 301
     EXPECT_FALSE(j.mesa.guardaMezclador);
     EXPECT_EQ(j.mesa.DuracionPartida, j.mesa.ticks);  // no time lost, none added
+}
+
+// A wait counts the idle ticks instead of running them: the table draws the
+// same calls, the eyes take the same draws, and the counts agree, as with every
+// round taken one by one, whether the eyes watch for signals or rest.
+TEST(TemporizadorMesa, LosTicsVaciosContadosDanLaMismaMesa)
+{
+    for (const bool senas : {false, true}) {
+        MesaEnMarcha contando;
+        MesaEnMarcha unaAUna;
+        for (MesaEnMarcha* m : {&contando, &unaAUna})
+            m->juego.mus.SenasPermitidas = senas;
+        for (const int ms : {30000, 130, 2000, 0, 40}) {
+            Pausa(contando.juego, ms);
+            for (int ronda = 0; ronda <= ms / 50; ++ronda) {
+                unaAUna.plataforma.sistema.ProcesaEventos();
+                if (ms > 0) unaAUna.plataforma.sistema.Duerme(50);
+            }
+        }
+        const EstadoMesa& a = contando.juego.mesa;
+        const EstadoMesa& b = unaAUna.juego.mesa;
+        EXPECT_EQ(a.ticks, b.ticks) << senas;
+        EXPECT_GT(a.ticks, 300) << senas;
+        EXPECT_EQ(a.DuracionPartida, b.DuracionPartida) << senas;
+        EXPECT_EQ(
+            std::vector({a.cuenta10, a.cuenta15, a.cuenta16, a.cuenta20, a.cuenta101, a.cuenta301}),
+            std::vector({b.cuenta10, b.cuenta15, b.cuenta16, b.cuenta20, b.cuenta101, b.cuenta301}))
+            << senas;
+        EXPECT_EQ(contando.plataforma.Traza().LlamadasMesa(),
+                  unaAUna.plataforma.Traza().LlamadasMesa())
+            << senas;
+        EXPECT_EQ(contando.juego.azar.Entero(1000000), unaAUna.juego.azar.Entero(1000000)) << senas;
+        EXPECT_EQ(contando.plataforma.Reloj().VecesProcesado(),
+                  unaAUna.plataforma.Reloj().VecesProcesado())
+            << senas;
+    }
 }
 
 TEST(TemporizadorMesa, QuietoSinMesaActiva)

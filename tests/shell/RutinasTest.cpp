@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -95,6 +97,28 @@ TEST(Pausa, UnTemporizadorQueSeParaDesdeSuTicNoVuelveAVencerYLosDemasSiguen)
     EXPECT_EQ(otros, 10);
 }
 
+// Timers that are due together run in the order they were made, whichever
+// fell due first, and one made by a callback runs in the same round.
+TEST(Pausa, LosTemporizadoresVencidosALaVezCorrenPorOrdenDeCreacion)
+{
+    PlataformaSinVentanas plataforma;
+    RelojSinVentanas& p = plataforma.Reloj();
+    std::vector<int> orden;
+    p.CreaTemporizador(700, [&] { orden.push_back(1); });
+    p.CreaTemporizador(300, [&] { orden.push_back(2); });
+    const int tercero = p.CreaTemporizador(500, [&] { orden.push_back(3); });
+    p.CreaTemporizador(100, [&p, &orden, creado = false]() mutable {
+        orden.push_back(4);
+        if (creado) return;
+        creado = true;
+        p.CreaTemporizador(0, [&] { orden.push_back(5); });
+    });
+    p.ParaTemporizador(tercero);
+    p.Duerme(1000);
+    p.ProcesaEventos();
+    EXPECT_EQ(orden, (std::vector<int>{1, 2, 4, 5}));
+}
+
 // The headless wait jumps over the rounds where nothing falls due: the timers
 // must fire at the same virtual moments, and the counters agree, as with every
 // round taken one by one.
@@ -130,6 +154,57 @@ TEST(Pausa, SaltarRondasVaciasDaLosMismosVencimientos)
     EXPECT_EQ(saltando.Reloj().VecesProcesado(), unaAUna.Reloj().VecesProcesado());
     EXPECT_EQ(saltando.Reloj().VecesDormido(), unaAUna.Reloj().VecesDormido());
     EXPECT_EQ(saltando.Reloj().MilisegundosVirtuales(), unaAUna.Reloj().MilisegundosVirtuales());
+}
+
+// A countable timer's idle ticks are counted at once within a wait: the ticks
+// that do something, and the other timers, come at the same virtual moments,
+// and the counts agree, as with every round taken one by one.
+TEST(Pausa, ContarLosTicsVaciosDaLosMismosVencimientos)
+{
+    using Registro = std::vector<std::pair<std::int64_t, int>>;
+    struct Contable {
+        int tics = 0;  // every tick, run or counted
+        int contados = 0;
+    };
+    const auto monta = [](RelojSinVentanas& p, Registro& vencidos, Contable& c) {
+        p.CreaTemporizador(730, [&p, &vencidos, &c] {
+            vencidos.emplace_back(p.MilisegundosVirtuales(), -c.tics);
+        });
+        p.CreaTemporizadorContable(
+            100,
+            [&p, &vencidos, &c] {
+                if (++c.tics % 7 == 0) vencidos.emplace_back(p.MilisegundosVirtuales(), c.tics);
+            },
+            [&c](int maximo) {
+                const int vacios = std::min(maximo, 6 - c.tics % 7);
+                c.tics += vacios;
+                c.contados += vacios;
+                return vacios;
+            });
+    };
+    PlataformaSinVentanas contando;
+    Registro conCuenta;
+    Contable a;
+    monta(contando.Reloj(), conCuenta, a);
+    for (const int ms : {3000, 120, 40, 950})
+        contando.Reloj().EsperaEnRondas(ms / 50 + 1, 50);
+
+    PlataformaSinVentanas unaAUna;
+    Registro sinCuenta;
+    Contable b;
+    monta(unaAUna.Reloj(), sinCuenta, b);
+    for (const int ms : {3000, 120, 40, 950})
+        for (int ronda = 0; ronda <= ms / 50; ++ronda) {
+            unaAUna.Reloj().ProcesaEventos();
+            unaAUna.Reloj().Duerme(50);
+        }
+    EXPECT_EQ(conCuenta, sinCuenta);
+    EXPECT_EQ(a.tics, b.tics);
+    EXPECT_GT(a.contados, a.tics / 2);
+    EXPECT_EQ(b.contados, 0);
+    EXPECT_EQ(contando.Reloj().VecesProcesado(), unaAUna.Reloj().VecesProcesado());
+    EXPECT_EQ(contando.Reloj().VecesDormido(), unaAUna.Reloj().VecesDormido());
+    EXPECT_EQ(contando.Reloj().MilisegundosVirtuales(), unaAUna.Reloj().MilisegundosVirtuales());
 }
 
 TEST(Aleatorio, MismaSemillaMismaSerieDentroDelRangoYProcesandoEventos)
