@@ -6,13 +6,15 @@
 #include "base/Registro.h"
 #include "players/Muestreo.h"
 #include "players/ResultadosBusqueda.h"
+#include "players/Senas.h"
 #include "presentation/ServiciosMesa.h"
 #include "rules/Lances.h"
 
 namespace {
 
-// Deals tried for one sample before it is given up.
-constexpr int kIntentosMuestra = 2000;
+// Whole deals tried at random for one sample before drawing among the
+// hands that fit: where little is known one of them nearly always fits.
+constexpr int kIntentosMuestra = 32;
 
 // Standard errors a choice must win by over the steadiest one, tuned on
 // Maestro pairs against the strongest characters: with less, lucky means
@@ -24,9 +26,36 @@ std::string Jug(int jugador)
     return "Jug" + std::to_string(jugador);
 }
 
-// Each choice with its mean, best first, and the one played.
+std::string Cifra(const char* formato, double x)
+{
+    char texto[32];
+    std::snprintf(texto, sizeof texto, formato, x);
+    return texto;
+}
+
+// Why the rule played what it played, in its own figures.
+std::string Porque(const std::vector<Maestro::Candidato>& candidatos,
+                   const ResultadosBusqueda::Veredicto& v, double ruido)
+{
+    const std::string errores = Cifra("%g", ruido) + " errores típicos";
+    const std::string& segura = candidatos[v.segura].nombre;
+    if (!v.rival) return "la más segura, y ninguna le saca ventaja";
+    const std::string ventaja = Cifra("%+.2f", v.ventaja);
+    const std::string error = Cifra("±%.2f", v.error);
+    const std::string& rival = candidatos[*v.rival].nombre;
+    if (v.eleccion == v.segura)
+        return "la más segura: " + rival + " le saca " + ventaja + ", pero con " + error +
+               " no llega a " + errores;
+    std::string texto = "le saca " + ventaja + " a " + segura + ", la más segura, con " + error +
+                        ": pasa de " + errores;
+    if (v.pasan > 1) texto += ", la ventaja más firme de " + std::to_string(v.pasan);
+    return texto;
+}
+
+// Each choice with its mean, best first, the one played and why.
 std::string Medias(const std::vector<Maestro::Candidato>& candidatos,
-                   const ResultadosBusqueda& resultados, std::size_t eleccion)
+                   const ResultadosBusqueda& resultados, const ResultadosBusqueda::Veredicto& v,
+                   double ruido)
 {
     std::vector<double> media(candidatos.size());
     std::vector<std::size_t> orden(candidatos.size());
@@ -37,12 +66,10 @@ std::string Medias(const std::vector<Maestro::Candidato>& candidatos,
     std::stable_sort(orden.begin(), orden.end(),
                      [&](std::size_t a, std::size_t b) { return media[a] > media[b]; });
     std::string texto;
-    for (const std::size_t i : orden) {
-        char cifra[32];
-        std::snprintf(cifra, sizeof cifra, " %+.2f", media[i]);
-        texto += (texto.empty() ? " " : ", ") + candidatos[i].nombre + cifra;
-    }
-    return texto + " -> " + candidatos[eleccion].nombre;
+    for (const std::size_t i : orden)
+        texto += (texto.empty() ? " " : ", ") + candidatos[i].nombre + Cifra(" %+.2f", media[i]);
+    return texto + " -> " + candidatos[v.eleccion].nombre + " (" + Porque(candidatos, v, ruido) +
+           ")";
 }
 
 void PreparaMesa(Juego& mesa, const Juego& juego)
@@ -75,6 +102,20 @@ bool Restringe(Juego& mesa, const TramoMano& tramo, const Conocimiento& c, Motor
     }
     Historial(juego, Jug(c.jugador) + " Maestro: ningún reparto encaja, decide el personaje");
     return false;
+}
+
+// The flow leaves seat 0's signals to the person's mus prompt, which a
+// Maestro there never sees: it takes its turn of signals before its mus
+// word instead, as skilled at them as its partner, having no character.
+void SenasDelAsiento0(Juego& juego)
+{
+    RasgosJugador& propios = juego.jugadores.rasgos[0];
+    const RasgosJugador antes = propios;
+    const RasgosJugador& companero = juego.jugadores.rasgos[2];
+    propios.HabilidadSenas = companero.HabilidadSenas;
+    propios.TendenciaFarol = companero.TendenciaFarol;
+    TurnoDeSenas(juego, 0);
+    propios = antes;
 }
 
 }  // namespace
@@ -134,12 +175,12 @@ int Maestro::Busca(Juego& juego, TipoDecision tipo, int jugador,
                   Jug(jugador) + " Maestro: ninguna jugada siguió lo anotado, decide el personaje");
         return -1;
     }
-    const std::size_t eleccion = resultados.Eleccion(kRuidoMaestro);
-    const std::string medias = Medias(candidatos, resultados, eleccion);
+    const ResultadosBusqueda::Veredicto veredicto = resultados.Juicio(kRuidoMaestro);
+    const std::string medias = Medias(candidatos, resultados, veredicto, kRuidoMaestro);
     Historial(juego, Jug(jugador) + " Maestro:" + medias);
     // The trick console's reasoning label shows the same figures.
     if (juego.jugadores.MostrarInfoJugador) MuestraInfoJugador(juego, jugador, "Maestro:" + medias);
-    return static_cast<int>(eleccion);
+    return static_cast<int>(veredicto.eleccion);
 }
 
 void Maestro::BorraSenas(Juego& juego)
@@ -159,6 +200,7 @@ void Maestro::TurnoDeSenas(Juego& juego, int jugador)
 
 bool Maestro::DecideMus(Juego& juego, int jugador)
 {
+    if (jugador == 0) SenasDelAsiento0(juego);
     const int i = Busca(juego, TipoDecision::Mus, jugador, {{1, "Mus"}, {0, "No mus"}});
     if (i < 0 && jugador != 0) return personajes_.DecideMus(juego, jugador);
     // Seat 0's rule writes no line of its own.

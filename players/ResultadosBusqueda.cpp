@@ -34,15 +34,15 @@ double ResultadosBusqueda::Media(std::size_t candidato) const
     return MediaDe([&](const std::vector<double>& v) { return v[candidato]; });
 }
 
-std::size_t ResultadosBusqueda::Eleccion(double ruido) const
+ResultadosBusqueda::Veredicto ResultadosBusqueda::Juicio(double ruido) const
 {
-    std::size_t segura = 0;
+    Veredicto v;
     double menorVarianza = 0;
     for (std::size_t i = 0; i < candidatos_; ++i) {
         double media = 0, varianza = 0;
-        MediaYVarianza([&](const std::vector<double>& v) { return v[i]; }, media, varianza);
+        MediaYVarianza([&](const std::vector<double>& x) { return x[i]; }, media, varianza);
         if (i == 0 || varianza < menorVarianza) {
-            segura = i;
+            v.segura = i;
             menorVarianza = varianza;
         }
     }
@@ -52,18 +52,27 @@ std::size_t ResultadosBusqueda::Eleccion(double ruido) const
         suma2 += p * p;
     const double efectivos = pesoTotal_ * pesoTotal_ / suma2;
 
-    std::size_t mejor = segura;
+    v.eleccion = v.segura;
     double mejorCota = 0;
     for (std::size_t i = 0; i < candidatos_; ++i) {
-        if (i == segura) continue;
+        if (i == v.segura) continue;
         double media = 0, varianza = 0;
-        MediaYVarianza([&](const std::vector<double>& v) { return v[i] - v[segura]; }, media,
+        MediaYVarianza([&](const std::vector<double>& x) { return x[i] - x[v.segura]; }, media,
                        varianza);
-        const double cota = media - ruido * std::sqrt(varianza / efectivos);
+        const double error = std::sqrt(varianza / efectivos);
+        const double cota = media - ruido * error;
+        if (cota > 0) ++v.pasan;
         if (cota > mejorCota) {
             mejorCota = cota;
-            mejor = i;
+            v.eleccion = i;
+            v.rival = i;
+            v.ventaja = media;
+            v.error = error;
+        } else if (v.pasan == 0 && media > 0 && media > v.ventaja) {
+            v.rival = i;
+            v.ventaja = media;
+            v.error = error;
         }
     }
-    return mejor;
+    return v;
 }
