@@ -33,25 +33,6 @@ std::string Cifra(const char* formato, double x)
     return texto;
 }
 
-// Why the rule played what it played, in its own figures.
-std::string Porque(const std::vector<Maestro::Candidato>& candidatos,
-                   const ResultadosBusqueda::Veredicto& v, double ruido)
-{
-    const std::string errores = Cifra("%g", ruido) + " errores típicos";
-    const std::string& segura = candidatos[v.segura].nombre;
-    if (!v.rival) return "la más segura, y ninguna le saca ventaja";
-    const std::string ventaja = Cifra("%+.2f", v.ventaja);
-    const std::string error = Cifra("±%.2f", v.error);
-    const std::string& rival = candidatos[*v.rival].nombre;
-    if (v.eleccion == v.segura)
-        return "la más segura: " + rival + " le saca " + ventaja + ", pero con " + error +
-               " no llega a " + errores;
-    std::string texto = "le saca " + ventaja + " a " + segura + ", la más segura, con " + error +
-                        ": pasa de " + errores;
-    if (v.pasan > 1) texto += ", la ventaja más firme de " + std::to_string(v.pasan);
-    return texto;
-}
-
 // Each choice with its mean, best first, the one played and why.
 std::string Medias(const std::vector<Maestro::Candidato>& candidatos,
                    const ResultadosBusqueda& resultados, const ResultadosBusqueda::Veredicto& v,
@@ -68,8 +49,10 @@ std::string Medias(const std::vector<Maestro::Candidato>& candidatos,
     std::string texto;
     for (const std::size_t i : orden)
         texto += (texto.empty() ? " " : ", ") + candidatos[i].nombre + Cifra(" %+.2f", media[i]);
-    return texto + " -> " + candidatos[v.eleccion].nombre + " (" + Porque(candidatos, v, ruido) +
-           ")";
+    std::vector<std::string> nombres;
+    for (const auto& candidato : candidatos)
+        nombres.push_back(candidato.nombre);
+    return texto + " -> " + candidatos[v.eleccion].nombre + " (" + Porque(v, nombres, ruido) + ")";
 }
 
 void PreparaMesa(Juego& mesa, const Juego& juego)

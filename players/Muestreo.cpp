@@ -231,12 +231,13 @@ bool RepartoOculto(Juego& mesa, const Conocimiento& c, Restricciones r, MotorMT6
     }
     for (int j = 0; j < 4; ++j)
         if (clave.probada[static_cast<std::size_t>(j)]) probadas.push_back(j);
-    const std::vector<ConjuntoCartas> manos = probadas.empty()
-                                                  ? std::vector<ConjuntoCartas>{}
-                                                  : ManosDe(mesa, clave, probadas).Elige(motor);
-    if (manos.empty()) {
-        mesa.senas = antes;
-        return false;
+    std::vector<ConjuntoCartas> manos;
+    if (!probadas.empty()) {
+        manos = ManosDe(mesa, clave, probadas).Elige(motor);
+        if (manos.empty()) {
+            mesa.senas = antes;
+            return false;
+        }
     }
     ConjuntoCartas repartidas = 0;
     for (std::size_t k = 0; k < probadas.size(); ++k) {

@@ -1,6 +1,7 @@
 #include "players/ResultadosBusqueda.h"
 
 #include <cmath>
+#include <cstdio>
 
 template <typename F>
 double ResultadosBusqueda::MediaDe(F f) const
@@ -75,4 +76,33 @@ ResultadosBusqueda::Veredicto ResultadosBusqueda::Juicio(double ruido) const
         }
     }
     return v;
+}
+
+namespace {
+
+std::string Cifra(const char* formato, double x)
+{
+    char texto[32];
+    std::snprintf(texto, sizeof texto, formato, x);
+    return texto;
+}
+
+}  // namespace
+
+std::string Porque(const ResultadosBusqueda::Veredicto& v, const std::vector<std::string>& nombres,
+                   double ruido)
+{
+    const std::string errores = Cifra("%g", ruido) + " errores típicos";
+    const std::string& segura = nombres[v.segura];
+    if (!v.rival) return "la más segura, y ninguna le saca ventaja";
+    const std::string ventaja = Cifra("%+.2f", v.ventaja);
+    const std::string error = Cifra("±%.2f", v.error);
+    const std::string& rival = nombres[*v.rival];
+    if (v.eleccion == v.segura)
+        return "la más segura: " + rival + " le saca " + ventaja + ", pero con " + error +
+               " no llega a " + errores;
+    std::string texto = "le saca " + ventaja + " a " + segura + ", la más segura, con " + error +
+                        ": pasa de " + errores;
+    if (v.pasan > 1) texto += ", la ventaja más firme de " + std::to_string(v.pasan);
+    return texto;
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 class ResultadosBusqueda {
@@ -49,3 +50,8 @@ class ResultadosBusqueda {
     template <typename F>
     void MediaYVarianza(F f, double& media, double& varianza) const;
 };
+
+// Why the rule of Juicio played what it played, in its own figures, with
+// the choices' names.
+std::string Porque(const ResultadosBusqueda::Veredicto& v, const std::vector<std::string>& nombres,
+                   double ruido);
