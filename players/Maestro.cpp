@@ -183,7 +183,13 @@ void Maestro::TurnoDeSenas(Juego& juego, int jugador)
 
 bool Maestro::DecideMus(Juego& juego, int jugador)
 {
-    if (jugador == 0) SenasDelAsiento0(juego);
+    // A seat after its pair's first takes its turn of signals only when the
+    // first wanted mus; seat 0 also speaks when its partner cut without it.
+    const TramoMano* tramo = bitacora_.Tramo();
+    const bool companeroSinMus =
+        tramo && !tramo->decisiones.empty() && tramo->decisiones.back().tipo == TipoDecision::Mus &&
+        tramo->decisiones.back().jugador == 2 && tramo->decisiones.back().valor == 0;
+    if (jugador == 0 && !companeroSinMus) SenasDelAsiento0(juego);
     const int i = Busca(juego, TipoDecision::Mus, jugador, {{1, "Mus"}, {0, "No mus"}});
     if (i < 0 && jugador != 0) return personajes_.DecideMus(juego, jugador);
     // Seat 0's rule writes no line of its own.

@@ -8,11 +8,11 @@ namespace {
 // often a draw rarely misses this many times.
 constexpr int kIntentosAlAzar = 4000;
 
-// The walk stops after this many choices; past it the draw is even among
-// those found, and a deal that fits is never refused.
+// The walk keeps this many choices at most and looks at no more hands than
+// kPasosRecorrido. Only long lists that clash nearly everywhere reach a
+// bound: then the draw is even among the choices found, not among all, and a
+// walk that found none gives the deal up.
 constexpr std::size_t kTopeRecorrido = 200000;
-// Nor does it look at more hands than this: a walk that long has found
-// nothing only where no choice is near (and then the deal gives up).
 constexpr long long kPasosRecorrido = 50000000;
 
 std::size_t Indice(MotorMT64& motor, std::size_t n)

@@ -2,7 +2,8 @@
 // their own (what they declared, the signal they were caught at): every
 // hand of hidden cards that passes is listed once per seat, and a deal is
 // drawn among the choices of one listed hand per seat that share no card,
-// each such choice alike. A deal is missing only when none exists.
+// each such choice alike. A deal is missing only when none exists (or past
+// the walk's bounds, for lists long and clashing nearly everywhere).
 #pragma once
 
 #include <cstdint>
