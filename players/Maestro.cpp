@@ -6,13 +6,15 @@
 #include "base/Registro.h"
 #include "players/Muestreo.h"
 #include "players/ResultadosBusqueda.h"
+#include "players/Senas.h"
 #include "presentation/ServiciosMesa.h"
 #include "rules/Lances.h"
 
 namespace {
 
-// Deals tried for one sample before it is given up.
-constexpr int kIntentosMuestra = 2000;
+// Whole deals tried at random for one sample before drawing among the
+// hands that fit: where little is known one of them nearly always fits.
+constexpr int kIntentosMuestra = 32;
 
 // Standard errors a choice must win by over the steadiest one, tuned on
 // Maestro pairs against the strongest characters: with less, lucky means
@@ -24,9 +26,17 @@ std::string Jug(int jugador)
     return "Jug" + std::to_string(jugador);
 }
 
-// Each choice with its mean, best first, and the one played.
+std::string Cifra(const char* formato, double x)
+{
+    char texto[32];
+    std::snprintf(texto, sizeof texto, formato, x);
+    return texto;
+}
+
+// Each choice with its mean, best first, the one played and why.
 std::string Medias(const std::vector<Maestro::Candidato>& candidatos,
-                   const ResultadosBusqueda& resultados, std::size_t eleccion)
+                   const ResultadosBusqueda& resultados, const ResultadosBusqueda::Veredicto& v,
+                   double ruido)
 {
     std::vector<double> media(candidatos.size());
     std::vector<std::size_t> orden(candidatos.size());
@@ -37,12 +47,12 @@ std::string Medias(const std::vector<Maestro::Candidato>& candidatos,
     std::stable_sort(orden.begin(), orden.end(),
                      [&](std::size_t a, std::size_t b) { return media[a] > media[b]; });
     std::string texto;
-    for (const std::size_t i : orden) {
-        char cifra[32];
-        std::snprintf(cifra, sizeof cifra, " %+.2f", media[i]);
-        texto += (texto.empty() ? " " : ", ") + candidatos[i].nombre + cifra;
-    }
-    return texto + " -> " + candidatos[eleccion].nombre;
+    for (const std::size_t i : orden)
+        texto += (texto.empty() ? " " : ", ") + candidatos[i].nombre + Cifra(" %+.2f", media[i]);
+    std::vector<std::string> nombres;
+    for (const auto& candidato : candidatos)
+        nombres.push_back(candidato.nombre);
+    return texto + " -> " + candidatos[v.eleccion].nombre + " (" + Porque(v, nombres, ruido) + ")";
 }
 
 void PreparaMesa(Juego& mesa, const Juego& juego)
@@ -75,6 +85,20 @@ bool Restringe(Juego& mesa, const TramoMano& tramo, const Conocimiento& c, Motor
     }
     Historial(juego, Jug(c.jugador) + " Maestro: ningún reparto encaja, decide el personaje");
     return false;
+}
+
+// The flow leaves seat 0's signals to the person's mus prompt, which a
+// Maestro there never sees: it takes its turn of signals before its mus
+// word instead, as skilled at them as its partner, having no character.
+void SenasDelAsiento0(Juego& juego)
+{
+    RasgosJugador& propios = juego.jugadores.rasgos[0];
+    const RasgosJugador antes = propios;
+    const RasgosJugador& companero = juego.jugadores.rasgos[2];
+    propios.HabilidadSenas = companero.HabilidadSenas;
+    propios.TendenciaFarol = companero.TendenciaFarol;
+    TurnoDeSenas(juego, 0);
+    propios = antes;
 }
 
 }  // namespace
@@ -134,12 +158,12 @@ int Maestro::Busca(Juego& juego, TipoDecision tipo, int jugador,
                   Jug(jugador) + " Maestro: ninguna jugada siguió lo anotado, decide el personaje");
         return -1;
     }
-    const std::size_t eleccion = resultados.Eleccion(kRuidoMaestro);
-    const std::string medias = Medias(candidatos, resultados, eleccion);
+    const ResultadosBusqueda::Veredicto veredicto = resultados.Juicio(kRuidoMaestro);
+    const std::string medias = Medias(candidatos, resultados, veredicto, kRuidoMaestro);
     Historial(juego, Jug(jugador) + " Maestro:" + medias);
     // The trick console's reasoning label shows the same figures.
     if (juego.jugadores.MostrarInfoJugador) MuestraInfoJugador(juego, jugador, "Maestro:" + medias);
-    return static_cast<int>(eleccion);
+    return static_cast<int>(veredicto.eleccion);
 }
 
 void Maestro::BorraSenas(Juego& juego)
@@ -159,6 +183,13 @@ void Maestro::TurnoDeSenas(Juego& juego, int jugador)
 
 bool Maestro::DecideMus(Juego& juego, int jugador)
 {
+    // A seat after its pair's first takes its turn of signals only when the
+    // first wanted mus; seat 0 also speaks when its partner cut without it.
+    const TramoMano* tramo = bitacora_.Tramo();
+    const bool companeroSinMus =
+        tramo && !tramo->decisiones.empty() && tramo->decisiones.back().tipo == TipoDecision::Mus &&
+        tramo->decisiones.back().jugador == 2 && tramo->decisiones.back().valor == 0;
+    if (jugador == 0 && !companeroSinMus) SenasDelAsiento0(juego);
     const int i = Busca(juego, TipoDecision::Mus, jugador, {{1, "Mus"}, {0, "No mus"}});
     if (i < 0 && jugador != 0) return personajes_.DecideMus(juego, jugador);
     // Seat 0's rule writes no line of its own.

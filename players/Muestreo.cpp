@@ -1,12 +1,16 @@
 #include "players/Muestreo.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/Azar.h"
 #include "base/Juego.h"
 #include "players/BitacoraMano.h"
+#include "players/MuestreoExacto.h"
 #include "players/Senas.h"
+#include "rules/Asientos.h"
 #include "rules/Lances.h"
 #include "rules/ValoresMano.h"
 
@@ -37,18 +41,78 @@ bool EncajaSena(Juego& mesa, int j, int sena)
     }
 }
 
+// Whether the seat's hand must agree with something it declared or showed.
+bool Probada(const Conocimiento& c, Restricciones r, int j)
+{
+    if (r == Restricciones::SoloCartas || j == c.jugador) return false;
+    return c.pares[j] >= 0 || c.juego[j] >= 0 ||
+           (r == Restricciones::Todas && c.sena[j] != kSinSena);
+}
+
+// Seat j's valued hand against what is known of it.
+bool EncajaAsiento(Juego& mesa, const Conocimiento& c, Restricciones r, int j)
+{
+    const ValorAsiento& v = mesa.valores.asiento[j];
+    if (c.pares[j] >= 0 && (v.TipoPares != 0) != (c.pares[j] == 1)) return false;
+    if (c.juego[j] >= 0 && (v.ValorJuego >= 1) != (c.juego[j] == 1)) return false;
+    return r != Restricciones::Todas || c.sena[j] == kSinSena || EncajaSena(mesa, j, c.sena[j]);
+}
+
 bool Encaja(Juego& mesa, const Conocimiento& c, Restricciones r)
 {
-    if (r == Restricciones::SoloCartas) return true;
-    for (int j = 0; j < 4; ++j) {
-        if (j == c.jugador || !ManoCompleta(mesa.cartas, j)) continue;
-        const ValorAsiento& v = mesa.valores.asiento[j];
-        if (c.pares[j] >= 0 && (v.TipoPares != 0) != (c.pares[j] == 1)) return false;
-        if (c.juego[j] >= 0 && (v.ValorJuego >= 1) != (c.juego[j] == 1)) return false;
-        if (r == Restricciones::Todas && c.sena[j] != kSinSena && !EncajaSena(mesa, j, c.sena[j]))
+    for (int j = 0; j < 4; ++j)
+        if (Probada(c, r, j) && ManoCompleta(mesa.cartas, j) && !EncajaAsiento(mesa, c, r, j))
             return false;
-    }
     return true;
+}
+
+void OrdenaMano(Carta* fila, bool reyes4)
+{
+    std::sort(fila, fila + 4,
+              [&](Carta a, Carta b) { return RangoCarta(reyes4, a) < RangoCarta(reyes4, b); });
+}
+
+// Everything the hands that pass depend on: what is known, how much of it
+// counts, which cards are hidden and where each seat sits.
+struct ClaveManos {
+    Conocimiento c;
+    Restricciones r;
+    std::array<bool, 4> probada;
+    std::array<int, 4> bono;
+    bool reyes4, real, corrido;
+    bool operator==(const ClaveManos& o) const
+    {
+        return c.jugador == o.c.jugador && c.sabida == o.c.sabida && c.pares == o.c.pares &&
+               c.juego == o.c.juego && c.sena == o.c.sena && r == o.r && probada == o.probada &&
+               bono == o.bono && reyes4 == o.reyes4 && real == o.real && corrido == o.corrido;
+    }
+};
+
+// The hands that pass for the last knowledge asked: a search asks the same
+// for each of its deals. A pure function of its key, so whether it was kept
+// changes no draw.
+ManosQueEncajan& ManosDe(Juego& mesa, const ClaveManos& clave, const std::vector<int>& probadas)
+{
+    thread_local std::optional<ClaveManos> guardada;
+    thread_local std::unique_ptr<ManosQueEncajan> manos;
+    if (guardada && *guardada == clave) return *manos;
+    ConjuntoCartas ocultas = 0;
+    for (int carta = 0; carta < kNumeroCartas; ++carta)
+        if (!clave.c.sabida[static_cast<std::size_t>(carta)]) ocultas |= 1ULL << carta;
+    const auto pasa = [&](int k, ConjuntoCartas mano) {
+        const int j = probadas[static_cast<std::size_t>(k)];
+        std::array<Carta, 4> fila{};
+        int h = 0;
+        for (int carta = 0; carta < kNumeroCartas; ++carta)
+            if (mano >> carta & 1) fila[static_cast<std::size_t>(h++)] = static_cast<Carta>(carta);
+        OrdenaMano(fila.data(), clave.reyes4);
+        mesa.valores.asiento[j] =
+            ValoraMano(fila, clave.reyes4, clave.real, clave.bono[static_cast<std::size_t>(j)]);
+        return EncajaAsiento(mesa, clave.c, clave.r, j);
+    };
+    manos = std::make_unique<ManosQueEncajan>(ocultas, static_cast<int>(probadas.size()), pasa);
+    guardada = clave;
+    return *manos;
 }
 
 // What a seat that had passed, shown or spoken something would have with
@@ -113,10 +177,13 @@ bool RepartoOculto(Juego& mesa, const Conocimiento& c, Restricciones r, MotorMT6
 {
     MesaCartas& m = mesa.cartas;
     std::vector<Carta*> huecos;
+    std::array<std::vector<Carta*>, 4> huecosMano;
     for (int j = 0; j < 4; ++j) {
         if (j == c.jugador) continue;
         for (int h = 0; h < 4; ++h)
-            if (m.CartasJugador[j][h] != kHuecoVacio) huecos.push_back(&m.CartasJugador[j][h]);
+            if (m.CartasJugador[j][h] != kHuecoVacio)
+                huecosMano[j].push_back(&m.CartasJugador[j][h]);
+        huecos.insert(huecos.end(), huecosMano[j].begin(), huecosMano[j].end());
     }
     for (int i = 0; i < m.NumDescartes; ++i)
         if (!c.sabida[m.Descartes[i]]) huecos.push_back(&m.Descartes[i]);
@@ -129,26 +196,71 @@ bool RepartoOculto(Juego& mesa, const Conocimiento& c, Restricciones r, MotorMT6
 
     const SenasJugadores antes = mesa.senas;
     const bool reyes4 = mesa.opciones.ReyesPitos4;
-    for (int intento = 0; intento < intentos; ++intento) {
-        for (std::size_t i = ocultas.size(); i > 1; --i) {
+    const auto baraja = [&](std::vector<Carta>& cartas) {
+        for (std::size_t i = cartas.size(); i > 1; --i) {
             const auto k = GeneradorAzar::EnteroDeFraccion(motor() >> 11, static_cast<int>(i));
-            std::swap(ocultas[i - 1], ocultas[static_cast<std::size_t>(k)]);
+            std::swap(cartas[i - 1], cartas[static_cast<std::size_t>(k)]);
         }
+    };
+    // Hands are kept in rank order, as the deal leaves them.
+    const auto acaba = [&] {
+        for (int j = 0; j < 4; ++j)
+            if (j != c.jugador && ManoCompleta(m, j)) OrdenaMano(m.CartasJugador[j].data(), reyes4);
+        EvaluaManos(mesa);
+    };
+    // Whole deals at random first: where little is known one nearly always fits.
+    for (int intento = 0; intento < intentos; ++intento) {
+        baraja(ocultas);
         for (std::size_t i = 0; i < huecos.size(); ++i)
             *huecos[i] = ocultas[i];
-        // Hands are kept in rank order, as the deal leaves them.
-        for (int j = 0; j < 4; ++j) {
-            if (j == c.jugador || !ManoCompleta(m, j)) continue;
-            auto& fila = m.CartasJugador[j];
-            std::sort(fila.begin(), fila.begin() + 4, [&](Carta a, Carta b) {
-                return RangoCarta(reyes4, a) < RangoCarta(reyes4, b);
-            });
-        }
-        EvaluaManos(mesa);
+        acaba();
         if (!Encaja(mesa, c, r)) continue;
         SenasDelReparto(mesa, antes, c.jugador);
         return true;
     }
-    mesa.senas = antes;
-    return false;
+
+    // Then the hands that fit, seat by seat, each deal that fits alike.
+    ClaveManos clave{c, r, {}, {}, reyes4, mesa.opciones.TreintaYUnaReal, mesa.mus.MusCorrido};
+    std::vector<int> probadas;
+    const auto turno = TurnoDesdeMano(mesa);
+    for (int posicion = 0; posicion < 4; ++posicion) {
+        const int j = turno[static_cast<std::size_t>(posicion)];
+        clave.bono[static_cast<std::size_t>(j)] = 3 - posicion;
+        clave.probada[static_cast<std::size_t>(j)] =
+            Probada(c, r, j) && huecosMano[static_cast<std::size_t>(j)].size() == 4;
+    }
+    for (int j = 0; j < 4; ++j)
+        if (clave.probada[static_cast<std::size_t>(j)]) probadas.push_back(j);
+    std::vector<ConjuntoCartas> manos;
+    if (!probadas.empty()) {
+        manos = ManosDe(mesa, clave, probadas).Elige(motor);
+        if (manos.empty()) {
+            mesa.senas = antes;
+            return false;
+        }
+    }
+    ConjuntoCartas repartidas = 0;
+    for (std::size_t k = 0; k < probadas.size(); ++k) {
+        std::size_t h = 0;
+        for (Carta carta = 0; carta < kNumeroCartas; ++carta)
+            if (manos[k] >> carta & 1)
+                *huecosMano[static_cast<std::size_t>(probadas[k])][h++] = carta;
+        repartidas |= manos[k];
+    }
+    std::vector<Carta> resto;
+    for (const Carta carta : ocultas)
+        if (!(repartidas >> carta & 1)) resto.push_back(carta);
+    std::sort(resto.begin(), resto.end());
+    baraja(resto);
+    std::size_t siguiente = 0;
+    for (Carta* hueco : huecos) {
+        const bool dada = std::any_of(probadas.begin(), probadas.end(), [&](int j) {
+            const auto& propios = huecosMano[static_cast<std::size_t>(j)];
+            return std::find(propios.begin(), propios.end(), hueco) != propios.end();
+        });
+        if (!dada) *hueco = resto[siguiente++];
+    }
+    acaba();
+    SenasDelReparto(mesa, antes, c.jugador);
+    return true;
 }

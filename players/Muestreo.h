@@ -38,9 +38,11 @@ enum class Restricciones { Todas, SinSenas, SoloCartas };
 void PonManosDelReparto(Juego& mesa, const MesaCartas& reparto, int jugador);
 
 // On `mesa`, laid out as the stretch began, deals the cards the seat cannot
-// see into the other hands, the pile and the deck, at random from `motor`,
-// until a deal agrees with what it knows; then the merited signals and the
-// values follow the dealt hands. False after `intentos` deals that do not
-// agree, or when the places to fill do not match the hidden cards.
+// see into the other hands, the pile and the deck, from `motor`, each deal
+// that agrees with what it knows alike; then the merited signals and the
+// values follow the dealt hands. It tries `intentos` whole deals at random
+// first, then draws among the hands that agree, seat by seat. False only
+// when no deal agrees, or when the places to fill do not match the hidden
+// cards.
 bool RepartoOculto(Juego& mesa, const Conocimiento& conocimiento, Restricciones restricciones,
                    MotorMT64& motor, int intentos);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <vector>
 
 class ResultadosBusqueda {
@@ -20,7 +22,21 @@ class ResultadosBusqueda {
     // standard errors; with `ruido` 0, the best mean. The best of a few
     // hundred noisy means is often only the luckiest, and a lucky-looking
     // órdago costs a game. Only when not Vacios().
-    std::size_t Eleccion(double ruido) const;
+    std::size_t Eleccion(double ruido) const { return Juicio(ruido).eleccion; }
+
+    // The choice and the figures of the rule that made it.
+    struct Veredicto {
+        std::size_t eleccion = 0;
+        std::size_t segura = 0;  // the steadiest choice
+        // Against the steadiest: the choice with the most lead (the one
+        // played, when it is not the steadiest), by how much on the same
+        // deals and its standard error; none when nothing leads it.
+        std::optional<std::size_t> rival;
+        double ventaja = 0;
+        double error = 0;
+        int pasan = 0;  // choices whose lead clears the noise
+    };
+    Veredicto Juicio(double ruido) const;
 
   private:
     std::size_t candidatos_;
@@ -34,3 +50,8 @@ class ResultadosBusqueda {
     template <typename F>
     void MediaYVarianza(F f, double& media, double& varianza) const;
 };
+
+// Why the rule of Juicio played what it played, in its own figures, with
+// the choices' names.
+std::string Porque(const ResultadosBusqueda::Veredicto& v, const std::vector<std::string>& nombres,
+                   double ruido);

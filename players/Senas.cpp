@@ -127,7 +127,7 @@ std::string CalculaSena(Juego& juego, int jugador)
 void TurnoDeSenas(Juego& juego, int jugador)
 {
     Protegido(juego, "PSM", [&] {
-        if (jugador < 1 || jugador > 3) throw std::out_of_range("TurnoDeSenas de " + Jug(jugador));
+        if (jugador < 0 || jugador > 3) throw std::out_of_range("TurnoDeSenas de " + Jug(jugador));
         SenasJugadores& s = juego.senas;
         s.SenaHecha[jugador] = false;
         const std::string nombre = CalculaSena(juego, jugador);
@@ -155,7 +155,7 @@ void TurnoDeSenas(Juego& juego, int jugador)
             PonExpresion(juego, jugador, tipo);
             Historial(juego, Jug(jugador) + " pasada seña: " + nombre);
             int observador = 2;
-            if (jugador == 2) observador = Aleatorio(juego, 10) < 6 ? 3 : 1;
+            if (jugador % 2 == 0) observador = Aleatorio(juego, 10) < 6 ? 3 : 1;
             if (Aleatorio(juego, 20) < juego.jugadores.rasgos[observador].HabilidadSenas) {
                 s.SenaVista[jugador] = static_cast<std::int16_t>(tipo);
                 Habla(juego, observador, Frase::HeVistoSena, tipo);

@@ -37,7 +37,8 @@ void BorraSenasJugadores(Juego& juego);
 std::string CalculaSena(Juego& juego, int jugador);
 
 // A computer seat's turn before its mus word: it may declare or bluff "Voy
-// ciego" (first of its pair only), pass its signal, and be caught.
+// ciego" (first of its pair only), pass its signal, and be caught. Seat 0
+// takes it only when no person sits there to signal from the mus prompt.
 void TurnoDeSenas(Juego& juego, int jugador);
 
 // The human's options of the mus prompt.

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "MesaJugadores.h"
 #include "headless/AsientosDeCodigo.h"
+#include "players/AsientosDelMaestro.h"
 #include "players/BitacoraMano.h"
 #include "players/JugadaSilenciosa.h"
 #include "players/Maestro.h"
@@ -12,6 +14,8 @@
 #include "players/ResultadosBusqueda.h"
 #include "rules/Invariantes.h"
 #include "rules/Lances.h"
+#include "rules/Partida.h"
+#include "shell/MesaDeJuego.h"
 
 namespace {
 
@@ -150,33 +154,47 @@ TEST(Maestro, UnRepartoNuncaDaUnaCartaSabidaNiContradiceLoQueSeSabe)
     senas.sena = {kSenaDuples, kSinSena, kSena31, kSinSena};
     const Caso casos[] = {
         {"solo las cartas", base}, {"lo declarado", declarado}, {"las señas", senas}};
+    // Whole deals at random, or straight to the hands that agree: the same
+    // deals, as often.
+    constexpr int kRepartos = 1000;
     for (const Caso& caso : casos) {
-        MesaMaestro m;
-        Conocimiento c = caso.conocimiento;
-        const EstadoMano inicio = CapturaMano(m.juego);
-        const auto propias = m.juego.cartas.CartasJugador[1];
-        for (int h = 0; h < 4; ++h)
-            c.sabida[propias[h]] = true;
-        MotorMT64 motor(3);
-        for (int n = 0; n < 200; ++n) {
-            RestauraMano(m.juego, inicio);
-            ASSERT_TRUE(RepartoOculto(m.juego, c, Restricciones::Todas, motor, 5000))
-                << caso.nombre;
-            EXPECT_EQ(m.juego.cartas.CartasJugador[1], propias) << caso.nombre;
-            EXPECT_EQ(CompruebaMesaYTanteo(m.juego), "") << caso.nombre;
-            for (int j : {0, 2, 3}) {
-                const ValorAsiento& v = m.juego.valores.asiento[j];
-                if (c.pares[j] >= 0) {
-                    EXPECT_EQ(v.TipoPares != 0, c.pares[j] == 1) << caso.nombre;
-                }
-                if (c.juego[j] >= 0) {
-                    EXPECT_EQ(v.ValorJuego >= 1, c.juego[j] == 1) << caso.nombre;
-                }
-                if (c.sena[j] != kSinSena) {
-                    EXPECT_EQ(m.juego.senas.SenaMerecida[j], c.sena[j]) << caso.nombre;
+        std::array<std::array<std::array<int, kNumeroCartas>, 4>, 2> veces{};
+        for (const int intentos : {5000, 0}) {
+            MesaMaestro m;
+            Conocimiento c = caso.conocimiento;
+            const EstadoMano inicio = CapturaMano(m.juego);
+            const auto propias = m.juego.cartas.CartasJugador[1];
+            for (int h = 0; h < 4; ++h)
+                c.sabida[propias[h]] = true;
+            MotorMT64 motor(3);
+            for (int n = 0; n < kRepartos; ++n) {
+                RestauraMano(m.juego, inicio);
+                ASSERT_TRUE(RepartoOculto(m.juego, c, Restricciones::Todas, motor, intentos))
+                    << caso.nombre;
+                EXPECT_EQ(m.juego.cartas.CartasJugador[1], propias) << caso.nombre;
+                EXPECT_EQ(CompruebaMesaYTanteo(m.juego), "") << caso.nombre;
+                for (int j : {0, 2, 3}) {
+                    const ValorAsiento& v = m.juego.valores.asiento[j];
+                    if (c.pares[j] >= 0) {
+                        EXPECT_EQ(v.TipoPares != 0, c.pares[j] == 1) << caso.nombre;
+                    }
+                    if (c.juego[j] >= 0) {
+                        EXPECT_EQ(v.ValorJuego >= 1, c.juego[j] == 1) << caso.nombre;
+                    }
+                    if (c.sena[j] != kSinSena) {
+                        EXPECT_EQ(m.juego.senas.SenaMerecida[j], c.sena[j]) << caso.nombre;
+                    }
+                    for (int h = 0; h < 4; ++h)
+                        ++veces[intentos == 0][j][m.juego.cartas.CartasJugador[j][h]];
                 }
             }
         }
+        double mayor = 0;
+        for (int j : {0, 2, 3})
+            for (int carta = 0; carta < kNumeroCartas; ++carta)
+                mayor = std::max(mayor, std::abs(veces[0][j][carta] - veces[1][j][carta]) /
+                                            static_cast<double>(kRepartos));
+        EXPECT_LT(mayor, 0.07) << caso.nombre;
     }
 }
 
@@ -296,6 +314,33 @@ TEST(Maestro, LaEleccionNoSeFiaDeUnaVentajaQueCabeEnElRuido)
     }
 }
 
+TEST(Maestro, LaLineaDiceLaReglaQueEligioConSusCifras)
+{
+    // The same órdago against a steady pass, with 3 standard errors asked.
+    struct Caso {
+        double ordagoGanado;
+        const char* porque;
+    };
+    const Caso casos[] = {
+        {22, "la más segura: Ordago le saca +1.00, pero con ±2.10 no llega a 3 errores típicos"},
+        {60, "le saca +20.00 a Paso, la más segura, con ±4.00: pasa de 3 errores típicos"},
+        {10, "la más segura, y ninguna le saca ventaja"},
+    };
+    for (const Caso& caso : casos) {
+        ResultadosBusqueda r(2);
+        for (int k = 0; k < 100; ++k)
+            r.Anota(1, {k % 2 == 0 ? caso.ordagoGanado : -20.0, 0.0});
+        EXPECT_EQ(Porque(r.Juicio(3), {"Ordago", "Paso"}, 3), caso.porque);
+    }
+    // Of two that clear the noise, the firmer lead is played, and said so.
+    ResultadosBusqueda r(3);
+    for (int k = 0; k < 100; ++k)
+        r.Anota(1, {k % 2 == 0 ? 60.0 : -20.0, 0.0, 10.0 + k % 2});
+    EXPECT_EQ(Porque(r.Juicio(3), {"Ordago", "Paso", "Envido"}, 3),
+              "le saca +10.50 a Paso, la más segura, con ±0.05: pasa de 3 errores típicos, la "
+              "ventaja más firme de 2");
+}
+
 TEST(Maestro, UnRepartoSinPesoNoCuentaEnLasMedias)
 {
     ResultadosBusqueda r(2);
@@ -307,4 +352,49 @@ TEST(Maestro, UnRepartoSinPesoNoCuentaEnLasMedias)
     EXPECT_DOUBLE_EQ(r.Media(0), 4);
     EXPECT_DOUBLE_EQ(r.Media(1), 2);
     EXPECT_EQ(r.Eleccion(0), 0u);
+}
+
+TEST(Maestro, EnUnaMesaQueNoMienteSiempreHayUnRepartoQueEncaja)
+{
+    // Whole matches of one game with the Maestro in every seat and characters
+    // that never bluff: every signal passed or caught and every declaration
+    // is true, so some deal always agrees with what a seat knows.
+    int senas = 0, senasDelAsiento0 = 0, busquedas = 0;
+    std::vector<std::string> sinReparto;
+    for (std::uint64_t semilla = 1; semilla <= 40; ++semilla) {
+        MesaDePrueba p({2025, 1, 5, 12, 0, 0, 0}, semilla);
+        Juego& juego = p.juego;
+        juego.registro.historialEnFichero = false;
+        std::vector<std::string> historial;
+        juego.registro.espiaHistorial = [&](std::string_view l) { historial.emplace_back(l); };
+        juego.opciones.VacasPorPartida = 0;
+        juego.opciones.NivelJuego = 3;
+        juego.opciones.VocesActivadas = false;
+        juego.opciones.JugadorGlobalQueJuega = {0, 1, 5, 12};  // the most skilled at signals
+        MesaDeJuego mesa(juego);
+        for (int j = 1; j <= 3; ++j)
+            juego.jugadores.rasgos[j].TendenciaFarol = 0;
+        MesaDelMaestro plataformaMaestro;
+        BitacoraMano bitacora;
+        Maestro maestro(plataformaMaestro, bitacora, mesa.Otros(), 12, semilla);
+        AsientosDelMaestro asientos(mesa.Asientos(), maestro, {true, true, true, true});
+        bitacora.Envuelve(asientos);
+        juego.decisiones = &bitacora;
+        ReiniciaPartida(juego);
+        BucleDePartida(juego);
+        for (const std::string& l : historial) {
+            if (l.find("pasada seña") != std::string::npos) ++senas;
+            if (l.starts_with("Jug0 pasada seña")) ++senasDelAsiento0;
+            if (l.find(" Maestro: ") != std::string::npos && l.find(" -> ") != std::string::npos)
+                ++busquedas;
+            if (l.find("ningún reparto encaja") != std::string::npos ||
+                l.find("farol") != std::string::npos)
+                sinReparto.push_back("semilla " + std::to_string(semilla) + ": " + l);
+        }
+    }
+    EXPECT_EQ(sinReparto, std::vector<std::string>{});
+    EXPECT_GT(busquedas, 100);
+    // The signals were there to be met, the Maestro at seat 0's among them.
+    EXPECT_GT(senas, 10) << busquedas;
+    EXPECT_GT(senasDelAsiento0, 0);
 }
