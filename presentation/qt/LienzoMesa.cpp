@@ -14,12 +14,6 @@ QColor Rgb(unsigned rgb)
 {
     return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
-// A colour value of the game: red + 256 × green + 65536 × blue.
-unsigned RgbDeColor(int valor)
-{
-    const auto v = static_cast<unsigned>(valor);
-    return ((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF);
-}
 QString Texto(const std::string& s)
 {
     return QString::fromStdString(s);
@@ -58,6 +52,7 @@ void LienzoMesa::PonDatos(const DatosPartidaMesa& datos)
     // over the last one's file.
     fondoOriginal_ = datos.fondo.empty() ? QImage() : QImage(Texto(datos.fondo));
     fondo_ = QPixmap();
+    fondosRotulos_.clear();
     datos_ = datos;
 }
 
@@ -72,6 +67,7 @@ void LienzoMesa::PonTamano(QSize tamano)
     escaladas_.clear();
     tamanosTexto_.clear();
     fondo_ = QPixmap();
+    fondosRotulos_.clear();
 }
 
 const QPixmap* LienzoMesa::Imagen(const std::string& nombre, const Rectangulo& px)
@@ -108,15 +104,12 @@ void LienzoMesa::PintaImagen(QPainter& p, const std::string& nombre, const Recta
     if (const QPixmap* imagen = Imagen(nombre, px)) p.drawPixmap(px.izquierda, px.arriba, *imagen);
 }
 
-void LienzoMesa::PintaTexto(QPainter& p, const std::string& texto, const Rectangulo& px,
-                            double puntos, bool negrita, unsigned color, int alineacion,
-                            bool cursiva)
+QFont LienzoMesa::FuenteQueCabe(const std::string& texto, const Rectangulo& px, double puntos,
+                                bool negrita, bool cursiva, int banderas)
 {
-    if (texto.empty() || px.ancho <= 0 || px.alto <= 0) return;
     QFont fuente(familia_);
     fuente.setBold(negrita);
     fuente.setItalic(cursiva);
-    const int banderas = alineacion | Qt::TextWordWrap;
     const QString q = Texto(texto);
     const std::string clave = texto + '|' + std::to_string(px.ancho) + 'x' +
                               std::to_string(px.alto) + '|' + std::to_string(puntos) +
@@ -133,9 +126,18 @@ void LienzoMesa::PintaTexto(QPainter& p, const std::string& texto, const Rectang
         hecho = tamanosTexto_.emplace(clave, pixeles).first;
     }
     fuente.setPixelSize(hecho->second);
-    p.setFont(fuente);
+    return fuente;
+}
+
+void LienzoMesa::PintaTexto(QPainter& p, const std::string& texto, const Rectangulo& px,
+                            double puntos, bool negrita, unsigned color, int alineacion,
+                            bool cursiva)
+{
+    if (sinTextos_ || texto.empty() || px.ancho <= 0 || px.alto <= 0) return;
+    const int banderas = alineacion | Qt::TextWordWrap;
+    p.setFont(FuenteQueCabe(texto, px, puntos, negrita, cursiva, banderas));
     p.setPen(Rgb(color));
-    p.drawText(ARect(px), banderas, q);
+    p.drawText(ARect(px), banderas, Texto(texto));
 }
 
 void LienzoMesa::Pinta(QPainter& p, const MesaDibujada& mesa, const InteraccionMesa& interaccion)
@@ -143,9 +145,11 @@ void LienzoMesa::Pinta(QPainter& p, const MesaDibujada& mesa, const InteraccionM
     p.fillRect(QRect(QPoint(0, 0), tamano_), Rgb(kColorFondoMesa));
     p.translate(origen_);
     const Rectangulo escena = APixeles({0, 0, kAnchoLienzo, kAltoLienzo}, factores_);
-    if (fondo_.isNull() && !fondoOriginal_.isNull())
+    if (fondo_.isNull() && !fondoOriginal_.isNull()) {
         fondo_ = QPixmap::fromImage(fondoOriginal_.scaled(
             escena.ancho, escena.alto, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        fondosRotulos_.clear();
+    }
     if (!fondo_.isNull()) p.drawPixmap(0, 0, fondo_);
     PintaCaras(p, mesa);
     for (int asiento = 1; asiento <= 3; ++asiento)
@@ -181,6 +185,75 @@ void LienzoMesa::Pinta(QPainter& p, const MesaDibujada& mesa, const InteraccionM
                    {caja.izquierda, caja.arriba + caja.alto * 2 / 3, caja.ancho, caja.alto / 4}, 12,
                    true, kAmarillo, Qt::AlignCenter);
     }
+}
+
+void LienzoMesa::PintaSinTextos(QPainter& p, const MesaDibujada& mesa,
+                                const InteraccionMesa& interaccion)
+{
+    sinTextos_ = true;
+    Pinta(p, mesa, interaccion);
+    sinTextos_ = false;
+}
+
+const FondoRotulo& LienzoMesa::FondoDe(const std::string& texto, const Rectangulo& px,
+                                       const QFont& fuente, int banderas)
+{
+    const std::string clave = texto + '|' + std::to_string(px.izquierda) + ',' +
+                              std::to_string(px.arriba) + ',' + std::to_string(px.ancho) + 'x' +
+                              std::to_string(px.alto) + '|' + fuente.key().toStdString();
+    auto hecho = fondosRotulos_.find(clave);
+    if (hecho != fondosRotulos_.end()) return hecho->second;
+    // The letters alone, drawn as they will be: the pixels they touch.
+    QImage letras(px.ancho, px.alto, QImage::Format_Grayscale8);
+    letras.fill(0);
+    {
+        QPainter p(&letras);
+        p.setFont(fuente);
+        p.setPen(Qt::white);
+        p.drawText(QRect(0, 0, px.ancho, px.alto), banderas, Texto(texto));
+    }
+    const QImage escena = fondo_.isNull() ? QImage() : fondo_.copy(ARect(px)).toImage();
+    const float mesa = static_cast<float>(Luminancia(kColorFondoMesa));
+    FondoRotulo fondo;
+    for (int y = 0; y < px.alto; ++y) {
+        const uchar* fila = letras.constScanLine(y);
+        for (int x = 0; x < px.ancho; ++x) {
+            if (fila[x] == 0) continue;
+            const bool enEscena = fondo_.rect().contains(px.izquierda + x, px.arriba + y);
+            fondo.luminancias.push_back(
+                enEscena ? static_cast<float>(Luminancia(escena.pixel(x, y) & 0xFFFFFF)) : mesa);
+        }
+    }
+    return fondosRotulos_.emplace(clave, std::move(fondo)).first->second;
+}
+
+void LienzoMesa::PintaRotulo(QPainter& p, const std::string& texto, const Rectangulo& px,
+                             double puntos, bool negrita, const std::vector<unsigned>& colores,
+                             int alineacion, bool cursiva)
+{
+    if (texto.empty() || colores.empty() || px.ancho <= 0 || px.alto <= 0) return;
+    // A margin over the minimum: fringes show a paler colour, and the thin
+    // strokes of small letters paler still.
+    constexpr int kLetraPequena = 12;
+    constexpr int kAlfaPlaca = 150;
+    const int banderas = alineacion | Qt::TextWordWrap;
+    const QFont fuente = FuenteQueCabe(texto, px, puntos, negrita, cursiva, banderas);
+    const double minimo = kContrasteMinimo + (fuente.pixelSize() < kLetraPequena ? 1.5 : 0.6);
+    const FondoRotulo& fondo = FondoDe(texto, px, fuente, banderas);
+    ColorRotulo elegido = ColorLegible(colores, fondo, minimo);
+    if (elegido.contraste < minimo) {
+        // Over a plate that darkens what lies behind, the first colour that
+        // reads over it.
+        elegido = ColorLegible(colores, fondo.Oscurecido(kAlfaPlaca / 255.0), minimo);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, kAlfaPlaca));
+        p.setRenderHint(QPainter::Antialiasing, true);
+        const qreal radio = px.alto / 4.0;
+        p.drawRoundedRect(ARect(px), radio, radio);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setBrush(Qt::NoBrush);
+    }
+    PintaTexto(p, texto, px, puntos, negrita, elegido.rgb, alineacion, cursiva);
 }
 
 void LienzoMesa::PintaCartas(QPainter& p, const MesaDibujada& mesa)
@@ -228,16 +301,8 @@ void LienzoMesa::PintaBurbujas(QPainter& p, const MesaDibujada& mesa)
         const auto a = static_cast<std::size_t>(asiento);
         if (!mesa.burbujaVisible[a]) continue;
         const Rectangulo ovalo = APixeles(LugarBurbuja(asiento), factores_);
-        // The tail points from the oval to whoever speaks.
-        const Rectangulo cola =
-            asiento == 0
-                ? APixeles(
-                      {LugarBurbuja(0).izquierda - 280, LugarBurbuja(0).arriba + 150, 300, 300},
-                      factores_)
-                : APixeles({LugarBurbuja(asiento).izquierda + LugarBurbuja(asiento).ancho / 2 - 150,
-                            LugarBurbuja(asiento).Abajo() - 40, 300, 300},
-                           factores_);
-        PintaImagen(p, ImagenColaBocadillo(asiento), cola);
+        PintaImagen(p, ImagenColaBocadillo(asiento),
+                    APixeles(LugarColaBurbuja(asiento), factores_));
         p.setPen(QPen(Qt::black, 2));
         p.setBrush(Qt::white);
         p.setRenderHint(QPainter::Antialiasing, true);
@@ -259,14 +324,15 @@ void LienzoMesa::PintaMarcador(QPainter& p, const MesaDibujada& mesa)
         const Rectangulo rotulo = LugarRotuloPareja(pareja);
         const int y = rotulo.arriba;
         const int x = rotulo.izquierda;
-        PintaTexto(p, pareja == 0 ? "Nosotros " : "Ellos ", ControlAPixeles(rotulo, factores_), 8.4,
-                   true, pareja == 0 ? 0x00FF00 : 0x00FFFF, Qt::AlignLeft | Qt::AlignVCenter);
+        PintaRotulo(p, pareja == 0 ? "Nosotros " : "Ellos ", ControlAPixeles(rotulo, factores_),
+                    8.4, true, {pareja == 0 ? 0x00FF00u : 0x00FFFFu},
+                    Qt::AlignLeft | Qt::AlignVCenter);
         PintaImagen(p, ImagenTanteoPieza(pareja == 0 ? TanteoPiedrasNosotros : TanteoPiedrasEllos),
                     ControlAPixeles(LugarPiedrasPareja(pareja), factores_));
         if (Visible(mesa, PiezaMesa::ContadoresPiedras))
-            PintaTexto(p, std::to_string(mp.numero),
-                       ControlAPixeles({x + 1040, y, 300, 240}, factores_), 9, true, kBlanco,
-                       Qt::AlignCenter);
+            PintaRotulo(p, std::to_string(mp.numero),
+                        ControlAPixeles(LugarCuentaPiedras(pareja), factores_), 9, true, {kBlanco},
+                        Qt::AlignCenter);
         const int pieza = mp.colorBarra == ColorMarcador::Amarillo ? TanteoBarraAmarilla
                           : mp.colorBarra == ColorMarcador::Alerta ? TanteoBarraAviso
                           : pareja == 0                            ? TanteoBarraNosotros
@@ -291,23 +357,24 @@ void LienzoMesa::PintaRotulos(QPainter& p, const MesaDibujada& mesa)
     for (int i = 0; i < 5; ++i) {
         const std::string& texto =
             i < 4 ? datos_.nombres[static_cast<std::size_t>(i)] : datos_.version;
-        PintaTexto(p, texto, ControlAPixeles(LugarNombre(i), factores_), i < 4 ? 7.2 : 6, i < 4,
-                   RgbDeColor(mesa.colorEtiqueta[static_cast<std::size_t>(i)]), Qt::AlignCenter,
-                   i < 4);
+        const int personaje = i < 4 ? datos_.personajes[static_cast<std::size_t>(i)] : 0;
+        PintaRotulo(p, texto, ControlAPixeles(LugarNombre(i, personaje), factores_),
+                    i < 4 ? 7.2 : 6, i < 4,
+                    ColoresDeRotulo(mesa.colorEtiqueta[static_cast<std::size_t>(i)]),
+                    Qt::AlignCenter, i < 4);
     }
-    PintaTexto(p, mesa.estado, ControlAPixeles(LugarEstado(), factores_), 7.2, true, kAmarillo,
-               Qt::AlignCenter);
+    PintaRotulo(p, mesa.estado, ControlAPixeles(LugarEstado(), factores_), 7.2, true, {kAmarillo},
+                Qt::AlignCenter);
     static constexpr const char* kTitulos[2] = {"Hora actual", " Duración partida"};
     for (int r = 0; r < 2; ++r) {
-        const Rectangulo zona = LugarReloj(r);
-        const Rectangulo titulo{zona.izquierda, zona.arriba, zona.ancho, 160};
-        const Rectangulo cifras{zona.izquierda, zona.arriba + 165, zona.ancho, 200};
-        PintaTexto(p, kTitulos[r], ControlAPixeles(titulo, factores_), 6.6, false, kBlanco,
-                   Qt::AlignCenter);
+        const Rectangulo titulo = LugarTituloReloj(r);
+        const Rectangulo cifras = LugarCifrasReloj(r);
+        PintaRotulo(p, kTitulos[r], ControlAPixeles(titulo, factores_), 6.6, false, {kBlanco},
+                    Qt::AlignCenter);
         if (r == 1 && !Visible(mesa, PiezaMesa::RelojPartida)) continue;
-        PintaTexto(p, r == 0 ? mesa.relojHora : mesa.relojDuracion,
-                   ControlAPixeles(cifras, factores_), 7.8, true, r == 0 ? kBlanco : 0x80FF80,
-                   Qt::AlignCenter);
+        PintaRotulo(p, r == 0 ? mesa.relojHora : mesa.relojDuracion,
+                    ControlAPixeles(cifras, factores_), 7.8, true, {r == 0 ? kBlanco : 0x80FF80u},
+                    Qt::AlignCenter);
     }
     for (int asiento = 0; asiento < 4; ++asiento) {
         const std::string& info = mesa.infoJugador[static_cast<std::size_t>(asiento)];

@@ -13,7 +13,9 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "presentation/Contraste.h"
 #include "presentation/DisenoMesa.h"
 #include "presentation/MesaDibujada.h"
 
@@ -49,6 +51,9 @@ class LienzoMesa {
     QPoint Origen() const { return origen_; }
 
     void Pinta(QPainter& p, const MesaDibujada& mesa, const InteraccionMesa& interaccion);
+    // Everything but the texts: what lies behind each label, to measure how
+    // readable it is.
+    void PintaSinTextos(QPainter& p, const MesaDibujada& mesa, const InteraccionMesa& interaccion);
 
     // Told once per picture that is missing or cannot be decoded; its place
     // stays empty.
@@ -57,9 +62,23 @@ class LienzoMesa {
   private:
     const QPixmap* Imagen(const std::string& nombre, const Rectangulo& pixeles);
     void PintaImagen(QPainter& p, const std::string& nombre, const Rectangulo& pixeles);
+    // The letters that fit the text in a rectangle of pixels (flags of Qt's
+    // drawText), shrunk from `puntos` until it fits.
+    QFont FuenteQueCabe(const std::string& texto, const Rectangulo& pixeles, double puntos,
+                        bool negrita, bool cursiva, int banderas);
     // A text in a rectangle of pixels; it shrinks until it fits, never elided.
     void PintaTexto(QPainter& p, const std::string& texto, const Rectangulo& pixeles, double puntos,
                     bool negrita, unsigned color, int alineacion, bool cursiva = false);
+    // A label straight on the scene, in the first of `colores` (0xRRGGBB)
+    // readable over what lies behind it; when none is, in the first over a
+    // plate that darkens or lightens the scene behind it.
+    void PintaRotulo(QPainter& p, const std::string& texto, const Rectangulo& pixeles,
+                     double puntos, bool negrita, const std::vector<unsigned>& colores,
+                     int alineacion, bool cursiva = false);
+    // What lies under the letters of a text drawn in a rectangle: the
+    // scene's pixels, the table's colour beyond it.
+    const FondoRotulo& FondoDe(const std::string& texto, const Rectangulo& pixeles,
+                               const QFont& fuente, int banderas);
     void PintaCartas(QPainter& p, const MesaDibujada& mesa);
     void PintaCaras(QPainter& p, const MesaDibujada& mesa);
     void PintaBurbujas(QPainter& p, const MesaDibujada& mesa);
@@ -82,4 +101,7 @@ class LienzoMesa {
     std::map<std::string, QPixmap> escaladas_;
     std::map<std::string, QImage> originales_;
     std::map<std::string, int> tamanosTexto_;
+    // By rectangle, for the painted scene of this size.
+    std::map<std::string, FondoRotulo> fondosRotulos_;
+    bool sinTextos_ = false;
 };
