@@ -3,8 +3,8 @@
 // ten of the pixels under its letters at a contrast of 3:1 or more), and
 // every bubble, its tail and every box lies inside the window, the board
 // above the scene's bottom edge, no bubble over the clocks. With
-// BORINDA_CAPTURAS set to a folder, the table at each size with the right
-// seat's bubble up, and the count, are saved there.
+// BORINDA_CAPTURAS set to a folder, the table at each size with the side
+// seats' bubbles up, and the count, are saved there.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -217,6 +217,20 @@ TEST(LegibilidadMesa, CadaRotuloSeLeeYCadaBurbujaCabeEnCadaEscenaYTamano)
                         LugarNombre(s, datos.personajes[static_cast<std::size_t>(s)]), f)))
                         << "nombre " << s << ", " << donde;
                 }
+                // The panel as tall as it gets, lowered by one row less than
+                // its options, and the boxes and buttons over the table.
+                for (int n = 1; n <= 8; ++n) {
+                    PanelDibujado panel;
+                    panel.rotulos.assign(static_cast<std::size_t>(n), "  Paso  ");
+                    panel.bajada = 9 - n;
+                    EXPECT_TRUE(dentro(ControlAPixeles(LugarPanel(panel), f)))
+                        << n << ", " << donde;
+                    EXPECT_TRUE(dentro(ControlAPixeles(LugarOpcion(panel, n - 1), f)))
+                        << n << ", " << donde;
+                }
+                for (const Rectangulo& caja : {LugarPanelSenas(), LugarCajaPausa(), LugarDescarte(),
+                                               LugarBotonSena(0), LugarBotonSena(1)})
+                    EXPECT_TRUE(dentro(ControlAPixeles(caja, f))) << donde;
                 for (int pareja = 0; pareja < 2; ++pareja)
                     for (int i = 0; i < 6; ++i)
                         EXPECT_LE(ControlAPixeles(LugarJuegoPareja(pareja, i), f).Abajo(),
@@ -226,9 +240,9 @@ TEST(LegibilidadMesa, CadaRotuloSeLeeYCadaBurbujaCabeEnCadaEscenaYTamano)
                 if (capturas != nullptr && escena == 0 && k < 2) {
                     MesaDibujada vista = mesa;
                     const bool recuento = k == 1;
-                    vista.burbujaVisible[recuento ? 2 : 1] = true;
-                    vista.burbuja[1] = "Me quedo  2";
-                    vista.burbuja[2] = "2 de juego";
+                    for (const int s : recuento ? std::vector<int>{2} : std::vector<int>{1, 3})
+                        vista.burbujaVisible[static_cast<std::size_t>(s)] = true;
+                    vista.burbuja = {"", "Me quedo  2", "2 de juego", "Pares SI"};
                     QImage imagen(tamano, QImage::Format_RGB32);
                     QPainter p(&imagen);
                     lienzo.Pinta(p, vista, {});
