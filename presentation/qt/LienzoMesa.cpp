@@ -157,9 +157,10 @@ void LienzoMesa::Pinta(QPainter& p, const MesaDibujada& mesa, const InteraccionM
                     APixeles(LugarComidaBebida(
                                  asiento, datos_.personajes[static_cast<std::size_t>(asiento)]),
                              factores_));
-    PintaCartas(p, mesa);
+    // The deck under the cards: the hands shown at the count lie over it.
     if (mesa.baraja.Visible())
         PintaImagen(p, mesa.baraja.imagen, APixeles(LugarBaraja(mesa.baraja.lugar), factores_));
+    PintaCartas(p, mesa);
     for (int i = 0; i < kPlantas && Visible(mesa, PiezaMesa::Plantas); ++i)
         PintaImagen(p, ImagenPlanta(i), ControlAPixeles(LugarPlanta(i), factores_));
     for (std::size_t i = 0; i < mesa.iconosImpaciencia.size() && i < 8; ++i)
