@@ -204,6 +204,9 @@ const FondoRotulo& LienzoMesa::FondoDe(const std::string& texto, const Rectangul
                               std::to_string(px.alto) + '|' + fuente.key().toStdString();
     auto hecho = fondosRotulos_.find(clave);
     if (hecho != fondosRotulos_.end()) return hecho->second;
+    // The clocks' texts change all match long: the old ones go.
+    constexpr std::size_t kFondosGuardados = 64;
+    if (fondosRotulos_.size() >= kFondosGuardados) fondosRotulos_.clear();
     // The letters alone, drawn as they will be: the pixels they touch.
     QImage letras(px.ancho, px.alto, QImage::Format_Grayscale8);
     letras.fill(0);
