@@ -258,3 +258,40 @@ TEST(LegibilidadMesa, CadaRotuloSeLeeYCadaBurbujaCabeEnCadaEscenaYTamano)
         }
     }
 }
+
+// A computer seat's name lies beside its character, never across what the
+// character wears on the head: under the name the scene is the same with the
+// character and without it.
+TEST(LegibilidadMesa, NingunNombreCruzaASuPersonaje)
+{
+    Aplicacion();
+    const std::string imagenes = kRecursos + kCarpetaImagenes;
+    for (int k = 0; k < 4; ++k) {
+        const Alineacion a{21, {1 + 3 * k, 2 + 3 * k, 3 + 3 * k}, 0};
+        const QImage con = ComponeImagenEscena(imagenes, a);
+        for (int asiento = 1; asiento <= 3; ++asiento) {
+            Alineacion sinEl = a;
+            sinEl.personajes[static_cast<std::size_t>(asiento - 1)] = 0;
+            const QImage sin = ComponeImagenEscena(imagenes, sinEl);
+            const int personaje = a.personajes[static_cast<std::size_t>(asiento - 1)];
+            for (const QSize tamano : kPantallas) {
+                const FactoresEscala f = FactoresDeVentana(tamano.width(), tamano.height());
+                const Rectangulo escena = APixeles({0, 0, kAnchoLienzo, kAltoLienzo}, f);
+                const Rectangulo px = ControlAPixeles(LugarNombre(asiento, personaje), f);
+                const double kx = static_cast<double>(con.width()) / escena.ancho;
+                const double ky = static_cast<double>(con.height()) / escena.alto;
+                const QRect zona =
+                    QRect(static_cast<int>(px.izquierda * kx), static_cast<int>(px.arriba * ky),
+                          static_cast<int>(px.ancho * kx), static_cast<int>(px.alto * ky)) &
+                    con.rect();
+                int distintos = 0;
+                for (int y = zona.top(); y <= zona.bottom(); ++y)
+                    for (int x = zona.left(); x <= zona.right(); ++x)
+                        distintos += Diferencia(con.pixel(x, y), sin.pixel(x, y)) > 30;
+                EXPECT_LE(distintos, zona.width() * zona.height() / 100)
+                    << "personaje " << personaje << " a " << tamano.width() << "x"
+                    << tamano.height();
+            }
+        }
+    }
+}
