@@ -27,6 +27,8 @@ bool Visible(const MesaDibujada& mesa, PiezaMesa pieza)
 constexpr unsigned kBlanco = 0xFFFFFF;
 constexpr unsigned kAmarillo = 0xFFFF00;
 constexpr unsigned kAzulBarra = 0x000050;
+// The plate under a label the scene leaves unreadable.
+constexpr int kAlfaPlaca = 150;
 
 // The panels' wavy gradient, black at the top to the colour at the bottom.
 void PintaFondoPanel(QPainter& p, const QRect& r, const QColor& abajo)
@@ -52,7 +54,7 @@ void LienzoMesa::PonDatos(const DatosPartidaMesa& datos)
     // over the last one's file.
     fondoOriginal_ = datos.fondo.empty() ? QImage() : QImage(Texto(datos.fondo));
     fondo_ = QPixmap();
-    fondosRotulos_.clear();
+    rotulosMedidos_.clear();
     datos_ = datos;
 }
 
@@ -67,7 +69,7 @@ void LienzoMesa::PonTamano(QSize tamano)
     escaladas_.clear();
     tamanosTexto_.clear();
     fondo_ = QPixmap();
-    fondosRotulos_.clear();
+    rotulosMedidos_.clear();
 }
 
 const QPixmap* LienzoMesa::Imagen(const std::string& nombre, const Rectangulo& px)
@@ -148,7 +150,7 @@ void LienzoMesa::Pinta(QPainter& p, const MesaDibujada& mesa, const InteraccionM
     if (fondo_.isNull() && !fondoOriginal_.isNull()) {
         fondo_ = QPixmap::fromImage(fondoOriginal_.scaled(
             escena.ancho, escena.alto, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        fondosRotulos_.clear();
+        rotulosMedidos_.clear();
     }
     if (!fondo_.isNull()) p.drawPixmap(0, 0, fondo_);
     PintaCaras(p, mesa);
@@ -196,17 +198,9 @@ void LienzoMesa::PintaSinTextos(QPainter& p, const MesaDibujada& mesa,
     sinTextos_ = false;
 }
 
-const FondoRotulo& LienzoMesa::FondoDe(const std::string& texto, const Rectangulo& px,
-                                       const QFont& fuente, int banderas)
+FondoRotulo LienzoMesa::FondoDe(const std::string& texto, const Rectangulo& px, const QFont& fuente,
+                                int banderas) const
 {
-    const std::string clave = texto + '|' + std::to_string(px.izquierda) + ',' +
-                              std::to_string(px.arriba) + ',' + std::to_string(px.ancho) + 'x' +
-                              std::to_string(px.alto) + '|' + fuente.key().toStdString();
-    auto hecho = fondosRotulos_.find(clave);
-    if (hecho != fondosRotulos_.end()) return hecho->second;
-    // The clocks' texts change all match long: the old ones go.
-    constexpr std::size_t kFondosGuardados = 64;
-    if (fondosRotulos_.size() >= kFondosGuardados) fondosRotulos_.clear();
     // The letters alone, drawn as they will be: the pixels they touch.
     QImage letras(px.ancho, px.alto, QImage::Format_Grayscale8);
     letras.fill(0);
@@ -228,7 +222,7 @@ const FondoRotulo& LienzoMesa::FondoDe(const std::string& texto, const Rectangul
                 enEscena ? static_cast<float>(Luminancia(escena.pixel(x, y) & 0xFFFFFF)) : mesa);
         }
     }
-    return fondosRotulos_.emplace(clave, std::move(fondo)).first->second;
+    return fondo;
 }
 
 void LienzoMesa::PintaRotulo(QPainter& p, const std::string& texto, const Rectangulo& px,
@@ -236,28 +230,45 @@ void LienzoMesa::PintaRotulo(QPainter& p, const std::string& texto, const Rectan
                              int alineacion, bool cursiva)
 {
     if (texto.empty() || colores.empty() || px.ancho <= 0 || px.alto <= 0) return;
-    // A margin over the minimum: fringes show a paler colour, and the thin
-    // strokes of small letters paler still.
-    constexpr int kLetraPequena = 12;
-    constexpr int kAlfaPlaca = 150;
     const int banderas = alineacion | Qt::TextWordWrap;
-    const QFont fuente = FuenteQueCabe(texto, px, puntos, negrita, cursiva, banderas);
-    const double minimo = kContrasteMinimo + (fuente.pixelSize() < kLetraPequena ? 1.5 : 0.6);
-    const FondoRotulo& fondo = FondoDe(texto, px, fuente, banderas);
-    ColorRotulo elegido = ColorLegible(colores, fondo, minimo);
-    if (elegido.contraste < minimo) {
-        // Over a plate that darkens what lies behind, the first colour that
-        // reads over it.
-        elegido = ColorLegible(colores, fondo.Oscurecido(kAlfaPlaca / 255.0), minimo);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, kAlfaPlaca));
-        p.setRenderHint(QPainter::Antialiasing, true);
-        const qreal radio = px.alto / 4.0;
-        p.drawRoundedRect(ARect(px), radio, radio);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setBrush(Qt::NoBrush);
+    const std::string clave =
+        texto + '|' + std::to_string(px.izquierda) + ',' + std::to_string(px.arriba) + ',' +
+        std::to_string(px.ancho) + 'x' + std::to_string(px.alto) + '|' + std::to_string(puntos) +
+        (negrita ? "n" : "") + (cursiva ? "c" : "") + std::to_string(banderas);
+    RotuloMedido* medido = nullptr;
+    if (auto hecho = rotulosMedidos_.find(clave);
+        hecho != rotulosMedidos_.end() && hecho->second.colores == colores)
+        medido = &hecho->second;
+    if (medido == nullptr) {
+        // The clocks' texts change all match long: the old ones go.
+        constexpr std::size_t kRotulosGuardados = 64;
+        if (rotulosMedidos_.size() >= kRotulosGuardados) rotulosMedidos_.clear();
+        // A margin over the minimum: fringes show a paler colour, and the
+        // thin strokes of small letters paler still.
+        constexpr int kLetraPequena = 12;
+        const QFont fuente = FuenteQueCabe(texto, px, puntos, negrita, cursiva, banderas);
+        const double minimo = kContrasteMinimo + (fuente.pixelSize() < kLetraPequena ? 1.5 : 0.6);
+        const FondoRotulo fondo = FondoDe(texto, px, fuente, banderas);
+        RotuloMedido m{colores, ColorLegible(colores, fondo, minimo), {}};
+        if (m.elegido.contraste < minimo) {
+            // Over a plate that darkens what lies behind, the first colour
+            // that reads over it. Drawn once: a rounded shape costs.
+            m.elegido = ColorLegible(colores, fondo.Oscurecido(kAlfaPlaca / 255.0), minimo);
+            QImage placa(px.ancho, px.alto, QImage::Format_ARGB32_Premultiplied);
+            placa.fill(Qt::transparent);
+            QPainter q(&placa);
+            q.setPen(Qt::NoPen);
+            q.setBrush(QColor(0, 0, 0, kAlfaPlaca));
+            q.setRenderHint(QPainter::Antialiasing, true);
+            const qreal radio = px.alto / 4.0;
+            q.drawRoundedRect(QRectF(0, 0, px.ancho, px.alto), radio, radio);
+            q.end();
+            m.placa = QPixmap::fromImage(placa);
+        }
+        medido = &(rotulosMedidos_[clave] = std::move(m));
     }
-    PintaTexto(p, texto, px, puntos, negrita, elegido.rgb, alineacion, cursiva);
+    if (!medido->placa.isNull()) p.drawPixmap(px.izquierda, px.arriba, medido->placa);
+    PintaTexto(p, texto, px, puntos, negrita, medido->elegido.rgb, alineacion, cursiva);
 }
 
 void LienzoMesa::PintaCartas(QPainter& p, const MesaDibujada& mesa)

@@ -77,8 +77,8 @@ class LienzoMesa {
                      int alineacion, bool cursiva = false);
     // What lies under the letters of a text drawn in a rectangle: the
     // scene's pixels, the table's colour beyond it.
-    const FondoRotulo& FondoDe(const std::string& texto, const Rectangulo& pixeles,
-                               const QFont& fuente, int banderas);
+    FondoRotulo FondoDe(const std::string& texto, const Rectangulo& pixeles, const QFont& fuente,
+                        int banderas) const;
     void PintaCartas(QPainter& p, const MesaDibujada& mesa);
     void PintaCaras(QPainter& p, const MesaDibujada& mesa);
     void PintaBurbujas(QPainter& p, const MesaDibujada& mesa);
@@ -101,7 +101,12 @@ class LienzoMesa {
     std::map<std::string, QPixmap> escaladas_;
     std::map<std::string, QImage> originales_;
     std::map<std::string, int> tamanosTexto_;
-    // By rectangle, for the painted scene of this size.
-    std::map<std::string, FondoRotulo> fondosRotulos_;
+    // How each label was measured over the painted scene of this size.
+    struct RotuloMedido {
+        std::vector<unsigned> colores;  // the ones it may take
+        ColorRotulo elegido;
+        QPixmap placa;  // none when the scene lets it read
+    };
+    std::map<std::string, RotuloMedido> rotulosMedidos_;
     bool sinTextos_ = false;
 };
