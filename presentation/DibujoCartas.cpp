@@ -11,10 +11,13 @@
 
 namespace {
 
-// Where the computer seats' cards go when they are shown face up at the count.
-constexpr int kDesplazaX[4] = {0, 0, -100, -300};
-constexpr int kDesplazaY[4] = {0, -800, -800, -800};
-constexpr int kAbanico[4] = {-540, -180, 180, 540};
+// Where the computer seats' cards go when they are shown face up at the
+// count: each hand side by side, centred where its backs lay, so that no card
+// covers another. The one across rises above the side seats' row, which
+// stays clear of the human's cards.
+constexpr int kSubidaEnfrente = 820;
+constexpr int kSubidaLado = 60;
+constexpr int kHuecoEntreCartas = 30;
 
 int Redondea(double x)
 {
@@ -72,8 +75,11 @@ CartaEnMesa AspectoCarta(const GeometriaCartas& g, const CartaEnMesa& antes, int
         a.lugar = {base.izquierda, base.arriba, Redondea(escala * g.Cara().ancho),
                    Redondea(escala * g.Cara().alto)};
         if (jugador != 0) {
-            a.lugar.izquierda += Redondea((kDesplazaX[jugador] + kAbanico[hueco]) * g.factorX);
-            a.lugar.arriba += Redondea(kDesplazaY[jugador] * g.factorY);
+            const int centro =
+                (g.Imagen(jugador, 0).izquierda + g.Imagen(jugador, 3).Derecha()) / 2;
+            const int paso = a.lugar.ancho + Redondea(kHuecoEntreCartas * g.factorX);
+            a.lugar.izquierda = centro - (4 * paso - (paso - a.lugar.ancho)) / 2 + hueco * paso;
+            a.lugar.arriba -= Redondea((jugador == 2 ? kSubidaEnfrente : kSubidaLado) * g.factorY);
         }
         a.visible = true;
     } else if (estado == kCartaBocaAbajo) {

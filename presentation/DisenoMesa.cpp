@@ -40,22 +40,40 @@ Rectangulo LugarBaraja(int lugar)
 
 Rectangulo LugarBurbuja(int asiento)
 {
+    // The right seat's oval ends inside the design's width, which is all a
+    // window shows; the left seat's starts right of the clocks.
     static constexpr Rectangulo kOvalos[4] = {{5436, 4860, 4092, 552},
-                                              {5940, 330, 3729, 550},
+                                              {5800, 330, 3729, 550},
                                               {2805, 0, 4092, 550},
-                                              {650, 330, 4040, 550}};
+                                              {840, 330, 4040, 550}};
     return kOvalos[std::clamp(asiento, 0, 3)];
 }
 
-Rectangulo LugarNombre(int asiento)
+Rectangulo LugarColaBurbuja(int asiento)
 {
-    // The human's name goes below the cards, which reach down to 5819.
-    static constexpr Rectangulo kNombres[5] = {{4188 - 600, 5820, 1200, 190},
+    const Rectangulo ovalo = LugarBurbuja(asiento);
+    // From the oval towards whoever speaks: the human sits below its left end.
+    if (asiento == 0) return {ovalo.izquierda - 280, ovalo.arriba + 150, 300, 300};
+    return {ovalo.izquierda + ovalo.ancho / 2 - 150, ovalo.Abajo() - 40, 300, 300};
+}
+
+Rectangulo LugarNombre(int asiento, int personaje)
+{
+    // The human's name goes below the cards, which reach down to 5819, and
+    // above the window's bottom even where labels grow with the width.
+    static constexpr Rectangulo kNombres[5] = {{4188 - 600, 5820, 1200, 160},
                                                {7164 - 600, 828, 1200, 200},
                                                {4104 - 600, 468, 1200, 200},
                                                {1008 - 600, 792, 1200, 200},
                                                {6100, 20, 1900, 170}};
-    return kNombres[std::clamp(asiento, 0, 4)];
+    Rectangulo r = kNombres[std::clamp(asiento, 0, 4)];
+    if (asiento < 1 || asiento > 3 || personaje <= 0) return r;
+    // Beside what the character wears on the head, on the side of the
+    // table's middle (left of the one across), never across it.
+    const Rectangulo cima = GeometriaDePersonaje(personaje).capas[CapaCima];
+    constexpr int kHolgura = 60;
+    r.izquierda = asiento == 3 ? cima.Derecha() + kHolgura : cima.izquierda - kHolgura - r.ancho;
+    return r;
 }
 
 Rectangulo LugarPanel(const PanelDibujado& panel)
@@ -122,18 +140,32 @@ Rectangulo LugarReloj(int reloj)
     return reloj == 0 ? Rectangulo{20, 10, 780, 370} : Rectangulo{20, 400, 780, 370};
 }
 
+Rectangulo LugarTituloReloj(int reloj)
+{
+    const Rectangulo zona = LugarReloj(reloj);
+    return {zona.izquierda, zona.arriba, zona.ancho, 160};
+}
+
+Rectangulo LugarCifrasReloj(int reloj)
+{
+    const Rectangulo zona = LugarReloj(reloj);
+    return {zona.izquierda, zona.arriba + 165, zona.ancho, 200};
+}
+
 Rectangulo LugarMarcador()
 {
-    return {120, 4760, 2400, 1160};
+    return {120, 4760, 2400, 1070};
 }
 
 namespace {
 
 // The top left of pair 0's (Nosotros) or pair 1's (Ellos) rows of the board.
+// The square pictures grow with the width, up to 10/9 of the height's
+// factor: even then the last row ends above the scene's bottom edge.
 Punto EsquinaPareja(int pareja)
 {
     const Rectangulo zona = LugarMarcador();
-    return {zona.izquierda, zona.arriba + std::clamp(pareja, 0, 1) * 580};
+    return {zona.izquierda, zona.arriba + std::clamp(pareja, 0, 1) * 540};
 }
 
 }  // namespace
@@ -141,19 +173,25 @@ Punto EsquinaPareja(int pareja)
 Rectangulo LugarRotuloPareja(int pareja)
 {
     const Punto p = EsquinaPareja(pareja);
-    return {p.x, p.y, 760, 240};
+    return {p.x, p.y, 760, 220};
 }
 
 Rectangulo LugarPiedrasPareja(int pareja)
 {
     const Punto p = EsquinaPareja(pareja);
-    return {p.x + 780, p.y, 240, 240};
+    return {p.x + 780, p.y, 220, 220};
+}
+
+Rectangulo LugarCuentaPiedras(int pareja)
+{
+    const Punto p = EsquinaPareja(pareja);
+    return {p.x + 1040, p.y, 300, 220};
 }
 
 Rectangulo LugarJuegoPareja(int pareja, int indice)
 {
     const Punto p = EsquinaPareja(pareja);
-    return {p.x + indice * 300, p.y + 270, 276, 276};
+    return {p.x + indice * 280, p.y + 250, 250, 250};
 }
 
 Rectangulo LugarVacaPareja(int pareja, int huecosJuego, int indice)
@@ -204,8 +242,9 @@ Rectangulo LugarInfoJugador(int asiento, int personaje)
     const GeometriaPersonaje g = GeometriaDePersonaje(personaje);
     if (asiento == 0 || personaje <= 0) return {3300, 3000, 3000, 700};
     const int ancho = 3000;
+    // Inside the design's width: a window shows no more.
     const int izquierda =
-        std::clamp(g.cabeza.izquierda - g.cabeza.ancho / 2, 0, kAnchoMesa - ancho);
+        std::clamp(g.cabeza.izquierda - g.cabeza.ancho / 2, 0, kAnchoDiseno - ancho);
     return {izquierda, g.cabeza.arriba, ancho, 700};
 }
 

@@ -17,9 +17,11 @@ inline constexpr int kAltoMesa = 6012;
 inline constexpr unsigned kColorFondoMesa = 0x400040;  // RGB(64, 0, 64)
 
 // The fixed places of the window.
-Rectangulo LugarBaraja(int lugar);                        // 0..3
-Rectangulo LugarBurbuja(int asiento);                     // the oval
-Rectangulo LugarNombre(int asiento);                      // 0..3 the seats, 4 the version
+Rectangulo LugarBaraja(int lugar);         // 0..3
+Rectangulo LugarBurbuja(int asiento);      // the oval
+Rectangulo LugarColaBurbuja(int asiento);  // its tail's picture
+// 0..3 the seats, 4 the version; a computer seat's name by its character.
+Rectangulo LugarNombre(int asiento, int personaje);
 Rectangulo LugarPanel(const PanelDibujado& panel);        // the whole choice panel, lowered
 Rectangulo LugarTituloPanel(const PanelDibujado& panel);  // "Elige una opción"
 Rectangulo LugarOpcion(const PanelDibujado& panel, int indice);
@@ -31,11 +33,14 @@ Rectangulo LugarBotonSena(int lado);  // 0 beside seat 1, 1 beside seat 3
 Rectangulo LugarDescarte();
 Rectangulo LugarEstado();
 Rectangulo LugarReloj(int reloj);  // 0 the time, 1 the match's duration: caption and digits
+Rectangulo LugarTituloReloj(int reloj);
+Rectangulo LugarCifrasReloj(int reloj);
 Rectangulo LugarMarcador();
 // The score board's rows of pair 0 (Nosotros) or 1 (Ellos): the label, the
 // stone picture, the game pictures and, after them, the cow pictures.
 Rectangulo LugarRotuloPareja(int pareja);
 Rectangulo LugarPiedrasPareja(int pareja);
+Rectangulo LugarCuentaPiedras(int pareja);  // the number beside the stones
 Rectangulo LugarJuegoPareja(int pareja, int indice);
 Rectangulo LugarVacaPareja(int pareja, int huecosJuego, int indice);
 Rectangulo LugarIconoImpaciencia(int indice);

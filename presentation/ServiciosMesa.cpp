@@ -8,6 +8,7 @@
 #include "base/Formato.h"
 #include "base/Juego.h"
 #include "base/Pausa.h"
+#include "presentation/Contraste.h"
 #include "presentation/Efectos.h"
 
 void MuestraEstado(Juego& juego, const std::string& texto)
@@ -63,11 +64,7 @@ void Aviso(Juego& juego, TipoMensaje tipo, const std::string& texto)
 
 int ColorAleatorio(Juego& juego)
 {
-    static constexpr int kColores[8][3] = {{0, 0, 0},      {50, 50, 250},  {250, 50, 50},
-                                           {50, 250, 50},  {250, 250, 50}, {50, 250, 250},
-                                           {250, 50, 250}, {250, 250, 250}};
-    const auto& c = kColores[Aleatorio(juego, 8)];
-    return c[0] + 256 * c[1] + 65536 * c[2];
+    return kColoresAleatorios[Aleatorio(juego, 8)];
 }
 
 void MuestraMensaje(Juego& juego, const std::string& texto)

@@ -26,7 +26,16 @@ void VistaMesaDibujada::DibujaCarta(int jugador, int hueco, const CartaEnMesa& c
 {
     if (!EnLaMesa(jugador, hueco)) return;
     dibujo_.cartas[static_cast<std::size_t>(jugador)][static_cast<std::size_t>(hueco)] = carta;
+    if (CartasMostradas()) dibujo_.botonesSena = false;
     Cambia();
+}
+
+bool VistaMesaDibujada::CartasMostradas() const
+{
+    for (int jugador = 1; jugador < 4; ++jugador)
+        for (const CartaEnMesa& c : dibujo_.cartas[static_cast<std::size_t>(jugador)])
+            if (c.Visible() && c.BocaArriba()) return true;
+    return false;
 }
 
 void VistaMesaDibujada::MuestraBaraja(const BarajaEnMesa& baraja)
@@ -89,7 +98,7 @@ void VistaMesaDibujada::MuestraComidaBebida(int jugador, const std::string& imag
 
 void VistaMesaDibujada::MuestraBotonesSena(bool visible)
 {
-    dibujo_.botonesSena = visible;
+    dibujo_.botonesSena = visible && !CartasMostradas();
     Cambia();
 }
 

@@ -45,6 +45,10 @@ class VistaMesaDibujada : public VistaMesa {
     const EntradaMesa& Entrada() const { return entrada_; }
 
   private:
+    // The computer seats' hands are shown (the count, an órdago seen): the
+    // signal buttons, which lie over them, stay hidden meanwhile.
+    bool CartasMostradas() const;
+
     MesaDibujada dibujo_;
     // Seat 0's bubble covers the choice and signal panels; these were up when
     // it came and come back when it goes.

@@ -200,6 +200,13 @@ double CabeEnLaPantalla(const QWidget& ventana, QSize tamano)
     return std::min({1.0, alto / tamano.height(), double(area.width()) / tamano.width()});
 }
 
+QSize EspacioParaVentana(const QWidget& ventana)
+{
+    const QRect area = AreaDeTrabajo(ventana);
+    if (area.isEmpty()) return {1024, 768};
+    return {area.width(), std::max(1, area.height() - AltoDelTitulo(ventana))};
+}
+
 bool HayOpacidad()
 {
     return QGuiApplication::platformName() == QLatin1String("xcb");

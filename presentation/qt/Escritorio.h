@@ -41,6 +41,8 @@ void CentraEnLaPantalla(QWidget& ventana, int arriba = 0);
 // title bar to fit in that part of the screen: a window manager keeps its
 // panels above any window that does not cover the screen.
 double CabeEnLaPantalla(const QWidget& ventana, QSize tamano);
+// The most a window's own area may take there, its title bar left out.
+QSize EspacioParaVentana(const QWidget& ventana);
 // Whether a window's opacity can be set here, for a fade.
 bool HayOpacidad();
 // Whether our windows can be minimised here: not on an X server with no

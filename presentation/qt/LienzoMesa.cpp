@@ -15,12 +15,6 @@ QColor Rgb(unsigned rgb)
 {
     return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
-// A colour value of the game: red + 256 × green + 65536 × blue.
-unsigned RgbDeColor(int valor)
-{
-    const auto v = static_cast<unsigned>(valor);
-    return ((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF);
-}
 QString Texto(const std::string& s)
 {
     return QString::fromStdString(s);
@@ -34,11 +28,16 @@ bool Visible(const MesaDibujada& mesa, PiezaMesa pieza)
 constexpr unsigned kBlanco = 0xFFFFFF;
 constexpr unsigned kAmarillo = 0xFFFF00;
 constexpr unsigned kAzulBarra = 0x000050;
+// The plate under a label the scene leaves unreadable.
+constexpr int kAlfaPlaca = 150;
 
 // Each original is scaled once for each of its sizes (a card has two), so
 // only a few are kept; a card is half a megabyte.
 constexpr std::size_t kBytesOriginales = std::size_t{4} << 20;
 constexpr std::size_t kBytesMinimos = std::size_t{4} << 20;
+// The clocks' texts change all match long, each one a label measured anew;
+// the labels of a frame are some tens of bytes each.
+constexpr std::size_t kBytesRotulos = std::size_t{64} << 10;
 
 // A picture to draw on once and copy often, at the painted device's pixel
 // ratio; its coordinates stay the window's.
@@ -66,7 +65,8 @@ void PintaFondoPanel(QPainter& p, const QRect& r, const QColor& abajo)
 LienzoMesa::LienzoMesa(std::string carpetaImagenes)
     : carpeta_(std::move(carpetaImagenes)),
       familia_(FamiliaEstrecha()),
-      originales_(kBytesOriginales)
+      originales_(kBytesOriginales),
+      rotulosMedidos_(kBytesRotulos)
 {
 }
 
@@ -76,6 +76,7 @@ void LienzoMesa::PonDatos(const DatosPartidaMesa& datos)
     // over the last one's file.
     fondo_ = QPixmap();
     fondoBuscado_ = false;
+    rotulosMedidos_.Vacia();
     datos_ = datos;
 }
 
@@ -86,6 +87,7 @@ void LienzoMesa::Suelta()
     escaladas_.Vacia();
     originales_.Vacia();
     textos_.Vacia();
+    rotulosMedidos_.Vacia();
 }
 
 void LienzoMesa::PonTamano(QSize tamano)
@@ -144,40 +146,48 @@ void LienzoMesa::PintaImagen(QPainter& p, const std::string& nombre, const Recta
     if (const QPixmap* imagen = Imagen(nombre, px)) p.drawPixmap(px.izquierda, px.arriba, *imagen);
 }
 
+QFont LienzoMesa::FuenteQueCabe(const std::string& texto, const Rectangulo& px, double puntos,
+                                bool negrita, bool cursiva, int banderas) const
+{
+    QFont fuente(familia_);
+    fuente.setBold(negrita);
+    fuente.setItalic(cursiva);
+    const QString q = Texto(texto);
+    int pixeles = PixelesFuente(puntos, factores_);
+    for (; pixeles > 4; --pixeles) {
+        fuente.setPixelSize(pixeles);
+        const QRect medida =
+            QFontMetrics(fuente).boundingRect(QRect(0, 0, px.ancho, 100000), banderas, q);
+        if (medida.width() <= px.ancho && medida.height() <= px.alto) break;
+    }
+    fuente.setPixelSize(pixeles);
+    return fuente;
+}
+
 void LienzoMesa::PintaTexto(QPainter& p, const std::string& texto, const Rectangulo& px,
                             double puntos, bool negrita, unsigned color, int alineacion,
                             bool cursiva)
 {
-    if (texto.empty() || px.ancho <= 0 || px.alto <= 0) return;
+    if (sinTextos_ || texto.empty() || px.ancho <= 0 || px.alto <= 0) return;
     // At the device's own resolution, as when drawn straight on it (scale 2).
+    // The letter the fitting starts from decides the one that fits.
     const qreal densidad = p.device()->devicePixelRatio();
     const std::string clave =
         texto + '|' + std::to_string(px.ancho) + 'x' + std::to_string(px.alto) + '|' +
-        std::to_string(puntos) + (negrita ? "n" : "") + (cursiva ? "c" : "") + '|' +
-        std::to_string(color) + '|' + std::to_string(alineacion) + '@' + std::to_string(densidad);
+        std::to_string(PixelesFuente(puntos, factores_)) + (negrita ? "n" : "") +
+        (cursiva ? "c" : "") + '|' + std::to_string(color) + '|' + std::to_string(alineacion) +
+        '@' + std::to_string(densidad);
     const QPixmap* hecho = textos_.Busca(clave);
     if (hecho == nullptr) {
         // Laid out and drawn once; at large sizes the letters are drawn as
         // outlines, dearer than the copy of what they leave.
-        QFont fuente(familia_);
-        fuente.setBold(negrita);
-        fuente.setItalic(cursiva);
         const int banderas = alineacion | Qt::TextWordWrap;
-        const QString q = Texto(texto);
-        int pixeles = PixelesFuente(puntos, factores_);
-        for (; pixeles > 4; --pixeles) {
-            fuente.setPixelSize(pixeles);
-            const QRect medida =
-                QFontMetrics(fuente).boundingRect(QRect(0, 0, px.ancho, 100000), banderas, q);
-            if (medida.width() <= px.ancho && medida.height() <= px.alto) break;
-        }
-        fuente.setPixelSize(pixeles);
         QImage dibujo = Transparente(QSize(px.ancho, px.alto), densidad);
         {
             QPainter t(&dibujo);
-            t.setFont(fuente);
+            t.setFont(FuenteQueCabe(texto, px, puntos, negrita, cursiva, banderas));
             t.setPen(Rgb(color));
-            t.drawText(QRect(0, 0, px.ancho, px.alto), banderas, q);
+            t.drawText(QRect(0, 0, px.ancho, px.alto), banderas, Texto(texto));
         }
         const auto bytes = static_cast<std::size_t>(dibujo.sizeInBytes());
         hecho = &textos_.Pon(clave, QPixmap::fromImage(std::move(dibujo)), bytes);
@@ -210,9 +220,10 @@ void LienzoMesa::Pinta(QPainter& p, const MesaDibujada& mesa, const InteraccionM
                     APixeles(LugarComidaBebida(
                                  asiento, datos_.personajes[static_cast<std::size_t>(asiento)]),
                              factores_));
-    PintaCartas(p, mesa);
+    // The deck under the cards: the hands shown at the count lie over it.
     if (mesa.baraja.Visible())
         PintaImagen(p, mesa.baraja.imagen, APixeles(LugarBaraja(mesa.baraja.lugar), factores_));
+    PintaCartas(p, mesa);
     for (int i = 0; i < kPlantas && Visible(mesa, PiezaMesa::Plantas); ++i)
         PintaImagen(p, ImagenPlanta(i), ControlAPixeles(LugarPlanta(i), factores_));
     for (std::size_t i = 0; i < mesa.iconosImpaciencia.size() && i < 8; ++i)
@@ -238,6 +249,77 @@ void LienzoMesa::Pinta(QPainter& p, const MesaDibujada& mesa, const InteraccionM
                    {caja.izquierda, caja.arriba + caja.alto * 2 / 3, caja.ancho, caja.alto / 4}, 12,
                    true, kAmarillo, Qt::AlignCenter);
     }
+}
+
+void LienzoMesa::PintaSinTextos(QPainter& p, const MesaDibujada& mesa,
+                                const InteraccionMesa& interaccion)
+{
+    sinTextos_ = true;
+    Pinta(p, mesa, interaccion);
+    sinTextos_ = false;
+}
+
+FondoRotulo LienzoMesa::FondoDe(const std::string& texto, const Rectangulo& px, const QFont& fuente,
+                                int banderas) const
+{
+    // The letters alone, drawn as they will be: the pixels they touch.
+    QImage letras(px.ancho, px.alto, QImage::Format_Grayscale8);
+    letras.fill(0);
+    {
+        QPainter p(&letras);
+        p.setFont(fuente);
+        p.setPen(Qt::white);
+        p.drawText(QRect(0, 0, px.ancho, px.alto), banderas, Texto(texto));
+    }
+    const QImage escena = fondo_.isNull() ? QImage() : fondo_.copy(ARect(px)).toImage();
+    const float mesa = static_cast<float>(Luminancia(kColorFondoMesa));
+    FondoRotulo fondo;
+    for (int y = 0; y < px.alto; ++y) {
+        const uchar* fila = letras.constScanLine(y);
+        for (int x = 0; x < px.ancho; ++x) {
+            if (fila[x] == 0) continue;
+            const bool enEscena = fondo_.rect().contains(px.izquierda + x, px.arriba + y);
+            fondo.luminancias.push_back(
+                enEscena ? static_cast<float>(Luminancia(escena.pixel(x, y) & 0xFFFFFF)) : mesa);
+        }
+    }
+    return fondo;
+}
+
+void LienzoMesa::PintaRotulo(QPainter& p, const std::string& texto, const Rectangulo& px,
+                             double puntos, bool negrita, const std::vector<unsigned>& colores,
+                             int alineacion, bool cursiva)
+{
+    if (texto.empty() || colores.empty() || px.ancho <= 0 || px.alto <= 0) return;
+    const int banderas = alineacion | Qt::TextWordWrap;
+    std::string clave = texto + '|' + std::to_string(px.izquierda) + ',' +
+                        std::to_string(px.arriba) + ',' + std::to_string(px.ancho) + 'x' +
+                        std::to_string(px.alto) + '|' +
+                        std::to_string(PixelesFuente(puntos, factores_)) + (negrita ? "n" : "") +
+                        (cursiva ? "c" : "") + std::to_string(banderas) + '|';
+    for (const unsigned color : colores)
+        clave += std::to_string(color) + ',';
+    RotuloMedido medido;
+    if (const RotuloMedido* hecho = rotulosMedidos_.Busca(clave)) {
+        medido = *hecho;
+    } else {
+        // A margin over the minimum: fringes show a paler colour, and the
+        // thin strokes of small letters paler still.
+        constexpr int kLetraPequena = 12;
+        const QFont fuente = FuenteQueCabe(texto, px, puntos, negrita, cursiva, banderas);
+        const double minimo = kContrasteMinimo + (fuente.pixelSize() < kLetraPequena ? 1.5 : 0.6);
+        const FondoRotulo fondo = FondoDe(texto, px, fuente, banderas);
+        medido.elegido = ColorLegible(colores, fondo, minimo);
+        if (medido.elegido.contraste < minimo) {
+            // Over a plate that darkens what lies behind, the first colour
+            // that reads over it.
+            medido.elegido = ColorLegible(colores, fondo.Oscurecido(kAlfaPlaca / 255.0), minimo);
+            medido.placa = true;
+        }
+        rotulosMedidos_.Pon(clave, medido, clave.size() + sizeof(RotuloMedido));
+    }
+    if (medido.placa) PintaPlaca(p, px);
+    PintaTexto(p, texto, px, puntos, negrita, medido.elegido.rgb, alineacion, cursiva);
 }
 
 void LienzoMesa::PintaCartas(QPainter& p, const MesaDibujada& mesa)
@@ -285,16 +367,8 @@ void LienzoMesa::PintaBurbujas(QPainter& p, const MesaDibujada& mesa)
         const auto a = static_cast<std::size_t>(asiento);
         if (!mesa.burbujaVisible[a]) continue;
         const Rectangulo ovalo = APixeles(LugarBurbuja(asiento), factores_);
-        // The tail points from the oval to whoever speaks.
-        const Rectangulo cola =
-            asiento == 0
-                ? APixeles(
-                      {LugarBurbuja(0).izquierda - 280, LugarBurbuja(0).arriba + 150, 300, 300},
-                      factores_)
-                : APixeles({LugarBurbuja(asiento).izquierda + LugarBurbuja(asiento).ancho / 2 - 150,
-                            LugarBurbuja(asiento).Abajo() - 40, 300, 300},
-                           factores_);
-        PintaImagen(p, ImagenColaBocadillo(asiento), cola);
+        PintaImagen(p, ImagenColaBocadillo(asiento),
+                    APixeles(LugarColaBurbuja(asiento), factores_));
         PintaOvalo(p, ovalo);
         const Rectangulo dentro{ovalo.izquierda + ovalo.ancho / 10, ovalo.arriba + 2,
                                 ovalo.ancho * 8 / 10, ovalo.alto - 4};
@@ -303,29 +377,47 @@ void LienzoMesa::PintaBurbujas(QPainter& p, const MesaDibujada& mesa)
     }
 }
 
+const QPixmap& LienzoMesa::Forma(const std::string& nombre, QSize tamano, qreal densidad,
+                                 const std::function<void(QPainter&)>& dibuja)
+{
+    const std::string clave = '(' + nombre + ")@" + std::to_string(tamano.width()) + 'x' +
+                              std::to_string(tamano.height()) + '@' + std::to_string(densidad);
+    if (const QPixmap* hecha = escaladas_.Busca(clave)) return *hecha;
+    QImage dibujo = Transparente(tamano, densidad);
+    {
+        QPainter f(&dibujo);
+        f.setRenderHint(QPainter::Antialiasing, true);
+        dibuja(f);
+    }
+    const auto bytes = static_cast<std::size_t>(dibujo.sizeInBytes());
+    return escaladas_.Pon(clave, QPixmap::fromImage(std::move(dibujo)), bytes);
+}
+
 void LienzoMesa::PintaOvalo(QPainter& p, const Rectangulo& ovalo)
 {
     // Drawn once for its size: an antialiased oval at 4K costs a millisecond.
     // The pen reaches a pixel outside the box.
     constexpr int kMargen = 2;
-    const qreal densidad = p.device()->devicePixelRatio();
-    const std::string clave = "(ovalo)@" + std::to_string(ovalo.ancho) + 'x' +
-                              std::to_string(ovalo.alto) + '@' + std::to_string(densidad);
-    const QPixmap* hecho = escaladas_.Busca(clave);
-    if (hecho == nullptr) {
-        QImage dibujo =
-            Transparente(QSize(ovalo.ancho + 2 * kMargen, ovalo.alto + 2 * kMargen), densidad);
-        {
-            QPainter o(&dibujo);
-            o.setPen(QPen(Qt::black, 2));
-            o.setBrush(Qt::white);
-            o.setRenderHint(QPainter::Antialiasing, true);
-            o.drawEllipse(QRect(kMargen, kMargen, ovalo.ancho, ovalo.alto));
-        }
-        const auto bytes = static_cast<std::size_t>(dibujo.sizeInBytes());
-        hecho = &escaladas_.Pon(clave, QPixmap::fromImage(std::move(dibujo)), bytes);
-    }
-    p.drawPixmap(ovalo.izquierda - kMargen, ovalo.arriba - kMargen, *hecho);
+    const QPixmap& hecho =
+        Forma("ovalo", QSize(ovalo.ancho + 2 * kMargen, ovalo.alto + 2 * kMargen),
+              p.device()->devicePixelRatio(), [&](QPainter& o) {
+                  o.setPen(QPen(Qt::black, 2));
+                  o.setBrush(Qt::white);
+                  o.drawEllipse(QRect(kMargen, kMargen, ovalo.ancho, ovalo.alto));
+              });
+    p.drawPixmap(ovalo.izquierda - kMargen, ovalo.arriba - kMargen, hecho);
+}
+
+void LienzoMesa::PintaPlaca(QPainter& p, const Rectangulo& px)
+{
+    const QPixmap& hecha =
+        Forma("placa", QSize(px.ancho, px.alto), p.device()->devicePixelRatio(), [&](QPainter& q) {
+            q.setPen(Qt::NoPen);
+            q.setBrush(QColor(0, 0, 0, kAlfaPlaca));
+            const qreal radio = px.alto / 4.0;
+            q.drawRoundedRect(QRectF(0, 0, px.ancho, px.alto), radio, radio);
+        });
+    p.drawPixmap(px.izquierda, px.arriba, hecha);
 }
 
 void LienzoMesa::PintaMarcador(QPainter& p, const MesaDibujada& mesa)
@@ -336,14 +428,15 @@ void LienzoMesa::PintaMarcador(QPainter& p, const MesaDibujada& mesa)
         const Rectangulo rotulo = LugarRotuloPareja(pareja);
         const int y = rotulo.arriba;
         const int x = rotulo.izquierda;
-        PintaTexto(p, pareja == 0 ? "Nosotros " : "Ellos ", ControlAPixeles(rotulo, factores_), 8.4,
-                   true, pareja == 0 ? 0x00FF00 : 0x00FFFF, Qt::AlignLeft | Qt::AlignVCenter);
+        PintaRotulo(p, pareja == 0 ? "Nosotros " : "Ellos ", ControlAPixeles(rotulo, factores_),
+                    8.4, true, {pareja == 0 ? 0x00FF00u : 0x00FFFFu},
+                    Qt::AlignLeft | Qt::AlignVCenter);
         PintaImagen(p, ImagenTanteoPieza(pareja == 0 ? TanteoPiedrasNosotros : TanteoPiedrasEllos),
                     ControlAPixeles(LugarPiedrasPareja(pareja), factores_));
         if (Visible(mesa, PiezaMesa::ContadoresPiedras))
-            PintaTexto(p, std::to_string(mp.numero),
-                       ControlAPixeles({x + 1040, y, 300, 240}, factores_), 9, true, kBlanco,
-                       Qt::AlignCenter);
+            PintaRotulo(p, std::to_string(mp.numero),
+                        ControlAPixeles(LugarCuentaPiedras(pareja), factores_), 9, true, {kBlanco},
+                        Qt::AlignCenter);
         const int pieza = mp.colorBarra == ColorMarcador::Amarillo ? TanteoBarraAmarilla
                           : mp.colorBarra == ColorMarcador::Alerta ? TanteoBarraAviso
                           : pareja == 0                            ? TanteoBarraNosotros
@@ -368,23 +461,24 @@ void LienzoMesa::PintaRotulos(QPainter& p, const MesaDibujada& mesa)
     for (int i = 0; i < 5; ++i) {
         const std::string& texto =
             i < 4 ? datos_.nombres[static_cast<std::size_t>(i)] : datos_.version;
-        PintaTexto(p, texto, ControlAPixeles(LugarNombre(i), factores_), i < 4 ? 7.2 : 6, i < 4,
-                   RgbDeColor(mesa.colorEtiqueta[static_cast<std::size_t>(i)]), Qt::AlignCenter,
-                   i < 4);
+        const int personaje = i < 4 ? datos_.personajes[static_cast<std::size_t>(i)] : 0;
+        PintaRotulo(p, texto, ControlAPixeles(LugarNombre(i, personaje), factores_),
+                    i < 4 ? 7.2 : 6, i < 4,
+                    ColoresDeRotulo(mesa.colorEtiqueta[static_cast<std::size_t>(i)]),
+                    Qt::AlignCenter, i < 4);
     }
-    PintaTexto(p, mesa.estado, ControlAPixeles(LugarEstado(), factores_), 7.2, true, kAmarillo,
-               Qt::AlignCenter);
+    PintaRotulo(p, mesa.estado, ControlAPixeles(LugarEstado(), factores_), 7.2, true, {kAmarillo},
+                Qt::AlignCenter);
     static constexpr const char* kTitulos[2] = {"Hora actual", " Duración partida"};
     for (int r = 0; r < 2; ++r) {
-        const Rectangulo zona = LugarReloj(r);
-        const Rectangulo titulo{zona.izquierda, zona.arriba, zona.ancho, 160};
-        const Rectangulo cifras{zona.izquierda, zona.arriba + 165, zona.ancho, 200};
-        PintaTexto(p, kTitulos[r], ControlAPixeles(titulo, factores_), 6.6, false, kBlanco,
-                   Qt::AlignCenter);
+        const Rectangulo titulo = LugarTituloReloj(r);
+        const Rectangulo cifras = LugarCifrasReloj(r);
+        PintaRotulo(p, kTitulos[r], ControlAPixeles(titulo, factores_), 6.6, false, {kBlanco},
+                    Qt::AlignCenter);
         if (r == 1 && !Visible(mesa, PiezaMesa::RelojPartida)) continue;
-        PintaTexto(p, r == 0 ? mesa.relojHora : mesa.relojDuracion,
-                   ControlAPixeles(cifras, factores_), 7.8, true, r == 0 ? kBlanco : 0x80FF80,
-                   Qt::AlignCenter);
+        PintaRotulo(p, r == 0 ? mesa.relojHora : mesa.relojDuracion,
+                    ControlAPixeles(cifras, factores_), 7.8, true, {r == 0 ? kBlanco : 0x80FF80u},
+                    Qt::AlignCenter);
     }
     for (int asiento = 0; asiento < 4; ++asiento) {
         const std::string& info = mesa.infoJugador[static_cast<std::size_t>(asiento)];

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "presentation/qt/Escritorio.h"
 #include "presentation/qt/EstiloVentanas.h"
 #include "shell/MenuAyuda.h"
 
@@ -38,12 +39,13 @@ VentanaPaginaAyuda::VentanaPaginaAyuda()
 void VentanaPaginaAyuda::Abre(const QString& pagina)
 {
     PonLetra(8, false);
-    // Never so tall that the end of the page or the close command falls off the screen.
+    // Never so tall that the end of the page or the close command falls off
+    // the screen or under a panel of the desktop.
     const QMargins margen = layout()->contentsMargins();
     const int resto =
         margen.top() + margen.bottom() + layout()->spacing() + cerrar_->sizeHint().height();
     navegador_->setMinimumHeight(std::min(ControlAPixeles({0, 0, 0, kAltoPagina}, Factores()).alto,
-                                          PixelesPantalla().height() - resto));
+                                          EspacioParaVentana(*this).height() - resto));
     Coloca(kAnchoPagina);
     carpeta_ = QFileInfo(pagina).canonicalPath();
     navegador_->setSource(QUrl::fromLocalFile(pagina));

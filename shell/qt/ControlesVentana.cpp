@@ -1,6 +1,7 @@
 #include "shell/qt/ControlesVentana.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmapCache>
@@ -44,6 +45,22 @@ void Colocador::Texto(QWidget* control, const Rectangulo& lugar, double puntos) 
 {
     control->setGeometry(ARect(ControlAPixeles(lugar, f)));
     control->setFont(FuenteVentana(PixelesFuente(puntos, f)));
+}
+
+void AjustaLetraAlTexto(QLabel* etiqueta, int pixeles)
+{
+    const QRect caja = etiqueta->contentsRect();
+    const int banderas =
+        static_cast<int>(etiqueta->alignment()) | (etiqueta->wordWrap() ? Qt::TextWordWrap : 0);
+    QFont letra = etiqueta->font();
+    for (pixeles = std::max(1, pixeles); pixeles > 1; --pixeles) {
+        letra.setPixelSize(pixeles);
+        const QRect medida = QFontMetrics(letra).boundingRect(QRect(0, 0, caja.width(), 100000),
+                                                              banderas, etiqueta->text());
+        if (medida.width() <= caja.width() && medida.height() <= caja.height()) break;
+    }
+    letra.setPixelSize(pixeles);
+    etiqueta->setFont(letra);
 }
 
 void Colocador::Icono(QPushButton* boton, const Rectangulo& lugar) const

@@ -28,6 +28,10 @@ struct Colocador {
     void Icono(QPushButton* boton, const Rectangulo& lugar) const;
 };
 
+// The label's letters at `pixeles`, or smaller until its whole text, broken
+// at blanks and line breaks, fits inside it: a name never loses a line.
+void AjustaLetraAlTexto(QLabel* etiqueta, int pixeles);
+
 // A command label: white text on the window's gradient, lit when the pointer
 // or the focus is on it; its accessible name is its text without the blanks.
 QPushButton* CreaRotulo(QWidget* padre, const QString& texto);

@@ -118,6 +118,11 @@ void OpcionesQt::CreaJugadores()
     }
 }
 
+QLabel* OpcionesQt::NombreJugador(int asiento) const
+{
+    return jugadores_.at(static_cast<std::size_t>(asiento - 1)).nombre;
+}
+
 QPushButton* OpcionesQt::Retrato(int asiento) const
 {
     return jugadores_.at(static_cast<std::size_t>(asiento - 1)).retrato;
@@ -145,6 +150,7 @@ void OpcionesQt::PonJugador(int asiento, const std::string& imagen, const std::s
     j.retrato->setAccessibleName(QString::fromStdString(consejo));
     j.nombre->setText(Texto(kRotuloNombreJugador) + QLatin1Char('\n') +
                       QString::fromStdString(nombre));
+    AjustaLetraAlTexto(j.nombre, pixelesNombre_);
     j.barra->PonValor(experiencia, 100);
 }
 
@@ -191,6 +197,7 @@ void OpcionesQt::Coloca()
     const FactoresEscala f = ColocaFija(kVentanaOpciones, kDegradadoOpciones);
 
     const Colocador en{f};
+    pixelesNombre_ = PixelesFuente(kPuntosPequenosOpciones, f);
     for (const LugarOpcionPantalla& lugar : kLugaresOpciones) {
         en.Texto(rotulos_[lugar.opcion], lugar.rotulo, kPuntosTextoOpciones);
         en.Icono(iconos_[lugar.opcion], lugar.icono);
@@ -212,6 +219,7 @@ void OpcionesQt::Coloca()
         en.Icono(j.retrato, retrato);
         en.Texto(j.nombre, LugarColumnaJugador(asiento, kNombreArriba, 440),
                  kPuntosPequenosOpciones);
+        AjustaLetraAlTexto(j.nombre, pixelesNombre_);
         en.Texto(j.experiencia, LugarColumnaJugador(asiento, kExperienciaArriba, 230),
                  kPuntosPequenosOpciones);
         const Rectangulo barra = LugarColumnaJugador(asiento, kBarraExperienciaArriba, 160);

@@ -40,6 +40,7 @@ class OpcionesQt : public VentanaPrograma, public VistaOpciones {
     QPushButton* Orden(OrdenOpciones orden) const { return ordenes_.at(orden); }
     QPushButton* Retrato(int asiento) const;
     QLineEdit* CajaNombre() const { return cajaNombre_; }
+    QLabel* NombreJugador(int asiento) const;
     QLabel* Descripcion() const { return descripcion_; }
 
   protected:
@@ -71,4 +72,5 @@ class OpcionesQt : public VentanaPrograma, public VistaOpciones {
     QLabel* porcentaje_;
     QLabel* descripcion_;
     QLabel* version_;
+    int pixelesNombre_ = 12;  // the players' names' letters before they shrink to fit
 };

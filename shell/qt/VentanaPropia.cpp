@@ -65,22 +65,32 @@ void VentanaPropia::AplicaLetra()
 
 void VentanaPropia::Coloca(int anchoTwips, int arriba)
 {
-    const QSize pantalla = PixelesPantalla();
+    // Between the desktop's panels, title bar included: a window manager
+    // keeps them above any window that does not cover the screen.
+    const QSize espacio = EspacioParaVentana(*this);
     AplicaLetra();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (layout()) layout()->activate();
+    // Contents that cannot fit take smaller letters until they do.
+    constexpr int kLetraMinima = 7;
+    while (letra_.pixelSize() > kLetraMinima && (minimumSizeHint().width() > espacio.width() ||
+                                                 minimumSizeHint().height() > espacio.height())) {
+        letra_.setPixelSize(letra_.pixelSize() - 1);
+        AplicaLetra();
+        if (layout()) layout()->activate();
+    }
     const QSize contenido = minimumSizeHint();
     const int ancho = std::min(
-        pantalla.width(),
+        espacio.width(),
         std::max(contenido.width(), ControlAPixeles({0, 0, anchoTwips, 0}, Factores()).ancho));
     const int alto = std::min(
-        pantalla.height(), std::max(contenido.height(), layout() && layout()->hasHeightForWidth()
-                                                            ? layout()->totalHeightForWidth(ancho)
-                                                            : sizeHint().height()));
+        espacio.height(), std::max(contenido.height(), layout() && layout()->hasHeightForWidth()
+                                                           ? layout()->totalHeightForWidth(ancho)
+                                                           : sizeHint().height()));
     setFixedSize(ancho, alto);
-    CentraEnLaPantalla(*this, std::min(arriba, std::max(0, (pantalla.height() - alto) / 2)));
-    PintaFondo(degradado_, size(), pantalla.height());
+    CentraEnLaPantalla(*this, std::min(arriba, std::max(0, (espacio.height() - alto) / 2)));
+    PintaFondo(degradado_, size(), PixelesPantalla().height());
     pantallaCompleta_ = false;
 }
 

@@ -238,10 +238,11 @@ TEST(VentanaMesa, CadaPiezaSePintaSegunSuBandera)
     }
 }
 
-// What the table keeps between paintings (pictures scaled, texts drawn, the
-// scene) never shows in place of what the record now says: after a run of
-// different records, after letting go of it all and after another size,
-// each painting equals that of a table that never painted before.
+// What the table keeps between paintings (pictures scaled, texts drawn, how
+// each label reads over the scene, the scene) never shows in place of what
+// the record now says: after a run of different records, after letting go
+// of it all, after another size and under another match's scene, each
+// painting equals that of a table that never painted before.
 TEST(VentanaMesa, LoQueGuardaEntrePinturasNoCambiaLoQueSeVe)
 {
     Aplicacion();
@@ -291,5 +292,12 @@ TEST(VentanaMesa, LoQueGuardaEntrePinturasNoCambiaLoQueSeVe)
     usada.Suelta();
     EXPECT_EQ(pinta(usada, segunda, grande), nueva(segunda, grande));
     EXPECT_EQ(pinta(usada, segunda, QSize(1024, 768)), nueva(segunda, QSize(1024, 768)));
+    const std::string otro = testing::TempDir() + "escena_guardada_otra.bmp";
+    ASSERT_TRUE(
+        GuardaEscenaCompuesta(recursos + kCarpetaImagenes, Alineacion{12, {1, 2, 3}, 2}, otro));
+    datos.fondo = otro;
+    usada.PonDatos(datos);
+    EXPECT_EQ(pinta(usada, segunda, QSize(1024, 768)), nueva(segunda, QSize(1024, 768)));
     std::filesystem::remove(fondo);
+    std::filesystem::remove(otro);
 }

@@ -28,17 +28,19 @@ TEST(AspectoCarta, CadaEstadoEnElDiseno)
     };
     const std::vector<Caso> casos = {
         {0, 1, 12, kCartaBocaArriba, false, ImagenCarta(12), 0, 0, 1001, 1452},
-        // Seats 1..3 at 0.8 of the face-up size, fanned out and raised.
-        {2, 0, 5, kCartaBocaArriba, false, ImagenCarta(5), -540 - 100, -800, 801, 1162},
-        {1, 1, 5, kCartaBocaArriba, false, ImagenCarta(5), -180, -800, 801, 1162},
-        {3, 3, 39, kCartaBocaArriba, false, ImagenCarta(39), 540 - 300, -800, 801, 1162},
-        {2, 2, 0, kCartaBocaArriba, false, ImagenCarta(0), 180 - 100, -800, 801, 1162},
+        // Seats 1..3 at 0.8 of the face-up size, side by side 30 twips apart
+        // about the middle of their backs (555 right of the first), the one
+        // across raised above the others.
+        {2, 0, 5, kCartaBocaArriba, false, ImagenCarta(5), 555 - 1647, -820, 801, 1162},
+        {1, 1, 5, kCartaBocaArriba, false, ImagenCarta(5), 555 - 1647 + 581, -60, 801, 1162},
+        {3, 3, 39, kCartaBocaArriba, false, ImagenCarta(39), 555 - 1647 + 3 * 581, -60, 801, 1162},
+        {2, 2, 0, kCartaBocaArriba, false, ImagenCarta(0), 555 - 1647 + 2 * 581, -820, 801, 1162},
         // A number outside the deck shows picture 40.
         {0, 0, kHuecoVacio, kCartaBocaArriba, false, ImagenCarta(40), 0, 0, 1001, 1452},
-        {1, 0, -1, kCartaBocaArriba, false, ImagenCarta(40), -540, -800, 801, 1162},
+        {1, 0, -1, kCartaBocaArriba, false, ImagenCarta(40), 555 - 1647, -60, 801, 1162},
         // Face down: the run's back at the base place; the switch shows the face.
         {1, 2, 7, kCartaBocaAbajo, false, ImagenReverso(kDiseno), 0, 0, 360, 588},
-        {3, 1, 7, kCartaBocaAbajo, true, ImagenCarta(7), -180 - 300, -800, 801, 1162},
+        {3, 1, 7, kCartaBocaAbajo, true, ImagenCarta(7), 555 - 1647 + 581, -60, 801, 1162},
         {0, 3, 7, kCartaBocaAbajo, true, ImagenCarta(7), 0, 0, 1001, 1452},
         // Marked: the marked picture; seats 1..3 at the back size.
         {2, 3, 7, kCartaMarcada, false, ImagenCartaMarcada(), 0, 0, 360, 588},
@@ -53,6 +55,33 @@ TEST(AspectoCarta, CadaEstadoEnElDiseno)
         EXPECT_EQ(a.carta, c.carta);
         EXPECT_EQ(a.estado, c.estado);
     }
+}
+
+// At the count every hand lies face up: with any three characters no card
+// covers another, and all of them lie on the scene.
+TEST(AspectoCarta, EnElRecuentoNingunaCartaTapaOtra)
+{
+    for (int a = 1; a <= 10; a += 3)
+        for (int b = 2; b <= 11; b += 3)
+            for (int c = 3; c <= 12; c += 3) {
+                const GeometriaCartas g = GeometriaCartasMesa({0, a, b, c});
+                std::vector<Rectangulo> cartas;
+                for (int j = 0; j < 4; ++j)
+                    for (int h = 0; h < 4; ++h)
+                        cartas.push_back(Aspecto(g, j, h, 9, kCartaBocaArriba).lugar);
+                for (std::size_t i = 0; i < cartas.size(); ++i) {
+                    const Rectangulo& r = cartas[i];
+                    EXPECT_TRUE((Rectangulo{0, 0, 9600, 5844}.Contiene(r))) << a << b << c << i;
+                    // Seat 0's own hand is fanned, as it is all the match.
+                    for (std::size_t k = std::max<std::size_t>(i + 1, 4); k < cartas.size(); ++k) {
+                        const Rectangulo& o = cartas[k];
+                        const bool aparte = r.Derecha() <= o.izquierda ||
+                                            o.Derecha() <= r.izquierda || r.Abajo() <= o.arriba ||
+                                            o.Abajo() <= r.arriba;
+                        EXPECT_TRUE(aparte) << a << b << c << " cartas " << i << " y " << k;
+                    }
+                }
+            }
 }
 
 // Hiding keeps the picture and the place; seat 0's marked card keeps the size

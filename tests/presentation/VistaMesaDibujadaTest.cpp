@@ -1,5 +1,5 @@
 // The table record: seat 0's bubble covers the choice and signal panels and
-// gives back the ones it covered.
+// gives back the ones it covered; shown hands hide the signal buttons.
 #include <gtest/gtest.h>
 
 #include "presentation/VistaMesaDibujada.h"
@@ -34,6 +34,30 @@ TEST(VistaMesaDibujada, LaBurbujaDelHumanoTapaLosPaneles)
     EXPECT_TRUE(vista.Dibujo().panel.visible);
     vista.QuitaBurbuja(2);
     EXPECT_TRUE(vista.Dibujo().panel.visible);
+}
+
+// While a computer seat's cards lie face up the buttons stay hidden, even when
+// asked for; the human's own cards and the backs do not hide them.
+TEST(VistaMesaDibujada, LasManosMostradasOcultanLosBotonesDeSena)
+{
+    VistaMesaDibujada vista;
+    CartaEnMesa carta;
+    carta.visible = true;
+    carta.estado = kCartaBocaArriba;
+    vista.DibujaCarta(0, 0, carta);
+    CartaEnMesa reverso = carta;
+    reverso.estado = kCartaBocaAbajo;
+    vista.DibujaCarta(2, 1, reverso);
+    vista.MuestraBotonesSena(true);
+    EXPECT_TRUE(vista.Dibujo().botonesSena);
+    vista.DibujaCarta(2, 1, carta);
+    EXPECT_FALSE(vista.Dibujo().botonesSena);
+    vista.MuestraBotonesSena(true);
+    EXPECT_FALSE(vista.Dibujo().botonesSena);
+    carta.visible = false;  // the next deal clears the table
+    vista.DibujaCarta(2, 1, carta);
+    vista.MuestraBotonesSena(true);
+    EXPECT_TRUE(vista.Dibujo().botonesSena);
 }
 
 }  // namespace

@@ -149,6 +149,38 @@ TEST_P(EscritorioConPaneles, MenuYMesaCubrenLaPantallaYLaMesaVuelveDeMinimizada)
     EXPECT_EQ(juego_->exitCode(), 0);
 }
 
+// The help page, in a window of ours when the desktop has no browser, stands
+// between the panels, and with it its close command, its last row: the page
+// is the tallest window that does not cover the screen.
+TEST_P(EscritorioConPaneles, LaAyudaCabeEntreLosPanelesConSuOrdenDeCierre)
+{
+    if (HayPrograma("xdg-open")) GTEST_SKIP() << "la ayuda se abriría en el navegador";
+    Lanza();
+    ASSERT_TRUE(Espera([&] { return !Ventana(kTituloMenu).empty(); }, 30)) << "sin menú";
+    ASSERT_TRUE(Espera([&] { return Geometria(Ventana(kTituloMenu)) == Pantalla(); }, 10));
+    Clic(Centro(LugarRotulo(OrdenMenu::Ayuda)));
+    ASSERT_TRUE(Espera([&] { return !Ventana("Ayuda del Borinda").empty(); }, 10)) << "sin ayuda";
+    const std::string ayuda = Ventana("Ayuda del Borinda");
+    const int tituloMinimo = 10;
+    QRect pagina;
+    // The window manager places it once it is mapped.
+    EXPECT_TRUE(Espera(
+        [&] {
+            pagina = Geometria(ayuda);
+            return pagina.top() >= escritorio_.panelArriba + tituloMinimo &&
+                   pagina.bottom() < escritorio_.alto - escritorio_.panelAbajo;
+        },
+        10))
+        << "la ayuda ocupa " << pagina.x() << "," << pagina.y() << " " << pagina.width() << "x"
+        << pagina.height();
+    if (const char* carpeta = std::getenv("BORINDA_CAPTURAS"))
+        Captura().save(QString::fromStdString(std::string(carpeta) + "/escritorio_ayuda_" +
+                                              std::to_string(escritorio_.ancho) + "x" +
+                                              std::to_string(escritorio_.alto) + ".png"));
+    Teclas(ayuda, {"Escape"});
+    EXPECT_TRUE(Espera([&] { return Ventana("Ayuda del Borinda").empty(); }, 10));
+}
+
 INSTANTIATE_TEST_SUITE_P(Pantallas, EscritorioConPaneles,
                          ::testing::Values(std::make_pair(1366, 768), std::make_pair(1024, 768)),
                          [](const auto& info) {

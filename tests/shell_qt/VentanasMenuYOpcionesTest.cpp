@@ -287,6 +287,19 @@ TEST_F(Ventanas, LaPantallaDeOpcionesMuestraYCambiaCadaOpcionYGuardaAlCerrar)
     const int personaje = j.opciones.JugadorGlobalQueJuega[3];
     QTest::mouseClick(opciones.Retrato(3), Qt::LeftButton);
     EXPECT_NE(j.opciones.JugadorGlobalQueJuega[3], personaje);
+    // Every character's name fits its box whole, two words and all.
+    for (int asiento = 1; asiento <= 3; ++asiento)
+        for (int vez = 0; vez < 4; ++vez) {
+            QTest::mouseClick(opciones.Retrato(asiento), Qt::LeftButton);
+            const QLabel* nombre = opciones.NombreJugador(asiento);
+            const QRect medida = nombre->fontMetrics().boundingRect(
+                QRect(0, 0, nombre->contentsRect().width(), 100000),
+                static_cast<int>(nombre->alignment()) | Qt::TextWordWrap, nombre->text());
+            EXPECT_LE(medida.height(), nombre->contentsRect().height())
+                << nombre->text().toStdString();
+            EXPECT_LE(medida.width(), nombre->contentsRect().width())
+                << nombre->text().toStdString();
+        }
     QTest::mouseClick(opciones.Orden(OrdenOpciones::Ayuda), Qt::LeftButton);
     EXPECT_EQ(abiertas_, std::vector<std::string>{"ayuda"});
 

@@ -308,10 +308,12 @@ QImage Marcada()
     p.setPen(QPen(QColor(90, 80, 70), 10));
     p.setBrush(QColor(215, 215, 220));
     p.drawRoundedRect(QRectF(8, 8, 985, 1436), 60, 60);
-    p.setPen(QPen(QColor(200, 30, 30, 220), 90, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(230, 380), QPointF(771, 1072));
-    p.drawLine(QPointF(771, 380), QPointF(230, 1072));
-    Texto(p, QRectF(0, 1150, 1001, 180), "DESCARTE", 130, QColor(150, 20, 20));
+    // In a fanned hand the next card covers the right third: the cross and
+    // the word keep to the left two thirds, which always show.
+    p.setPen(QPen(QColor(200, 30, 30, 220), 80, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(110, 380), QPointF(540, 1072));
+    p.drawLine(QPointF(540, 380), QPointF(110, 1072));
+    Texto(p, QRectF(20, 1150, 610, 180), "DESCARTE", 96, QColor(150, 20, 20));
     return imagen;
 }
 
