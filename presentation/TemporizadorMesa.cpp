@@ -40,13 +40,13 @@ bool PausaVisible(const EstadoMesa& m)
 }
 
 // The ticks before the first count reaches its step (see Vence).
+// Written out: it runs on every tick that does anything.
 int TicksSinPaso(const EstadoMesa& m)
 {
-    int ticks = 9 - m.cuenta10;
-    for (const int antes :
-         {14 - m.cuenta15, 15 - m.cuenta16, 19 - m.cuenta20, 100 - m.cuenta101, 300 - m.cuenta301})
-        ticks = antes < ticks ? antes : ticks;
-    return ticks;
+    const int a = std::min(9 - m.cuenta10, 14 - m.cuenta15);
+    const int b = std::min(15 - m.cuenta16, 19 - m.cuenta20);
+    const int c = std::min(100 - m.cuenta101, 300 - m.cuenta301);
+    return std::min(a, std::min(b, c));
 }
 
 // The steps are out of line: most ticks take none of them, and the tick
