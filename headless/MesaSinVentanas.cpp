@@ -98,20 +98,26 @@ void MesaSinVentanas::MuestraPanelOpciones(const std::vector<std::string>& rotul
     // A reminder shows the same list again; a new list is a new question even
     // on a panel that stayed up (the signal time ran out).
     const PanelDibujado& antes = Dibujo().panel;
-    if (!antes.visible || antes.rotulos != rotulos) {
+    const bool otraLista = antes.rotulos != rotulos;
+    if (!antes.visible || otraLista) {
         ++preguntas_;
         panelPendiente_ = true;
         panelDesde_ = Ms();
         AvisaAlReloj();
     }
     VistaMesaDibujada::MuestraPanelOpciones(rotulos, bajada, tiempoSenas);
+    if (!otraLista) return;  // the same captions: the bare texts are those already taken
     // The captions carry the panel's padding; the player reads the bare texts.
-    opcionesPolitica_.clear();
-    for (const std::string& r : rotulos) {
+    // The texts already there are reused: each prompt would otherwise
+    // allocate them anew.
+    opcionesPolitica_.resize(rotulos.size());
+    for (std::size_t i = 0; i < rotulos.size(); ++i) {
+        const std::string& r = rotulos[i];
         const auto desde = r.find_first_not_of(' ');
-        const auto hasta = r.find_last_not_of(' ');
-        opcionesPolitica_.push_back(
-            desde == std::string::npos ? std::string() : r.substr(desde, hasta - desde + 1));
+        if (desde == std::string::npos)
+            opcionesPolitica_[i].clear();
+        else
+            opcionesPolitica_[i].assign(r, desde, r.find_last_not_of(' ') - desde + 1);
     }
 }
 

@@ -36,9 +36,15 @@ int Mostradas(const PanelOpciones& p)
 
 std::vector<std::string> Rotulos(const PanelOpciones& p, int n)
 {
-    std::vector<std::string> rotulos;
-    for (int i = 0; i < n; ++i)
-        rotulos.push_back("  " + p.TextosOpcion[static_cast<std::size_t>(i)] + "  ");
+    // Built in place: the panel is filled once per prompt, and most prompts
+    // are short lists whose captions fit without a reallocation.
+    std::vector<std::string> rotulos(static_cast<std::size_t>(n));
+    for (std::size_t i = 0; i < rotulos.size(); ++i) {
+        const std::string& texto = p.TextosOpcion[i];
+        std::string& r = rotulos[i];
+        r.reserve(texto.size() + 4);
+        r.append("  ").append(texto).append("  ");
+    }
     return rotulos;
 }
 

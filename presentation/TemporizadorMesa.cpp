@@ -21,10 +21,28 @@ bool Vence(int& cuenta, int periodo)
     return true;
 }
 
-std::string DosCifras(int n)
+// At least two digits, "07" for 7. The clocks repaint every ten seconds: the
+// usual 0..99 go without a number-to-text conversion.
+void AnadeDosCifras(std::string& texto, int n)
 {
-    std::string texto = std::to_string(n);
-    return texto.size() < 2 ? "0" + texto : texto;
+    if (n >= 0 && n < 100) {
+        texto += static_cast<char>('0' + n / 10);
+        texto += static_cast<char>('0' + n % 10);
+        return;
+    }
+    const std::string cifras = std::to_string(n);
+    if (cifras.size() < 2) texto += '0';
+    texto += cifras;
+}
+
+std::string HorasYMinutos(int horas, int minutos)
+{
+    std::string texto;
+    texto.reserve(5);
+    AnadeDosCifras(texto, horas);
+    texto += ':';
+    AnadeDosCifras(texto, minutos);
+    return texto;
 }
 
 void PintaRelojes(Juego& juego)
@@ -40,13 +58,13 @@ bool PausaVisible(const EstadoMesa& m)
 }
 
 // The ticks before the first count reaches its step (see Vence).
+// Written out: it runs on every tick that does anything.
 int TicksSinPaso(const EstadoMesa& m)
 {
-    int ticks = 9 - m.cuenta10;
-    for (const int antes :
-         {14 - m.cuenta15, 15 - m.cuenta16, 19 - m.cuenta20, 100 - m.cuenta101, 300 - m.cuenta301})
-        ticks = antes < ticks ? antes : ticks;
-    return ticks;
+    const int a = std::min(9 - m.cuenta10, 14 - m.cuenta15);
+    const int b = std::min(15 - m.cuenta16, 19 - m.cuenta20);
+    const int c = std::min(100 - m.cuenta101, 300 - m.cuenta301);
+    return std::min(a, std::min(b, c));
 }
 
 // The steps are out of line: most ticks take none of them, and the tick
@@ -227,7 +245,7 @@ void ActualizaDuracion(Juego& juego)
 
 std::string TextoHora(int hora, int minuto)
 {
-    return DosCifras(hora) + ":" + DosCifras(minuto);
+    return HorasYMinutos(hora, minuto);
 }
 
 std::string TextoDuracion(std::int32_t decimas)
@@ -235,7 +253,7 @@ std::string TextoDuracion(std::int32_t decimas)
     int minutos = decimas / 600;
     const int horas = minutos / 60;
     minutos -= 60 * horas;
-    return DosCifras(horas) + ":" + DosCifras(minutos);
+    return HorasYMinutos(horas, minutos);
 }
 
 void CorrigeDuracion(Juego& juego)
