@@ -7,10 +7,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "base/Juego.h"
 #include "headless/PlataformaSinVentanas.h"
 #include "storage/FicheroAnsi.h"
+
+// Lines as the game's files hold them: Windows-1252, each ending in CR LF.
+inline std::string BytesAnsi(const std::vector<std::string>& lineas)
+{
+    std::string b;
+    for (const auto& l : lineas)
+        b += Utf8ACp1252(l) + "\r\n";
+    return b;
+}
 
 // A fresh folder under the system's temporary folder, removed with its content.
 class CarpetaTemporal {

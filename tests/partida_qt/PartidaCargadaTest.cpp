@@ -27,7 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace partida_de_prueba;
 
-enum class Fase { Menu, Carga, Juega, Vuelta, Fuera };
+enum class FaseCarga { Menu, Carga, Juega, Vuelta, Fuera };
 
 class Cargador {
   public:
@@ -42,14 +42,14 @@ class Cargador {
         MenuQt& menu = programa_.Menu();
         VentanaMesa& mesa = p_.plataforma.MesaEscritorio().Ventana();
         switch (fase_) {
-            case Fase::Menu:
+            case FaseCarga::Menu:
                 Anota("cargar desde el menu");
                 Pulsa(*menu.Rotulo(OrdenMenu::CargarPartida));
                 primera_.Espera("la ventana de carga",
                                 [this] { return programa_.Carga().isVisible(); });
-                fase_ = Fase::Carga;
+                fase_ = FaseCarga::Carga;
                 return;
-            case Fase::Carga: {
+            case FaseCarga::Carga: {
                 VentanaCargaQt& carga = programa_.Carga();
                 if (!carga.isVisible()) return;
                 // The first line of the list, then the command beside it.
@@ -59,10 +59,10 @@ class Cargador {
                     Clic(*lista->viewport(), lista->visualItemRect(lista->item(0)).center());
                 Pulsa(*carga.Icono(OrdenCarga::Cargar));
                 primera_.Espera("cargar", [&carga] { return !carga.isVisible(); });
-                fase_ = Fase::Juega;
+                fase_ = FaseCarga::Juega;
                 return;
             }
-            case Fase::Juega:
+            case FaseCarga::Juega:
                 if (!mesaVista_ && mesa.isVisible()) {
                     mesaVista_ = true;
                     Anota(std::string("mesa con el menu ") +
@@ -70,15 +70,15 @@ class Cargador {
                 }
                 Juega(mesa);
                 return;
-            case Fase::Vuelta:
+            case FaseCarga::Vuelta:
                 if (!menu.isVisible()) return;
                 Anota(std::string("menu de vuelta, mesa ") +
                       (mesa.isVisible() ? "visible" : "oculta"));
                 Pulsa(*menu.Rotulo(OrdenMenu::Salir));
                 primera_.Espera("salir", [&menu] { return !menu.isVisible(); });
-                fase_ = Fase::Fuera;
+                fase_ = FaseCarga::Fuera;
                 return;
-            case Fase::Fuera:
+            case FaseCarga::Fuera:
                 return;
         }
     }
@@ -100,7 +100,7 @@ class Cargador {
             Anota(std::string("pregunta ") + (fin ? "aceptada, fichero borrado" : "cancelada"));
             Tecla(pregunta, fin ? Qt::Key_Return : Qt::Key_Escape);
             primera_.Espera("la pregunta", CajaRespondida(pregunta));
-            if (fin) fase_ = Fase::Vuelta;
+            if (fin) fase_ = FaseCarga::Vuelta;
         } else if (VentanaCaja& aviso = cajas.Ventana(ClaseCaja::Aviso); aviso.isVisible()) {
             Tecla(aviso, Qt::Key_Return);
             primera_.Espera("el aviso", CajaRespondida(aviso));
@@ -117,7 +117,7 @@ class Cargador {
     ProgramaQt& programa_;
     fs::path fichero_;
     std::string informe_;
-    Fase fase_ = Fase::Menu;
+    FaseCarga fase_ = FaseCarga::Menu;
     PrimeraVez primera_{informe_};
     bool mesaVista_ = false;
 };

@@ -42,6 +42,9 @@ namespace partida_de_prueba {
 
 namespace fs = std::filesystem;
 
+// Its header would clash with the picture names the table includes.
+constexpr const char* kTituloMenuAyuda = "Ayuda del escenario del juego";
+
 // Posted, not sent: a handler that waits must not run inside the driver's tick.
 inline void Clic(QWidget& w, QPoint p)
 {
