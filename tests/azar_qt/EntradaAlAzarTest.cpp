@@ -3,7 +3,8 @@
 // exit) it must have left cleanly, and it starts again. At the end it must
 // still answer: closing its windows through the window manager ends it
 // cleanly. No error line may reach its event log. BORINDA_AZAR_SEGUNDOS and
-// BORINDA_AZAR_SEMILLA change the length (five minutes) and the seed.
+// BORINDA_AZAR_SEMILLA change the length (five minutes) and the seed. It runs
+// on the wall clock: it is the real program, fed as a person would.
 #include <gtest/gtest.h>
 
 #include <QStringList>

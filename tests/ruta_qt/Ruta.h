@@ -145,7 +145,8 @@ class Ruta : public ::testing::Test {
         return ventanas.substr(0, ventanas.find('\n'));
     }
     // Waits until the condition holds, or `segundos` pass, trying again (and
-    // running `reintento`, if any) every 200 ms.
+    // running `reintento`, if any) every 200 ms: on the wall clock, as the
+    // real program runs.
     static bool Espera(const std::function<bool()>& condicion, double segundos,
                        const std::function<void()>& reintento = {})
     {
