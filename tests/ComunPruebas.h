@@ -22,16 +22,19 @@ inline std::string BytesAnsi(const std::vector<std::string>& lineas)
     return b;
 }
 
+// A new folder of this process's own under the system's temporary folder:
+// `prefijo` and six random characters. It stays until someone removes it.
+inline std::filesystem::path CarpetaNuevaTemporal(const std::string& prefijo)
+{
+    std::string plantilla =
+        (std::filesystem::temp_directory_path() / (prefijo + "XXXXXX")).string();
+    return ::mkdtemp(plantilla.data());
+}
+
 // A fresh folder under the system's temporary folder, removed with its content.
 class CarpetaTemporal {
   public:
-    CarpetaTemporal()
-    {
-        std::string plantilla =
-            (std::filesystem::temp_directory_path() / "borinda-prueba-XXXXXX").string();
-        ruta_ = ::mkdtemp(plantilla.data());
-        ruta_ += "/";
-    }
+    CarpetaTemporal() : ruta_(CarpetaNuevaTemporal("borinda-prueba-").string() + "/") {}
     ~CarpetaTemporal()
     {
         std::error_code ec;

@@ -437,10 +437,10 @@ TEST_F(Ventanas, LasPaginasQueAbreAcercaDeQuedanEncima)
     ::setenv("PATH", (carpeta.Ruta() + ":" + camino).c_str(), 1);
     const GestorVentanas gestor(std::getenv("DISPLAY"), 0, 0);
     ASSERT_TRUE(gestor.Arrancado());
-    const auto xdotool = [](const std::vector<std::string>& orden) {
+    const auto xdotool = [&carpeta](const std::vector<std::string>& orden) {
         std::vector<std::string> todo{"xdotool"};
         todo.insert(todo.end(), orden.begin(), orden.end());
-        const std::string salida = testing::TempDir() + "xdotool.txt";
+        const std::string salida = carpeta.Ruta() + "xdotool.txt";
         const pid_t hijo = Lanza(todo, {}, salida);
         while (::waitpid(hijo, nullptr, WNOHANG) == 0)
             QTest::qWait(20);

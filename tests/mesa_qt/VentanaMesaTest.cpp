@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ComunPruebas.h"
 #include "presentation/DibujoCartas.h"
 #include "presentation/qt/MesaDibujadaQt.h"
 
@@ -162,7 +163,8 @@ TEST(VentanaMesa, EnUnaPantallaAnchaElDisenoVaCentradoYLosClicsLoSiguen)
 TEST(VentanaMesa, CadaPartidaLeeDeNuevoSuEscenaAunqueSeLlameIgual)
 {
     Aplicacion();
-    const std::string ruta = testing::TempDir() + "escena_mesa.bmp";
+    const CarpetaTemporal carpeta;
+    const std::string ruta = carpeta.Ruta() + "escena_mesa.bmp";
     MesaDibujadaQt mesa;
     LienzoMesa lienzo("/no/existe/");
     lienzo.PonTamano(QSize(640, 400));

@@ -20,6 +20,7 @@
 #include <string>
 #include <thread>
 
+#include "ComunPruebas.h"
 #include "comun_qt/RegistrosCasa.h"
 #include "comun_qt/Servidores.h"
 #include "presentation/DisenoMesa.h"
@@ -63,8 +64,7 @@ class Ruta : public ::testing::Test {
                 servidor_->Display(), escritorio_.panelArriba, escritorio_.panelAbajo);
             if (!gestor_->Arrancado()) GTEST_SKIP() << "sin openbox";
         }
-        casa_ = fs::temp_directory_path() / ("borinda-ruta-" + std::to_string(::getpid()));
-        fs::remove_all(casa_);
+        casa_ = CarpetaNuevaTemporal("borinda-ruta-");
         fs::create_directories(casa_ / "run");
         fs::permissions(casa_ / "run", fs::perms::owner_all);
     }
