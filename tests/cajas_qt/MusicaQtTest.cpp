@@ -129,6 +129,8 @@ void DosPiezasEnteras(bool trasElSilencio)
     ::waitpid(Lanza({"lame", "--quiet", tono, mp3}), nullptr, 0);
     const std::string segunda = carpeta.Ruta() + "segunda.raw";
     const pid_t parecSegunda = servidor.Graba(segunda);
+    // The recording starts, and the player runs its events from the Close.
+    QTest::qWait(300);
     ASSERT_TRUE(ServidorSonido::EsperaGrabacion(segunda));
     sonido.EnviaMCI(OrdenAbreMCI(mp3, "Tono"));
     sonido.EnviaMCI(OrdenTocaMCI("Tono", false));
