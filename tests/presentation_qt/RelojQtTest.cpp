@@ -1,7 +1,7 @@
 // The desktop clock's one loop: two waits started one after the other each
 // end at their own time, in either order, and a window's own wait holds the
 // match's only while it lasts. The game here draws nowhere; only its time is
-// the desktop's.
+// the desktop's. Most run on the wall clock: it is the clock they check.
 #include "presentation/qt/RelojQt.h"
 
 #include <gtest/gtest.h>
