@@ -52,7 +52,7 @@ class Ventanas : public PantallaPropia {
     {
         const char* carpeta = std::getenv("BORINDA_CAPTURAS");
         if (carpeta == nullptr) return;
-        QTest::qWait(200);
+        QTest::qWait(200);  // only for pictures: the last paint is in
         const QPixmap imagen = w.grab();
         (imagen.width() > 800 ? imagen.scaledToWidth(800, Qt::SmoothTransformation) : imagen)
             .save(QString::fromUtf8(carpeta) + "/" + nombre + ".png");

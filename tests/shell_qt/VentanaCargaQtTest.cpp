@@ -60,7 +60,7 @@ TEST(VentanaCargaQt, CadaOrdenSeAlcanzaConTecladoYRatonYLlegaASuFuncion)
     EXPECT_EQ(ventana.windowTitle(), "Cargar Partida salvada");
     EXPECT_EQ(ventana.Lista()->count(), 3);
     if (const char* capturas = std::getenv("BORINDA_CAPTURAS")) {
-        QTest::qWait(200);
+        QTest::qWait(200);  // only for pictures: the last paint is in
         ventana.grab().save(QString::fromUtf8(capturas) + "/carga.png");
     }
 

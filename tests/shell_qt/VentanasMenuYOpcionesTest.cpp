@@ -71,7 +71,7 @@ class Ventanas : public PantallaPropia {
     {
         const char* carpeta = std::getenv("BORINDA_CAPTURAS");
         if (carpeta == nullptr) return;
-        QTest::qWait(200);
+        QTest::qWait(200);  // only for pictures: the last paint is in
         ventana.grab()
             .scaledToWidth(800, Qt::SmoothTransformation)
             .save(QString::fromUtf8(carpeta) + "/" + nombre + ".png");
