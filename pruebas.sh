@@ -6,5 +6,7 @@ cd "$(dirname "$0")"
 scripts/instala-dependencias
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)"
-ctest --test-dir build -j "$(nproc)" --output-on-failure --timeout 900
+# Most of the time the tests wait on a real clock, an X server or a sound
+# server: twice as many at once as there are cores keeps the cores busy.
+ctest --test-dir build -j "$((2 * $(nproc)))" --output-on-failure --timeout 900
 scripts/pruebas-sanitizadas

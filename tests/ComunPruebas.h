@@ -7,21 +7,34 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "base/Juego.h"
 #include "headless/PlataformaSinVentanas.h"
 #include "storage/FicheroAnsi.h"
 
+// Lines as the game's files hold them: Windows-1252, each ending in CR LF.
+inline std::string BytesAnsi(const std::vector<std::string>& lineas)
+{
+    std::string b;
+    for (const auto& l : lineas)
+        b += Utf8ACp1252(l) + "\r\n";
+    return b;
+}
+
+// A new folder of this process's own under the system's temporary folder:
+// `prefijo` and six random characters. It stays until someone removes it.
+inline std::filesystem::path CarpetaNuevaTemporal(const std::string& prefijo)
+{
+    std::string plantilla =
+        (std::filesystem::temp_directory_path() / (prefijo + "XXXXXX")).string();
+    return ::mkdtemp(plantilla.data());
+}
+
 // A fresh folder under the system's temporary folder, removed with its content.
 class CarpetaTemporal {
   public:
-    CarpetaTemporal()
-    {
-        std::string plantilla =
-            (std::filesystem::temp_directory_path() / "borinda-prueba-XXXXXX").string();
-        ruta_ = ::mkdtemp(plantilla.data());
-        ruta_ += "/";
-    }
+    CarpetaTemporal() : ruta_(CarpetaNuevaTemporal("borinda-prueba-").string() + "/") {}
     ~CarpetaTemporal()
     {
         std::error_code ec;

@@ -6,10 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <cstdlib>
-#include <filesystem>
 
 #include "presentation/DibujoCartas.h"
 #include "presentation/NombresImagenes.h"
@@ -29,8 +30,9 @@ void Redibujo(benchmark::State& estado)
     [[maybe_unused]] static QApplication* aplicacion = new QApplication(argc, argv);
 
     const std::string recursos = BORINDA_RECURSOS_CONSTRUIDOS "/";
-    const std::string fondo =
-        (std::filesystem::temp_directory_path() / "borinda-bench-escena.bmp").string();
+    // A folder of this run's own: two runs at once never share the picture.
+    const QTemporaryDir carpeta(QDir::tempPath() + QStringLiteral("/borinda-bench-mesa-XXXXXX"));
+    const std::string fondo = carpeta.filePath(QStringLiteral("escena.bmp")).toStdString();
     GuardaEscenaCompuesta(recursos + kCarpetaImagenes, Alineacion{4, {1, 2, 3}, 1}, fondo);
 
     MesaDibujadaQt mesa;
@@ -84,7 +86,6 @@ void Redibujo(benchmark::State& estado)
         p.end();
         benchmark::DoNotOptimize(imagen.constBits());
     }
-    std::filesystem::remove(fondo);
 }
 BENCHMARK(Redibujo)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 

@@ -52,7 +52,7 @@ class Ventanas : public PantallaPropia {
     {
         const char* carpeta = std::getenv("BORINDA_CAPTURAS");
         if (carpeta == nullptr) return;
-        QTest::qWait(200);
+        QTest::qWait(200);  // only for pictures: the last paint is in
         const QPixmap imagen = w.grab();
         (imagen.width() > 800 ? imagen.scaledToWidth(800, Qt::SmoothTransformation) : imagen)
             .save(QString::fromUtf8(carpeta) + "/" + nombre + ".png");
@@ -424,7 +424,7 @@ TEST_F(Ventanas, MinimizarAcercaDeMinimizaTambienElMenu)
 // Clicks come through the X server, as a person's do.
 TEST_F(Ventanas, LasPaginasQueAbreAcercaDeQuedanEncima)
 {
-    for (const char* programa : {"xdotool", "openbox", "xmessage"})
+    for (const char* programa : {"xdotool", "openbox", "xprop", "xmessage"})
         if (!HayPrograma(programa)) GTEST_SKIP() << "sin " << programa;
     CarpetaTemporal carpeta;
     const std::string pid = carpeta.Ruta() + "navegador.pid";
@@ -435,19 +435,18 @@ TEST_F(Ventanas, LasPaginasQueAbreAcercaDeQuedanEncima)
     std::filesystem::permissions(carpeta.Ruta() + "xdg-open", std::filesystem::perms::owner_all);
     const std::string camino = std::getenv("PATH");
     ::setenv("PATH", (carpeta.Ruta() + ":" + camino).c_str(), 1);
-    const pid_t gestor = Lanza({"openbox"});
-    ASSERT_GT(gestor, 0);
-    const auto xdotool = [](const std::vector<std::string>& orden) {
+    const GestorVentanas gestor(std::getenv("DISPLAY"), 0, 0);
+    ASSERT_TRUE(gestor.Arrancado());
+    const auto xdotool = [&carpeta](const std::vector<std::string>& orden) {
         std::vector<std::string> todo{"xdotool"};
         todo.insert(todo.end(), orden.begin(), orden.end());
-        const std::string salida = testing::TempDir() + "xdotool.txt";
+        const std::string salida = carpeta.Ruta() + "xdotool.txt";
         const pid_t hijo = Lanza(todo, {}, salida);
         while (::waitpid(hijo, nullptr, WNOHANG) == 0)
             QTest::qWait(20);
         std::ifstream f(salida);
         return std::string(std::istreambuf_iterator<char>(f), {});
     };
-    QTest::qWait(1000);  // the window manager takes the screen
 
     Juego& j = mesa.juego;
     ConectaVentanasAyuda(j);
@@ -474,8 +473,9 @@ TEST_F(Ventanas, LasPaginasQueAbreAcercaDeQuedanEncima)
             },
             5000))
             << "sin navegador";
+        // Where the browser's window is, about must not be the window on top,
+        // even a moment after: a wrong raise would come then.
         QTest::qWait(500);
-        // Where the browser's window is, about must not be the window on top.
         std::istringstream lineas(xdotool({"getwindowgeometry", "--shell", ventana}));
         QRect r;
         for (std::string linea; std::getline(lineas, linea);) {
@@ -492,6 +492,5 @@ TEST_F(Ventanas, LasPaginasQueAbreAcercaDeQuedanEncima)
         if (navegador > 0) Termina(navegador);
     }
     QTest::keyClick(acerca, Qt::Key_Escape);
-    Termina(gestor);
     ::setenv("PATH", camino.c_str(), 1);
 }

@@ -5,7 +5,8 @@
 // window manager, or through its own commands where there is none) ends it
 // cleanly. No error line may reach its event log. Each run says how many
 // hands were played. BORINDA_AZAR_SEGUNDOS (five minutes, split between the
-// two runs) and BORINDA_AZAR_SEMILLA change the length and the seed.
+// two runs) and BORINDA_AZAR_SEMILLA change the length and the seed. It runs
+// on the wall clock: it is the real program, fed as a person would.
 #include <gtest/gtest.h>
 
 #include <QStringList>

@@ -1,7 +1,8 @@
 // The message windows on a real X display: the game's routine blocks in Pausa
 // while the test clicks and types on the boxes, as a person would, and the
-// answer reaches the game through the boxes' entry. With BORINDA_CAPTURAS set
-// to a folder, the question and the information box are saved there as PNGs.
+// answer reaches the game through the boxes' entry, on the wall clock as a
+// person's clicks come. With BORINDA_CAPTURAS set to a folder, the question
+// and the information box are saved there as PNGs.
 #include <gtest/gtest.h>
 
 #include <QApplication>

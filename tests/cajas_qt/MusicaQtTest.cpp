@@ -1,7 +1,8 @@
 // The music really sounds, and whole from its first moment: the test plays a
 // two-second tone through SonidoQt's media commands on a PulseAudio server of
 // its own and measures how long the recording of the sink sounds. Each test
-// runs in a process of its own, as CTest runs them.
+// runs in a process of its own, as CTest runs them. Sound plays on the wall
+// clock, so these tests wait in real time.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -98,7 +99,7 @@ void DosPiezasEnteras(bool trasElSilencio)
     const std::string grabacion = carpeta.Ruta() + "grabacion.raw";
     const pid_t parec = servidor.Graba(grabacion);
     ASSERT_GT(parec, 0);
-    QTest::qWait(300);  // the recording is running before the piece starts
+    ASSERT_TRUE(ServidorSonido::EsperaGrabacion(grabacion));  // before the piece starts
     SonidoQt sonido;
     sonido.PreparaMusica();
     if (trasElSilencio) QTest::qWait(1500);
@@ -128,7 +129,9 @@ void DosPiezasEnteras(bool trasElSilencio)
     ::waitpid(Lanza({"lame", "--quiet", tono, mp3}), nullptr, 0);
     const std::string segunda = carpeta.Ruta() + "segunda.raw";
     const pid_t parecSegunda = servidor.Graba(segunda);
+    // The recording starts, and the player runs its events from the Close.
     QTest::qWait(300);
+    ASSERT_TRUE(ServidorSonido::EsperaGrabacion(segunda));
     sonido.EnviaMCI(OrdenAbreMCI(mp3, "Tono"));
     sonido.EnviaMCI(OrdenTocaMCI("Tono", false));
     for (int ms = 0; ms < 6000 && sonido.SonandoMCI("Tono"); ms += 100)

@@ -2,7 +2,8 @@
 // records the sink's monitor while SonidoQt plays one of our generated clips,
 // and finds the recording not silent. Without a server, playing returns and
 // says so once. Qt keeps its link to a sound server for the life of the
-// process, so each test wants a process of its own, as CTest runs them.
+// process, so each test wants a process of its own, as CTest runs them. Sound
+// plays on the wall clock, so the test waits in real time.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -54,7 +55,7 @@ TEST(SonidoQt, UnClipSuenaEnElServidorDeSonido)
     const std::string grabacion = servidor.Carpeta() + "grabacion.raw";
     const pid_t parec = servidor.Graba(grabacion);
     ASSERT_GT(parec, 0);
-    QTest::qWait(300);  // the recording is running before the clip starts
+    ASSERT_TRUE(ServidorSonido::EsperaGrabacion(grabacion));  // before the clip starts
     const int antes = Pico(grabacion);
     SonidoQt sonido;
     int sinSalida = 0;

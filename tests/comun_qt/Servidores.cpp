@@ -271,6 +271,16 @@ pid_t ServidorSonido::Graba(const std::string& fichero) const
                  Entorno(), fichero);
 }
 
+bool ServidorSonido::EsperaGrabacion(const std::string& fichero)
+{
+    std::error_code ec;
+    for (int i = 0; i < 250; ++i) {
+        if (fs::file_size(fichero, ec) > 0 && !ec) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
 void ApuntaClientesDeSonido(const std::string& carpeta, const std::string& direccion)
 {
     const std::string configuracion = carpeta + "cliente.conf";

@@ -94,6 +94,9 @@ class ServidorSonido {
     // Starts parec on the sink's monitor, raw 16-bit mono at 22050 Hz into
     // `fichero`; its pid, for Termina.
     pid_t Graba(const std::string& fichero) const;
+    // Waits, five seconds at most, until that recording has its first sound
+    // (silence too): then it is running.
+    static bool EsperaGrabacion(const std::string& fichero);
     static constexpr const char* kSumidero = "borinda_nulo";
 
   private:

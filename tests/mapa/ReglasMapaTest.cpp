@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 
+#include "ComunPruebas.h"
 #include "ReglasMapa.h"
 
 namespace fs = std::filesystem;
@@ -26,9 +26,7 @@ TEST(Mapa, ElCodigoCumpleSusReglas)
 // A made-up tree that breaks each rule once, beside files that keep them.
 TEST(Mapa, CadaReglaRotaSeVe)
 {
-    const fs::path raiz =
-        fs::temp_directory_path() / ("borinda-mapa-" + std::to_string(::getpid()));
-    fs::remove_all(raiz);
+    const fs::path raiz = CarpetaNuevaTemporal("borinda-mapa-");
     auto escribe = [&](const std::string& ruta, const std::string& texto) {
         fs::create_directories((raiz / ruta).parent_path());
         std::ofstream(raiz / ruta) << texto;

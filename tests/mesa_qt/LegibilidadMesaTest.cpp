@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "comun_qt/AplicacionUnica.h"
 #include "players/Reparto.h"
 #include "presentation/Contraste.h"
 #include "presentation/DibujoCartas.h"
@@ -23,17 +24,6 @@
 #include "presentation/qt/LienzoMesa.h"
 
 namespace {
-
-// The one of the program when the table window's tests made it first.
-QApplication& Aplicacion()
-{
-    if (auto* hecha = qobject_cast<QApplication*>(QCoreApplication::instance())) return *hecha;
-    static int argc = 1;
-    static char nombre[] = "pruebas";
-    static char* argv[] = {nombre, nullptr};
-    static QApplication* aplicacion = new QApplication(argc, argv);
-    return *aplicacion;
-}
 
 const std::string kRecursos = std::string(BORINDA_RECURSOS_CONSTRUIDOS) + "/";
 const QSize kPantallas[] = {{1024, 768}, {1366, 768}, {1920, 1080}};
@@ -129,7 +119,7 @@ void MuestraLasManos(MesaDibujada& mesa, const std::array<int, 4>& personajes)
 
 TEST(LegibilidadMesa, CadaRotuloSeLeeYCadaBurbujaCabeEnCadaEscenaYTamano)
 {
-    Aplicacion();
+    AplicacionUnica();
     const std::string ruta = testing::TempDir() + "escena_legibilidad.bmp";
     const char* capturas = std::getenv("BORINDA_CAPTURAS");
     for (int escena = 0; escena < 23; ++escena) {
@@ -264,7 +254,7 @@ TEST(LegibilidadMesa, CadaRotuloSeLeeYCadaBurbujaCabeEnCadaEscenaYTamano)
 // character and without it.
 TEST(LegibilidadMesa, NingunNombreCruzaASuPersonaje)
 {
-    Aplicacion();
+    AplicacionUnica();
     const std::string imagenes = kRecursos + kCarpetaImagenes;
     for (int k = 0; k < 4; ++k) {
         const Alineacion a{21, {1 + 3 * k, 2 + 3 * k, 3 + 3 * k}, 0};

@@ -9,22 +9,14 @@
 #include <QPainter>
 #include <filesystem>
 
+#include "ComunPruebas.h"
+#include "comun_qt/AplicacionUnica.h"
 #include "presentation/DibujoCartas.h"
 #include "presentation/NombresImagenes.h"
 #include "presentation/qt/ComposicionEscena.h"
 #include "presentation/qt/MesaDibujadaQt.h"
 
 namespace {
-
-// One for the whole program, never destroyed: Qt's own statics go first at exit.
-QApplication& Aplicacion()
-{
-    static int argc = 1;
-    static char nombre[] = "pruebas";
-    static char* argv[] = {nombre, nullptr};
-    static QApplication* aplicacion = new QApplication(argc, argv);
-    return *aplicacion;
-}
 
 struct Registro {
     std::vector<std::string> llegadas;
@@ -59,7 +51,7 @@ void Tecla(QWidget& w, int tecla, const QString& texto = {})
 struct MesaConEntrada {
     MesaConEntrada(int ancho, int alto)
     {
-        Aplicacion();
+        AplicacionUnica();
         mesa.ConectaEntradaMesa(registro.Entrada());
         Ventana().resize(ancho, alto);
         Ventana().Lienzo().PonTamano(Ventana().size());
@@ -110,7 +102,7 @@ TEST(VentanaMesa, ClicsYTeclasLleganPorSuPropioTrazado)
 
 TEST(VentanaMesa, PintaElFondoDelDisenoYSinImagenesNoFalla)
 {
-    Aplicacion();
+    AplicacionUnica();
     MesaDibujadaQt mesa;
     mesa.MuestraEstado("BARAJANDO");
     mesa.MuestraPanelOpciones({"  Quiero  ", "  No quiero  "}, 7, false);
@@ -164,8 +156,9 @@ TEST(VentanaMesa, EnUnaPantallaAnchaElDisenoVaCentradoYLosClicsLoSiguen)
 
 TEST(VentanaMesa, CadaPartidaLeeDeNuevoSuEscenaAunqueSeLlameIgual)
 {
-    Aplicacion();
-    const std::string ruta = testing::TempDir() + "escena_mesa.bmp";
+    AplicacionUnica();
+    const CarpetaTemporal carpeta;
+    const std::string ruta = carpeta.Ruta() + "escena_mesa.bmp";
     MesaDibujadaQt mesa;
     LienzoMesa lienzo("/no/existe/");
     lienzo.PonTamano(QSize(640, 400));
@@ -186,7 +179,7 @@ TEST(VentanaMesa, CadaPartidaLeeDeNuevoSuEscenaAunqueSeLlameIgual)
 
 TEST(VentanaMesa, ElRatonResaltaUnaVezCadaControlQuePisa)
 {
-    Aplicacion();
+    AplicacionUnica();
     MesaDibujadaQt mesa;
     VentanaMesa& v = mesa.Ventana();
     v.resize(1024, 768);
@@ -217,7 +210,7 @@ TEST(VentanaMesa, ElRatonResaltaUnaVezCadaControlQuePisa)
 // the painted window as its flag says.
 TEST(VentanaMesa, CadaPiezaSePintaSegunSuBandera)
 {
-    Aplicacion();
+    AplicacionUnica();
     LienzoMesa lienzo(std::string(BORINDA_RECURSOS_CONSTRUIDOS) + "/");
     lienzo.PonTamano(QSize(1024, 768));
     const auto pinta = [&](const MesaDibujada& dibujo) {
@@ -245,7 +238,7 @@ TEST(VentanaMesa, CadaPiezaSePintaSegunSuBandera)
 // painting equals that of a table that never painted before.
 TEST(VentanaMesa, LoQueGuardaEntrePinturasNoCambiaLoQueSeVe)
 {
-    Aplicacion();
+    AplicacionUnica();
     const std::string recursos = std::string(BORINDA_RECURSOS_CONSTRUIDOS) + "/";
     const std::string fondo = testing::TempDir() + "escena_guardada.bmp";
     ASSERT_TRUE(

@@ -49,7 +49,7 @@ env -i PATH="$PATH" HOME="$temporal/casa" XDG_RUNTIME_DIR="$temporal/ejecucion" 
     "$raiz/usr/bin/borinda" >"$temporal/salida.txt" 2>&1 &
 juego=$!
 # Its first window covers the screen; a failed installation check would show
-# only the small critical box.
+# only the small critical box. The installed program runs on the wall clock.
 for _ in $(seq 300); do
     kill -0 "$juego" 2>/dev/null || { cat "$temporal/salida.txt" >&2; falla "el juego terminó"; }
     for ventana in $(DISPLAY=":$n" xdotool search --onlyvisible --pid "$juego" 2>/dev/null); do

@@ -43,11 +43,9 @@ namespace {
 
 using namespace partida_de_prueba;
 
-// Its header would clash with the picture names the table includes.
-constexpr const char* kTituloMenuAyuda = "Ayuda del escenario del juego";
 constexpr int kManosAntes = 3;  // so the graphs have a line to show
 
-enum class Fase {
+enum class FaseAyuda {
     Juega,
     Estadisticas,
     TrasEstadisticas,
@@ -82,35 +80,35 @@ class Guia {
         if (primera_.Esperando()) return;
         if (Cajas()) return;
         switch (fase_) {
-            case Fase::Juega:
+            case FaseAyuda::Juega:
                 if (manos_ >= kManosAntes && m.panel.visible && !m.panel.rotulos.empty()) {
                     Anota("estadisticas pedidas");
                     ClicControl(Ventana(), LugarIconoBarra(0, 3));
                     EsperaVentana("las estadisticas", kTituloEstadisticas, true);
-                    Avanza(Fase::Estadisticas, 10);
+                    Avanza(FaseAyuda::Estadisticas, 10);
                 } else {
                     Juega(m);
                 }
                 break;
-            case Fase::Estadisticas:
+            case FaseAyuda::Estadisticas:
                 if (QWidget* w = VentanaVisible(kTituloEstadisticas)) {
                     Anota(std::string("estadisticas vistas, en pausa ") +
                           (juego_.mesa.PartidaEnPausa ? "si" : "no"));
                     Captura("estadisticas");
                     Tecla(*w, Qt::Key_Escape);
                     EsperaVentana("cerrar las estadisticas", kTituloEstadisticas, false);
-                    Avanza(Fase::TrasEstadisticas, 10);
+                    Avanza(FaseAyuda::TrasEstadisticas, 10);
                 }
                 break;
-            case Fase::TrasEstadisticas:
+            case FaseAyuda::TrasEstadisticas:
                 if (!VentanaVisible(kTituloEstadisticas) && !juego_.mesa.PartidaEnPausa) {
                     Anota("estadisticas cerradas");
                     ClicControl(Ventana(), LugarIconoBarra(0, 1));
                     EsperaVentana("el menu de ayuda", kTituloMenuAyuda, true);
-                    Avanza(Fase::Menu, 10);
+                    Avanza(FaseAyuda::Menu, 10);
                 }
                 break;
-            case Fase::Menu:
+            case FaseAyuda::Menu:
                 if (QWidget* w = VentanaVisible(kTituloMenuAyuda)) {
                     Anota("menu visto");
                     Captura("menu_ayuda");
@@ -120,10 +118,10 @@ class Guia {
                             temaEn_ = Segundos();
                             Clic(*boton, boton->rect().center());
                         }
-                    Avanza(Fase::Demostracion, 20);
+                    Avanza(FaseAyuda::Demostracion, 20);
                 }
                 break;
-            case Fase::Demostracion:
+            case FaseAyuda::Demostracion:
                 if (!capturada_ &&
                     TextoCaja(ClaseCaja::Informacion).contains("se muestra en el recuadro")) {
                     capturada_ = true;
@@ -134,30 +132,30 @@ class Guia {
                     Anota(std::string("demostracion terminada, menu ") +
                           (VentanaVisible(kTituloMenuAyuda) ? "visible" : "oculto"));
                     manosTrasAyuda_ = manos_;
-                    Avanza(Fase::Sigue, 20);
+                    Avanza(FaseAyuda::Sigue, 20);
                 }
                 break;
-            case Fase::Sigue:
+            case FaseAyuda::Sigue:
                 if (manos_ > manosTrasAyuda_) {
                     Anota("otra mano tras la ayuda");
                     // The menu's command, as the main menu would give it.
                     juego_.programa.servicios.MuestraInfoSistema(juego_);
-                    Avanza(Fase::Informacion, 10);
+                    Avanza(FaseAyuda::Informacion, 10);
                 } else if (!juego_.mesa.PartidaEnPausa) {
                     Juega(m);
                 }
                 break;
-            case Fase::Informacion:
+            case FaseAyuda::Informacion:
                 if (QWidget* w = InformacionDelSistema()) {
                     Anota("informacion vista");
                     Captura("informacion_sistema");
                     Tecla(*w, Qt::Key_Escape);
                     primera_.Espera("cerrar la informacion",
                                     [] { return InformacionDelSistema() == nullptr; });
-                    Avanza(Fase::Sale, 10);
+                    Avanza(FaseAyuda::Sale, 10);
                 }
                 break;
-            case Fase::Sale:
+            case FaseAyuda::Sale:
                 Sal();
                 break;
         }
@@ -178,7 +176,7 @@ class Guia {
         primera_.Espera(
             que, [titulo, visible] { return (VentanaVisible(titulo) != nullptr) == visible; });
     }
-    void Avanza(Fase fase, int ticks)
+    void Avanza(FaseAyuda fase, int ticks)
     {
         fase_ = fase;
         esperaTicks_ = ticks;
@@ -246,7 +244,7 @@ class Guia {
     PlataformaQt& plataforma_;
     PartidaEnVentana& partida_;
     std::string informe_;
-    Fase fase_ = Fase::Juega;
+    FaseAyuda fase_ = FaseAyuda::Juega;
     int esperaTicks_ = 0;
     int manos_ = 0;
     bool capturada_ = false;

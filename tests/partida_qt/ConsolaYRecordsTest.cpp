@@ -28,10 +28,7 @@ namespace {
 
 using namespace partida_de_prueba;
 
-// Its header would clash with the picture names the table includes.
-constexpr const char* kTituloMenuAyuda = "Ayuda del escenario del juego";
-
-enum class Fase { Duracion, Mesa, MenuAyuda, Frase, Orden, Respuesta, Juega };
+enum class FaseConsola { Duracion, Mesa, MenuAyuda, Frase, Orden, Respuesta, Juega };
 
 class Jugador {
   public:
@@ -45,7 +42,7 @@ class Jugador {
         if (!primera_.Toca()) return;
         const MesaDibujada& m = p_.plataforma.MesaEscritorio().Dibujo();
         switch (fase_) {
-            case Fase::Duracion:
+            case FaseConsola::Duracion:
                 // One cow, three cows, one game: a click each time, looking.
                 if (const int vacas = p_.juego.opciones.VacasPorPartida; vacas != 0) {
                     Anota("icono rapido de la duracion");
@@ -58,33 +55,33 @@ class Jugador {
                 Anota("a un juego; comenzar");
                 Pulsa(*programa_.Menu().Icono(OrdenMenu::ComenzarPartida));
                 primera_.Espera("comenzar", [this] { return Mesa().isVisible(); });
-                fase_ = Fase::Mesa;
+                fase_ = FaseConsola::Mesa;
                 return;
-            case Fase::Mesa:
+            case FaseConsola::Mesa:
                 if (!m.panel.visible || m.panel.rotulos.empty()) return;
                 Anota("ayuda pedida");
                 ClicControl(Mesa(), LugarIconoBarra(0, 1));
                 primera_.Espera("el menu de ayuda",
                                 [] { return VentanaVisible(kTituloMenuAyuda) != nullptr; });
-                fase_ = Fase::MenuAyuda;
+                fase_ = FaseConsola::MenuAyuda;
                 return;
-            case Fase::MenuAyuda:
+            case FaseConsola::MenuAyuda:
                 if (QWidget* menu = VentanaVisible(kTituloMenuAyuda)) {
                     for (QLabel* etiqueta : menu->findChildren<QLabel*>())
                         if (etiqueta->text().contains(QStringLiteral("Versi")))
                             DobleClic(*etiqueta);
                     Anota("doble clic en la version");
                     primera_.Espera("la consola", [] { return Consola() != nullptr; });
-                    fase_ = Fase::Frase;
+                    fase_ = FaseConsola::Frase;
                 }
                 return;
-            case Fase::Frase:
-                if (Escribe(FraseClavePorDefecto())) fase_ = Fase::Orden;
+            case FaseConsola::Frase:
+                if (Escribe(FraseClavePorDefecto())) fase_ = FaseConsola::Orden;
                 return;
-            case Fase::Orden:
-                if (Escribe("juego nosotros")) fase_ = Fase::Respuesta;
+            case FaseConsola::Orden:
+                if (Escribe("juego nosotros")) fase_ = FaseConsola::Respuesta;
                 return;
-            case Fase::Respuesta:
+            case FaseConsola::Respuesta:
                 if (QWidget* consola = Consola();
                     consola && !consola->findChild<QLineEdit*>()->isVisible()) {
                     for (QLabel* etiqueta : consola->findChildren<QLabel*>())
@@ -96,10 +93,10 @@ class Jugador {
                     primera_.Espera("cerrar la consola y el menu", [] {
                         return Consola() == nullptr && VentanaVisible(kTituloMenuAyuda) == nullptr;
                     });
-                    fase_ = Fase::Juega;
+                    fase_ = FaseConsola::Juega;
                 }
                 return;
-            case Fase::Juega:
+            case FaseConsola::Juega:
                 Juega(m);
                 return;
         }
@@ -169,7 +166,7 @@ class Jugador {
     ProgramaDePrueba& p_;
     ProgramaQt& programa_;
     std::string informe_;
-    Fase fase_ = Fase::Duracion;
+    FaseConsola fase_ = FaseConsola::Duracion;
     PrimeraVez primera_{informe_};
 };
 

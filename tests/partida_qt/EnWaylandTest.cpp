@@ -11,9 +11,11 @@
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "PartidaDePrueba.h"
 #include "base/Registro.h"
@@ -126,20 +128,30 @@ TEST_F(EnWayland, ElProgramaRealLlegaAlMenuEnPantallaCompleta)
     if (!fs::is_regular_file(programa)) GTEST_SKIP() << "sin el programa";
     const std::string salida = (casa_ / "salida.txt").string();
     const pid_t juego = Lanza({programa.string()}, {}, salida);
+    // The real program runs on the wall clock: the test waits for what it shows.
     bool menu = false;
     for (int i = 0; i < 300 && !menu; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         menu = Registro(kFicheroEventos).find("Formularios cargados") != std::string::npos;
     }
     ASSERT_TRUE(menu) << Lee(salida);
-    // The menu's dark gradient where weston shows its light background.
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    // The menu's dark gradient where weston shows its light background, once
+    // the menu is painted (ten seconds at most).
     const char* capturas = std::getenv("BORINDA_CAPTURAS");
     const std::string png = capturas != nullptr ? std::string(capturas) + "/wayland_menu.png"
                                                 : (casa_ / "menu.png").string();
-    ASSERT_TRUE(wayland_->Captura(png));
-    const QImage captura(QString::fromStdString(png));
-    for (const QPoint p : {QPoint(8, 384), QPoint(8, 760), QPoint(1358, 760)})
+    const std::vector<QPoint> puntos = {QPoint(8, 384), QPoint(8, 760), QPoint(1358, 760)};
+    QImage captura;
+    for (int i = 0; i < 50; ++i) {
+        ASSERT_TRUE(wayland_->Captura(png));
+        captura.load(QString::fromStdString(png));
+        if (std::all_of(puntos.begin(), puntos.end(),
+                        [&](QPoint p) { return qGray(captura.pixel(p)) < 60; }))
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    ASSERT_FALSE(captura.isNull());
+    for (const QPoint p : puntos)
         EXPECT_LT(qGray(captura.pixel(p)), 60) << "sin menú en " << p.x() << "," << p.y();
     Termina(juego);
     EXPECT_EQ(Lee(salida).find("does not support"), std::string::npos) << Lee(salida);

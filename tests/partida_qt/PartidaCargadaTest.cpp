@@ -28,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace partida_de_prueba;
 
-enum class Fase { Menu, Carga, Juega, Vuelta, Fuera };
+enum class FaseCarga { Menu, Carga, Juega, Vuelta, Fuera };
 
 class Cargador {
   public:
@@ -42,7 +42,7 @@ class Cargador {
         MenuQt& menu = programa_.Menu();
         // The menu comes as the table goes, not after the pause that follows
         // the last hand.
-        if (fase_ == Fase::Vuelta && !menuVisto_ && menu.isVisible()) {
+        if (fase_ == FaseCarga::Vuelta && !menuVisto_ && menu.isVisible()) {
             menuVisto_ = true;
             const double tras = Segundos() - aceptadaEn_;
             Anota(std::string("menu ") + (tras < 0.9 ? "enseguida" : "tras una pausa") + " (" +
@@ -51,14 +51,14 @@ class Cargador {
         if (!primera_.Toca()) return;
         VentanaMesa& mesa = p_.plataforma.MesaEscritorio().Ventana();
         switch (fase_) {
-            case Fase::Menu:
+            case FaseCarga::Menu:
                 Anota("cargar desde el menu");
                 Pulsa(*menu.Rotulo(OrdenMenu::CargarPartida));
                 primera_.Espera("la ventana de carga",
                                 [this] { return programa_.Carga().isVisible(); });
-                fase_ = Fase::Carga;
+                fase_ = FaseCarga::Carga;
                 return;
-            case Fase::Carga: {
+            case FaseCarga::Carga: {
                 VentanaCargaQt& carga = programa_.Carga();
                 if (!carga.isVisible()) return;
                 // The first line shows chosen as the window opens, and is:
@@ -69,10 +69,10 @@ class Cargador {
                                                                           : "sin elegir"));
                 Pulsa(*carga.Icono(OrdenCarga::Cargar));
                 primera_.Espera("cargar", [&carga] { return !carga.isVisible(); });
-                fase_ = Fase::Juega;
+                fase_ = FaseCarga::Juega;
                 return;
             }
-            case Fase::Juega:
+            case FaseCarga::Juega:
                 if (!mesaVista_ && mesa.isVisible()) {
                     mesaVista_ = true;
                     Anota(std::string("mesa con el menu ") +
@@ -80,15 +80,15 @@ class Cargador {
                 }
                 Juega(mesa);
                 return;
-            case Fase::Vuelta:
+            case FaseCarga::Vuelta:
                 if (!menu.isVisible()) return;
                 Anota(std::string("menu de vuelta, mesa ") +
                       (mesa.isVisible() ? "visible" : "oculta"));
                 Pulsa(*menu.Rotulo(OrdenMenu::Salir));
                 primera_.Espera("salir", [&menu] { return !menu.isVisible(); });
-                fase_ = Fase::Fuera;
+                fase_ = FaseCarga::Fuera;
                 return;
-            case Fase::Fuera:
+            case FaseCarga::Fuera:
                 return;
         }
     }
@@ -112,7 +112,7 @@ class Cargador {
             Tecla(pregunta, fin ? Qt::Key_Return : Qt::Key_Escape);
             primera_.Espera("la pregunta", CajaRespondida(pregunta));
             if (fin) {
-                fase_ = Fase::Vuelta;
+                fase_ = FaseCarga::Vuelta;
                 aceptadaEn_ = Segundos();
             }
         } else if (VentanaCaja& aviso = cajas.Ventana(ClaseCaja::Aviso); aviso.isVisible()) {
@@ -131,7 +131,7 @@ class Cargador {
     ProgramaQt& programa_;
     fs::path fichero_;
     std::string informe_;
-    Fase fase_ = Fase::Menu;
+    FaseCarga fase_ = FaseCarga::Menu;
     PrimeraVez primera_{informe_};
     bool mesaVista_ = false;
     bool menuVisto_ = false;

@@ -25,6 +25,7 @@
 #include <string>
 #include <thread>
 
+#include "ComunPruebas.h"
 #include "base/Juego.h"
 #include "comun_qt/EnRutina.h"
 #include "comun_qt/RegistrosCasa.h"
@@ -41,6 +42,9 @@
 namespace partida_de_prueba {
 
 namespace fs = std::filesystem;
+
+// Its header would clash with the picture names the table includes.
+constexpr const char* kTituloMenuAyuda = "Ayuda del escenario del juego";
 
 // Posted, not sent: a handler that waits must not run inside the driver's tick.
 inline void Clic(QWidget& w, QPoint p)
@@ -251,8 +255,7 @@ class CasaPropia : public ::testing::Test {
     {
         if (!fs::is_directory(BORINDA_RECURSOS_CONSTRUIDOS "/Imagenes"))
             GTEST_SKIP() << "sin recursos generados";
-        casa_ = fs::temp_directory_path() / ("borinda-partida-" + std::to_string(getpid()));
-        fs::remove_all(casa_);
+        casa_ = CarpetaNuevaTemporal("borinda-partida-");
         fs::create_directories(casa_ / "run");
         fs::permissions(casa_ / "run", fs::perms::owner_all);
         setenv("HOME", casa_.c_str(), 1);

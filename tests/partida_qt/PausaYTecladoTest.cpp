@@ -102,7 +102,7 @@ std::function<bool()> JuegaHasta(Pasos& p, std::function<bool()> listo)
     };
 }
 
-int Perdidas(const VentanaMesa& mesa)
+int PerdidasMesa(const VentanaMesa& mesa)
 {
     return mesa.EntradasPerdidas();
 }
@@ -134,19 +134,19 @@ int Perdidas(const VentanaMesa& mesa)
     });
     p.Agrega("en pausa", [&] {
         if (!m.pausaVisible) return false;
-        perdidas = Perdidas(p.Mesa());
+        perdidas = PerdidasMesa(p.Mesa());
         Tecla(p.Mesa(), Qt::Key_1, "1");
         ClicControl(p.Mesa(), m.cartas[0][1].lugar);
         ClicControl(p.Mesa(), LugarDescarte());
         return true;
     });
     p.Agrega("en pausa nada juega", [&] {
-        const bool quieto = Perdidas(p.Mesa()) == perdidas + 3 && !marcada() && m.controlDescarte &&
-                            descartes() == 0 && m.pausaVisible;
+        const bool quieto = PerdidasMesa(p.Mesa()) == perdidas + 3 && !marcada() &&
+                            m.controlDescarte && descartes() == 0 && m.pausaVisible;
         if (!quieto) {
-            p.Anota("en pausa se jugó: perdidas " + std::to_string(Perdidas(p.Mesa()) - perdidas) +
-                    ", marcada " + std::to_string(marcada()) + ", descartes " +
-                    std::to_string(descartes()));
+            p.Anota("en pausa se jugó: perdidas " +
+                    std::to_string(PerdidasMesa(p.Mesa()) - perdidas) + ", marcada " +
+                    std::to_string(marcada()) + ", descartes " + std::to_string(descartes()));
             ::_exit(6);
         }
         // On the pause box Enter continues, and confirms no discard.
@@ -232,7 +232,7 @@ int Perdidas(const VentanaMesa& mesa)
     p.Agrega("contestado con la primera", [&] {
         return std::find(historial.begin(), historial.end(), "Jug0 = Mus") != historial.end();
     });
-    p.Agrega("fin", [&]() -> bool { ::_exit(Perdidas(p.Mesa()) == 0 ? 0 : 5); });
+    p.Agrega("fin", [&]() -> bool { ::_exit(PerdidasMesa(p.Mesa()) == 0 ? 0 : 5); });
     programa.Juega(2, 1, [&p] { p.Paso(); });
 }
 

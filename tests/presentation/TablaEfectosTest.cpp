@@ -68,11 +68,11 @@ TEST(TablaEfectos, CadaNombreEsLaFilaQueLoSuena)
 {
     using namespace Efecto;
     const std::pair<int, const char*> casos[] = {
-        {AnotaPiedra, "punch"},    {JuegoGanado, "gallo"},  {AbucheoJuego, "boo"},
-        {CelebraJuego, "risa1"},   {Vaca, "vaca"},          {AbucheoOrdago, "boo"},
-        {FinRecuento, "toilet"},   {Baraja, "barajape"},    {Reparto, "barajame"},
-        {CartaRepartida, "carta"}, {Pulsacion, "sndclick"}, {AbreVentana, "sndmsg"},
-        {NuevaPartida, "sndzip"},  {Cualquiera, "Perro"},   {Opcion, "sndop"},
+        {AnotaPiedra, "punch"},           {JuegoGanado, "gallo"},  {AbucheoJuego, "boo"},
+        {CelebraJuego, "risa1"},          {Vaca, "vaca"},          {AbucheoOrdago, "boo"},
+        {FinRecuento, "toilet"},          {Baraja, "barajape"},    {Reparto, "barajame"},
+        {CartaRepartida, "carta"},        {Pulsacion, "sndclick"}, {AbreVentana, "sndmsg"},
+        {Efecto::NuevaPartida, "sndzip"}, {Cualquiera, "Perro"},   {Opcion, "sndop"},
     };
     std::set<int> numeros;
     for (const auto& [numero, clip] : casos) {

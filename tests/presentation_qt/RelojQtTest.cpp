@@ -1,7 +1,7 @@
 // The desktop clock's one loop: two waits started one after the other each
 // end at their own time, in either order, and a window's own wait holds the
 // match's only while it lasts. The game here draws nowhere; only its time is
-// the desktop's.
+// the desktop's. Most run on the wall clock: it is the clock they check.
 #include "presentation/qt/RelojQt.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@
 
 namespace {
 
-QCoreApplication& Aplicacion()
+QCoreApplication& AplicacionDelReloj()
 {
     static int argc = 1;
     static char nombre[] = "pruebas";
@@ -40,7 +40,7 @@ struct Fin {
 struct PartidaConRelojQt {
     PartidaConRelojQt()
     {
-        Aplicacion();
+        AplicacionDelReloj();
         juego.partida.PartidaEnMarcha = true;
         desde.start();
     }
@@ -153,7 +153,7 @@ TEST(RelojQt, EsperarFueraDeUnaRutinaParaElProgramaYAlTerminarSeDeshaceLoQueEspe
 // timer ticks no more.
 TEST(RelojQt, EnTiempoVirtualLasEsperasYLosTemporizadoresVencenPorSuHoraDeJuego)
 {
-    Aplicacion();
+    AplicacionDelReloj();
     RelojQt reloj(RelojQt::kTiempoVirtual);
     const auto ms = [&reloj, inicio = SegundosSeguidos(reloj.Ahora())] {
         return static_cast<int>((SegundosSeguidos(reloj.Ahora()) - inicio) * 1000 + 0.5);

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <utility>
 
@@ -127,13 +128,25 @@ TEST_P(EscritorioConPaneles, MenuYMesaCubrenLaPantallaYLaMesaVuelveDeMinimizada)
     EXPECT_TRUE(Espera([&] { return negros() < limite; }, 30)) << "franja sin pintar";
 
     // The game's own minimise icon: the window manager iconifies it, and the
-    // match holds while it stays so.
+    // match holds while it stays so. The hold begins at the table's next
+    // two-second step, once the history has stopped growing; then it must
+    // stay as it is.
     Clic(Centro(LugarIconoBarra(1, 2)));
     ASSERT_TRUE(Espera([&] { return EstadoVentana(mesa) == "Iconic"; }, 10)) << "no se minimiza";
-    std::this_thread::sleep_for(std::chrono::seconds(3));
-    const std::string retenida = Registro(kFicheroHistorial);
-    std::this_thread::sleep_for(std::chrono::seconds(4));
-    EXPECT_EQ(Registro(kFicheroHistorial), retenida) << "la partida siguió minimizada";
+    std::string retenida = Registro(kFicheroHistorial);
+    auto quieta = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Espera(
+        [&] {
+            if (std::string ahora = Registro(kFicheroHistorial); ahora != retenida) {
+                retenida = std::move(ahora);
+                quieta = std::chrono::steady_clock::now();
+            }
+            return std::chrono::steady_clock::now() - quieta > std::chrono::milliseconds(1500);
+        },
+        15))
+        << "la partida no se retiene";
+    EXPECT_FALSE(Espera([&] { return Registro(kFicheroHistorial) != retenida; }, 3))
+        << "la partida siguió minimizada";
     // Brought back through the window manager, as a task bar does.
     Xdotool({"windowactivate", QString::fromStdString(mesa)});
     ASSERT_TRUE(Espera([&] { return EstadoVentana(mesa) == "Normal"; }, 10)) << "no vuelve";

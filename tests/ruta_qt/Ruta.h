@@ -20,6 +20,7 @@
 #include <string>
 #include <thread>
 
+#include "ComunPruebas.h"
 #include "comun_qt/RegistrosCasa.h"
 #include "comun_qt/Servidores.h"
 #include "presentation/DisenoMesa.h"
@@ -63,8 +64,7 @@ class Ruta : public ::testing::Test {
                 servidor_->Display(), escritorio_.panelArriba, escritorio_.panelAbajo);
             if (!gestor_->Arrancado()) GTEST_SKIP() << "sin openbox";
         }
-        casa_ = fs::temp_directory_path() / ("borinda-ruta-" + std::to_string(::getpid()));
-        fs::remove_all(casa_);
+        casa_ = CarpetaNuevaTemporal("borinda-ruta-");
         fs::create_directories(casa_ / "run");
         fs::permissions(casa_ / "run", fs::perms::owner_all);
     }
@@ -145,7 +145,8 @@ class Ruta : public ::testing::Test {
         return ventanas.substr(0, ventanas.find('\n'));
     }
     // Waits until the condition holds, or `segundos` pass, trying again (and
-    // running `reintento`, if any) every 200 ms.
+    // running `reintento`, if any) every 200 ms: on the wall clock, as the
+    // real program runs.
     static bool Espera(const std::function<bool()>& condicion, double segundos,
                        const std::function<void()>& reintento = {})
     {

@@ -12,7 +12,7 @@
 
 namespace {
 
-struct VistaGrabada : VistaDialogoSalir {
+struct VistaSalirGrabada : VistaDialogoSalir {
     void Muestra(const std::string& rotuloSalvar) override
     {
         llamadas.push_back("Muestra" + rotuloSalvar);
@@ -24,7 +24,7 @@ struct VistaGrabada : VistaDialogoSalir {
 // A choice clicked after `ms` of virtual time, as the dialog's window would.
 struct DialogoConClic {
     MesaDePrueba mesa;
-    VistaGrabada vista;
+    VistaSalirGrabada vista;
     EstadoDialogoSalir estado;
 
     void ClicA(int ms, std::function<void(Juego&, EstadoDialogoSalir&)> eleccion)

@@ -84,7 +84,7 @@ TEST(Estadisticas, AnotaGraficaEscribeEnLosPunterosSinMoverlos)
     EXPECT_EQ(g.GraficaPuntos[9], 41162);
 }
 
-struct VistaGrabada : VistaEstadisticas {
+struct VistaEstadisticasGrabada : VistaEstadisticas {
     void Muestra(const ContenidoEstadisticas& c) override { mostrados.push_back(c); }
     void Cierra() override { ++cierres; }
     std::vector<ContenidoEstadisticas> mostrados;
@@ -94,7 +94,7 @@ struct VistaGrabada : VistaEstadisticas {
 TEST(Estadisticas, LaVentanaSeAbreUnaVezYPausaLaPartidaHastaCerrarla)
 {
     MesaDePrueba m;
-    VistaGrabada vista;
+    VistaEstadisticasGrabada vista;
     EstadoEstadisticas estado;
     m.juego.estadisticas.NumeroDuples = {2, 0};
     m.juego.opciones.PiedrasPorJuego = 40;

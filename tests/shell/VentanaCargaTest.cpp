@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct VistaGrabada : VistaVentanaCarga {
+struct VistaCargaGrabada : VistaVentanaCarga {
     void Muestra(const ContenidoVentanaCarga& c) override
     {
         contenido = c;
@@ -68,7 +68,7 @@ struct VentanaCarga : ::testing::Test {
 
     MesaDePrueba mesa;
     Juego& j = mesa.juego;
-    VistaGrabada vista;
+    VistaCargaGrabada vista;
     std::vector<std::string> historial;
 
   private:

@@ -2,16 +2,15 @@
 // with the keyboard and the mouse, the close box and Escape cancel, and each
 // lands on its function of the core (a headless game underneath).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -22,33 +21,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// Xvfb on a display of its own: a free number of 140..199 taken at random.
-class PantallaPropia {
-  public:
-    PantallaPropia()
-    {
-        if (!HayPrograma("Xvfb")) return;
-        std::mt19937 azar(static_cast<unsigned>(::getpid()));
-        for (int intento = 0; intento < 20 && numero_ < 0; ++intento) {
-            const int n = 140 + static_cast<int>(azar() % 60);
-            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-            if (fs::exists("/tmp/.X" + std::to_string(n) + "-lock") || fs::exists(socket)) continue;
-            pid_ = Lanza({"Xvfb", ":" + std::to_string(n), "-screen", "0", "1024x768x24",
-                          "-nolisten", "tcp"});
-            for (int i = 0; i < 100 && !fs::exists(socket); ++i)
-                ::usleep(50'000);
-            if (fs::exists(socket)) numero_ = n;
-        }
-    }
-    ~PantallaPropia() { Termina(pid_); }
-    bool Lista() const { return numero_ >= 0; }
-    std::string Display() const { return ":" + std::to_string(numero_); }
-
-  private:
-    pid_t pid_ = -1;
-    int numero_ = -1;
-};
 
 QApplication* Aplicacion()
 {
@@ -62,8 +34,8 @@ QApplication* Aplicacion()
 
 TEST(VentanaCargaQt, CadaOrdenSeAlcanzaConTecladoYRatonYLlegaASuFuncion)
 {
-    PantallaPropia pantalla;
-    if (!pantalla.Lista()) GTEST_SKIP() << "sin Xvfb";
+    ServidorX pantalla(1024, 768);
+    if (!pantalla.Arrancado()) GTEST_SKIP() << "sin Xvfb";
     ::setenv("DISPLAY", pantalla.Display().c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
     std::unique_ptr<QApplication> aplicacion(Aplicacion());
@@ -88,7 +60,7 @@ TEST(VentanaCargaQt, CadaOrdenSeAlcanzaConTecladoYRatonYLlegaASuFuncion)
     EXPECT_EQ(ventana.windowTitle(), "Cargar Partida salvada");
     EXPECT_EQ(ventana.Lista()->count(), 3);
     if (const char* capturas = std::getenv("BORINDA_CAPTURAS")) {
-        QTest::qWait(200);
+        QTest::qWait(200);  // only for pictures: the last paint is in
         ventana.grab().save(QString::fromUtf8(capturas) + "/carga.png");
     }
 

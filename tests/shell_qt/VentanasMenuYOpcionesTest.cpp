@@ -75,7 +75,7 @@ class Ventanas : public PantallaPropia {
     {
         const char* carpeta = std::getenv("BORINDA_CAPTURAS");
         if (carpeta == nullptr) return;
-        QTest::qWait(200);
+        QTest::qWait(200);  // only for pictures: the last paint is in
         ventana.grab()
             .scaledToWidth(800, Qt::SmoothTransformation)
             .save(QString::fromUtf8(carpeta) + "/" + nombre + ".png");
@@ -239,7 +239,13 @@ TEST_F(Ventanas, LaPantallaDeOpcionesMuestraYCambiaCadaOpcionYGuardaAlCerrar)
                                                                     : " 30 piedras por juego ");
     EXPECT_FALSE(opciones.Descripcion()->text().isEmpty());
 
-    // Tab reaches every option and command, each named by its text.
+    // Tab reaches every option and command, each named by its text. Without
+    // a window manager the focus comes a moment after the window shows.
+    opciones.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QWidget* foco = QApplication::focusWidget();
+        return foco != nullptr && foco->window() == &opciones;
+    }));
     const std::vector<QWidget*> vuelta = VueltaDeTab();
     const std::set<QWidget*> alcanzados(vuelta.begin(), vuelta.end());
     for (OpcionPantalla o :

@@ -27,12 +27,12 @@ const std::string kNombreAnsi = "Probador \xD1o\xF1o";
 const std::string kPartida = "Mus-2025-01-05_0.sav";
 const std::string kApartado = ".dañado-2025-01-05";
 
-std::string Bytes(const std::string& ruta)
+std::string BytesEn(const std::string& ruta)
 {
     return LeeBytes(ruta).value_or("<no se lee>");
 }
 
-void Escribe(const std::string& ruta, const std::string& bytes)
+void PonBytes(const std::string& ruta, const std::string& bytes)
 {
     std::ofstream(ruta, std::ios::binary | std::ios::trunc) << bytes;
 }
@@ -80,7 +80,7 @@ struct JugadorConFicheros {
     }
     std::string Eventos() const
     {
-        return Cp1252AUtf8(Bytes(mesa.juego.carpetas.datos + kFicheroEventos));
+        return Cp1252AUtf8(BytesEn(mesa.juego.carpetas.datos + kFicheroEventos));
     }
 
     MesaDePrueba mesa;
@@ -88,7 +88,7 @@ struct JugadorConFicheros {
 
 // One kept file: where it is, how its notice begins, why a half of it is
 // damage, and what of it the game holds after a good read.
-struct Fichero {
+struct FicheroGuardado {
     const char* nombre;
     std::function<std::string(const Juego&)> ruta;
     std::string aviso;
@@ -144,21 +144,23 @@ const std::vector<Dano>& Danos()
 {
     static const std::vector<Dano> danos = {
         {"cortado",
-         [](const std::string& r) { Escribe(r, Bytes(r).substr(0, Bytes(r).size() / 2)); }, true,
-         ""},
-        {"vacío", [](const std::string& r) { Escribe(r, ""); }, true, "está vacío"},
-        {"basura", [](const std::string& r) { Escribe(r, Basura()); }, true, "no es texto"},
-        {"UTF-16", [](const std::string& r) { Escribe(r, Utf16(Bytes(r))); }, false, ""},
-        {"UTF-8", [](const std::string& r) { Escribe(r, Cp1252AUtf8(Bytes(r))); }, false, ""},
+         [](const std::string& r) { PonBytes(r, BytesEn(r).substr(0, BytesEn(r).size() / 2)); },
+         true, ""},
+        {"vacío", [](const std::string& r) { PonBytes(r, ""); }, true, "está vacío"},
+        {"basura", [](const std::string& r) { PonBytes(r, Basura()); }, true, "no es texto"},
+        {"UTF-16", [](const std::string& r) { PonBytes(r, Utf16(BytesEn(r))); }, false, ""},
+        {"UTF-8", [](const std::string& r) { PonBytes(r, Cp1252AUtf8(BytesEn(r))); }, false, ""},
         {"50 MB", [](const std::string& r) { fs::resize_file(r, 50u << 20); }, true, "ocupa 50 MB"},
         {"una línea de 1 MB",
-         [](const std::string& r) { Escribe(r, Bytes(r) + std::string(1'000'000, 'x') + "\r\n"); },
+         [](const std::string& r) {
+             PonBytes(r, BytesEn(r) + std::string(1'000'000, 'x') + "\r\n");
+         },
          true, "tiene 1000000 caracteres"},
         {"una carpeta en su lugar",
          [](const std::string& r) {
              fs::remove(r);
              fs::create_directory(r);
-             Escribe(r + "/nota.txt", "de la persona");
+             PonBytes(r + "/nota.txt", "de la persona");
          },
          true, "en su lugar hay una carpeta"},
         {"de solo lectura", [](const std::string& r) { fs::permissions(r, fs::perms(0444)); },
@@ -171,9 +173,9 @@ const std::vector<Dano>& Danos()
     return danos;
 }
 
-const std::vector<Fichero>& Ficheros()
+const std::vector<FicheroGuardado>& Ficheros()
 {
-    static const std::vector<Fichero> ficheros = {
+    static const std::vector<FicheroGuardado> ficheros = {
         {"opciones", [](const Juego& j) { return j.carpetas.datos + kFicheroOpciones; },
          "El fichero de opciones Borinda_v2025_opciones.ini estaba dañado: ",
          "se acaba antes de LugarDeLaPartida", [](JugadorConFicheros&) {},
@@ -211,17 +213,17 @@ const std::vector<Fichero>& Ficheros()
 
 TEST(FicherosDanados, CadaFicheroDelJugadorDanadoDeCadaManera)
 {
-    for (const Fichero& f : Ficheros()) {
+    for (const FicheroGuardado& f : Ficheros()) {
         for (const Dano& d : Danos()) {
             SCOPED_TRACE(std::string(f.nombre) + ", " + d.nombre);
             JugadorConFicheros p;
             Juego& j = p.mesa.juego;
             const std::string ruta = f.ruta(j);
             const std::string copia = j.carpetas.datos + kFicheroOpcionesCopia;
-            const std::string buenaCopia = Bytes(copia);
+            const std::string buenaCopia = BytesEn(copia);
             d.aplica(ruta);
             const bool esCarpeta = fs::is_directory(ruta);
-            const std::string danado = esCarpeta ? "" : Bytes(ruta);
+            const std::string danado = esCarpeta ? "" : BytesEn(ruta);
 
             p.Arranca();
             f.lee(p);
@@ -251,11 +253,11 @@ TEST(FicherosDanados, CadaFicheroDelJugadorDanadoDeCadaManera)
             } else if (f.escribe) {
                 const std::string aparte = ruta + kApartado;
                 EXPECT_EQ(fs::is_directory(aparte), esCarpeta);
-                if (esCarpeta) EXPECT_EQ(Bytes(aparte + "/nota.txt"), "de la persona");
-                if (!esCarpeta) EXPECT_EQ(Bytes(aparte), danado);
+                if (esCarpeta) EXPECT_EQ(BytesEn(aparte + "/nota.txt"), "de la persona");
+                if (!esCarpeta) EXPECT_EQ(BytesEn(aparte), danado);
             } else {
                 EXPECT_EQ(fs::is_directory(ruta), esCarpeta);
-                if (!esCarpeta) EXPECT_EQ(Bytes(ruta), danado);
+                if (!esCarpeta) EXPECT_EQ(BytesEn(ruta), danado);
                 EXPECT_TRUE(j.partidasSalvadas.PartidaCargada.empty());
             }
             // Whatever was damaged, the options come back from their copy.
@@ -272,14 +274,14 @@ TEST(FicherosDanados, CadaFicheroDelJugadorDanadoDeCadaManera)
             if (f.escribe) {
                 f.escribe(j);
                 if (!d.danado && f.nombre != std::string("Maestro"))
-                    EXPECT_TRUE(Contiene(Bytes(ruta), kNombreAnsi));
+                    EXPECT_TRUE(Contiene(BytesEn(ruta), kNombreAnsi));
                 if (d.nombre == std::string("de solo lectura")) EXPECT_EQ(Permisos(ruta), 0444u);
             }
             if (f.nombre == std::string("opciones")) {
-                EXPECT_TRUE(Contiene(Bytes(copia), "NombreJugador=" + kNombreAnsi + "\r\n"));
-                EXPECT_TRUE(Contiene(Bytes(copia), "VecesJugadoAlMus= 5 \r\n"));
+                EXPECT_TRUE(Contiene(BytesEn(copia), "NombreJugador=" + kNombreAnsi + "\r\n"));
+                EXPECT_TRUE(Contiene(BytesEn(copia), "VecesJugadoAlMus= 5 \r\n"));
             } else {
-                EXPECT_EQ(Bytes(copia), buenaCopia);
+                EXPECT_EQ(BytesEn(copia), buenaCopia);
             }
             fs::permissions(fs::path(ruta).parent_path(), fs::perms::owner_all,
                             fs::perm_options::add);
@@ -291,8 +293,8 @@ TEST(FicherosDanados, TodoLoRecuperadoSeDiceEnUnaSolaCaja)
 {
     JugadorConFicheros p;
     Juego& j = p.mesa.juego;
-    Escribe(j.carpetas.datos + kFicheroOpciones, "");
-    Escribe(j.carpetas.datos + kFicheroRecords, "");
+    PonBytes(j.carpetas.datos + kFicheroOpciones, "");
+    PonBytes(j.carpetas.datos + kFicheroRecords, "");
     p.Arranca();
     const auto cajas = p.Cajas();
     ASSERT_EQ(cajas.size(), 1u);
@@ -308,10 +310,10 @@ TEST(FicherosDanados, SinFicheroEnteroSeTomaLoQueQuedaDeCadaUno)
     Juego& j = p.mesa.juego;
     // Cut just after the name: the three seats are lost, the rest is there.
     const std::string principal = j.carpetas.datos + kFicheroOpciones;
-    const std::string bytes = Bytes(principal);
+    const std::string bytes = BytesEn(principal);
     const std::string hastaElNombre = "NombreJugador=" + kNombreAnsi + "\r\n";
-    Escribe(principal, bytes.substr(0, bytes.find(hastaElNombre) + hastaElNombre.size()));
-    Escribe(j.carpetas.datos + kFicheroOpcionesCopia, "");
+    PonBytes(principal, bytes.substr(0, bytes.find(hastaElNombre) + hastaElNombre.size()));
+    PonBytes(j.carpetas.datos + kFicheroOpcionesCopia, "");
     p.Arranca();
     EXPECT_EQ(j.opciones.NombreJugador, kNombre);
     EXPECT_EQ(j.opciones.VecesJugadoAlMus, 5);
@@ -325,7 +327,7 @@ TEST(FicherosDanados, SinFicheroEnteroSeTomaLoQueQuedaDeCadaUno)
         "dañado se ha guardado como Borinda_v2025_opciones.ini.dañado-2025-01-05. El "
         "fichero dañado se ha guardado como Borinda_v2025_opciones_bk.ini.dañado-2025-01-05.");
     // Damaged again another day: one copy aside per file, the newest.
-    Escribe(principal, "\x01");
+    PonBytes(principal, "\x01");
     p.mesa.plataforma.Reloj().Duerme(24 * 3600 * 1000);
     p.Arranca();
     EXPECT_TRUE(fs::exists(principal + ".dañado-2025-01-06"));
@@ -337,7 +339,7 @@ TEST(FicherosDanados, EnUnaCarpetaDeSoloLecturaLoDanadoSeQuedaDondeEstaba)
     JugadorConFicheros p;
     Juego& j = p.mesa.juego;
     const std::string records = j.carpetas.datos + kFicheroRecords;
-    Escribe(records, "");
+    PonBytes(records, "");
     fs::permissions(j.carpetas.datos, fs::perms(0555));
     if (::access(j.carpetas.datos.c_str(), W_OK) == 0) {
         fs::permissions(j.carpetas.datos, fs::perms::owner_all, fs::perm_options::add);
@@ -350,5 +352,5 @@ TEST(FicherosDanados, EnUnaCarpetaDeSoloLecturaLoDanadoSeQuedaDondeEstaba)
         p.Cajas()[0].ends_with("No se ha podido apartar el fichero dañado (sin permiso): "
                                "sigue como Borinda_v2025_LosMejores.txt."))
         << p.Cajas()[0];
-    EXPECT_EQ(Bytes(records), "");
+    EXPECT_EQ(BytesEn(records), "");
 }

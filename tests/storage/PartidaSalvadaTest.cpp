@@ -12,14 +12,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Bytes(const std::vector<std::string>& lineas)
-{
-    std::string b;
-    for (const auto& l : lineas)
-        b += Utf8ACp1252(l) + "\r\n";
-    return b;
-}
-
 // The match the golden file holds.
 DatosPartida PartidaDePrueba()
 {
@@ -71,7 +63,7 @@ void ExpectIguales(const DatosPartida& a, const DatosPartida& b)
     EXPECT_EQ(a.Numero31, b.Numero31);
     EXPECT_EQ(a.NumeroJuego, b.NumeroJuego);
     // The options, through their own file's lines, compare field by field.
-    EXPECT_EQ(Bytes(LineasPartida(a, "", "")), Bytes(LineasPartida(b, "", "")));
+    EXPECT_EQ(BytesAnsi(LineasPartida(a, "", "")), BytesAnsi(LineasPartida(b, "", "")));
 }
 
 }  // namespace
@@ -79,7 +71,7 @@ void ExpectIguales(const DatosPartida& a, const DatosPartida& b)
 TEST(PartidaSalvada, SeEscribeByteAByteYSeLeeIgual)
 {
     const DatosPartida d = PartidaDePrueba();
-    const std::string bytes = Bytes(LineasPartida(d, "5-Ene-2025", "12:00:00"));
+    const std::string bytes = BytesAnsi(LineasPartida(d, "5-Ene-2025", "12:00:00"));
     EXPECT_EQ(bytes,
               LeeBytes(std::string(BORINDA_DATOS_PRUEBA) + "/partida_esperada.sav").value_or(""));
 
@@ -91,7 +83,7 @@ TEST(PartidaSalvada, SeEscribeByteAByteYSeLeeIgual)
 
 TEST(PartidaSalvada, CasosDelLector)
 {
-    const std::string base = Bytes(LineasPartida(PartidaDePrueba(), "5-Ene-2025", "12:00:00"));
+    const std::string base = BytesAnsi(LineasPartida(PartidaDePrueba(), "5-Ene-2025", "12:00:00"));
     auto Lee = [](const std::string& bytes, DatosPartida& d) {
         return LeePartidaDeBytes(bytes, d);
     };

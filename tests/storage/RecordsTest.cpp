@@ -10,14 +10,6 @@ std::string Fixture(const char* nombre)
     return LeeBytes(std::string(BORINDA_DATOS_PRUEBA) + "/" + nombre).value_or("");
 }
 
-std::string Bytes(const std::vector<std::string>& lineas)
-{
-    std::string b;
-    for (const auto& l : lineas)
-        b += Utf8ACp1252(l) + "\r\n";
-    return b;
-}
-
 }  // namespace
 
 TEST(Records, PuntosDelResultado)
@@ -43,7 +35,7 @@ TEST(Records, PuntosDelResultado)
 TEST(Records, LaTablaPorDefectoSeEscribeByteAByteYSeLeeIgual)
 {
     const TablaDeRecords defecto = TablaRecordsPorDefecto();
-    const std::string bytes = Bytes(LineasRecords(defecto));
+    const std::string bytes = BytesAnsi(LineasRecords(defecto));
     EXPECT_EQ(bytes, Fixture("records_defecto.txt"));
 
     TablaDeRecords leida;

@@ -21,7 +21,8 @@ int Xdotool(const std::string& pantalla, const std::string& orden)
     return std::system(("DISPLAY=" + pantalla + " xdotool " + orden).c_str());
 }
 
-// Runs Qt's events until `hecho` or two seconds pass.
+// Runs Qt's events until `hecho` or two seconds pass: what comes through the
+// X server comes in real time.
 template <class F>
 bool Espera(F hecho)
 {

@@ -1,7 +1,9 @@
 // borinda-recursos --destino DIR [--solo NOMBRE]... [--hoja FICHERO.png] [--hilos N]
 // Makes every picture, clip and tune of the game into DIR, then the manifest
 // that the installation check reads. Same input, same bytes.
+#include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +46,11 @@ int main(int argc, char* argv[])
 {
     // Drawing needs fonts and images only, never a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt wants a runtime folder; without one it would make a shared one in
+    // /tmp. A private one lives as long as the run.
+    const QTemporaryDir ejecucion;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && ejecucion.isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(ejecucion.path()));
     QGuiApplication aplicacion(argc, argv);
 
     OpcionesGeneracion opciones;
