@@ -12,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -116,6 +117,18 @@ void MuestraPantallaCompleta(QWidget& ventana)
             ventana.setGeometry(pantalla->geometry());
     ventana.showFullScreen();
     TraeAlFrente(ventana);
+    // A window manager keeps the windows that stay on top over it; a bare X
+    // server stacks them by the order they were raised in, and a box still
+    // waiting for its answer would stay hidden under the new table for good.
+    std::vector<QWidget*> encima;
+    for (QWidget* otra : QApplication::topLevelWidgets())
+        if (otra != &ventana && otra->isVisible() && !otra->isMinimized() &&
+            otra->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            encima.push_back(otra);
+    std::ranges::sort(encima, {},
+                      [](const QWidget* w) { return w->property(kTurnoAlFrente).toLongLong(); });
+    for (QWidget* otra : encima)
+        otra->raise();
 }
 
 QWidget* VentanaDeFondo()

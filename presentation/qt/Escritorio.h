@@ -15,7 +15,8 @@ class QWidget;
 // Shows the window over the whole screen it is on, raised and with the
 // keyboard. Without a window manager the full-screen state alone changes
 // nothing, so the size is set too; a layout must follow the window's resize
-// events, never the screen's size.
+// events, never the screen's size. The windows that stay on top (a box still
+// waiting) are raised again over it, as a window manager would keep them.
 void MuestraPantallaCompleta(QWidget& ventana);
 // The full-screen window of ours that is showing and was shown last (the
 // table over the menu), or none.
