@@ -15,8 +15,7 @@ class QWidget;
 // Shows the window over the whole screen it is on, raised and with the
 // keyboard. Without a window manager the full-screen state alone changes
 // nothing, so the size is set too; a layout must follow the window's resize
-// events, never the screen's size. The windows that stay on top (a box still
-// waiting) are raised again over it, as a window manager would keep them.
+// events, never the screen's size.
 void MuestraPantallaCompleta(QWidget& ventana);
 // The full-screen window of ours that is showing and was shown last (the
 // table over the menu), or none.
@@ -25,7 +24,8 @@ QWidget* VentanaDeFondo();
 // came to the front last, else the full-screen one, else none. Call before
 // each show: the window under it changes between uses.
 void SobreLaDeFondo(QWidget& ventana);
-// Raises a window and asks for the keyboard.
+// Raises a window and asks for the keyboard. The windows that stay on top (a
+// box still waiting) are raised again over it, as a window manager keeps them.
 void TraeAlFrente(QWidget& ventana);
 // On a window's activation change: a window a person activates comes to the
 // front as one the program raises.

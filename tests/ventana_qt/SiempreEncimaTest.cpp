@@ -1,6 +1,7 @@
 // A bare X server stacks windows by the order they were raised in: a box
-// still waiting for its answer when the table comes up over the whole screen
-// must stay over it, or nobody could ever see or answer it.
+// still waiting for its answer when the table comes up over the whole screen,
+// or comes to the front again, must stay over it, or nobody could ever see or
+// answer it.
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
@@ -40,8 +41,9 @@ std::ptrdiff_t Altura(const QWidget& ventana)
 
 using SiempreEncima = AplicacionEnX;
 
-TEST_F(SiempreEncima, LaCajaQueEsperaQuedaSobreLaMesaQueSaleDespues)
+TEST_F(SiempreEncima, LaCajaQueEsperaQuedaSobreLaMesaQueSaleOVuelveAlFrente)
 {
+    ASSERT_FALSE(HayQuienMinimice()) << "la prueba es para un servidor sin gestor";
     QWidget menu;
     MuestraPantallaCompleta(menu);
     QWidget caja(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint);
@@ -55,11 +57,16 @@ TEST_F(SiempreEncima, LaCajaQueEsperaQuedaSobreLaMesaQueSaleDespues)
     QWidget mesa;
     MuestraPantallaCompleta(mesa);
     QCoreApplication::processEvents();
-    ASSERT_FALSE(HayQuienMinimice()) << "la prueba es para un servidor sin gestor";
-
     EXPECT_GT(Altura(mesa), Altura(menu));
     EXPECT_GT(Altura(caja), Altura(mesa));
     // A window that does not stay on top goes under the table, as it would
     // with a window manager.
     EXPECT_LT(Altura(otraVentana), Altura(mesa));
+
+    // The menu and the table brought to the front again, as the keyboard
+    // goes back to them when another window closes.
+    TraeAlFrente(menu);
+    TraeAlFrente(mesa);
+    QCoreApplication::processEvents();
+    EXPECT_GT(Altura(caja), Altura(mesa));
 }
