@@ -10,9 +10,9 @@
 // for long. At the end it must still answer: closing its windows (through the
 // window manager, or through its own commands where there is none) ends it
 // cleanly. No error line may reach its event log. Each run says how many
-// hands were played, and must have played some. BORINDA_AZAR_SEGUNDOS (five
-// minutes, split between the two runs) and BORINDA_AZAR_SEMILLA change the
-// length and the seed.
+// hands were played and how often the human's seat answered, which it must
+// have done. BORINDA_AZAR_SEGUNDOS (five minutes, split between the two
+// runs) and BORINDA_AZAR_SEMILLA change the length and the seed.
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -258,14 +258,18 @@ TEST_P(EntradaAlAzar, ClicsYTeclasAlAzarNiLoRompenNiLoDejanSinResponder)
     RecordProperty("arranques", arranques);
     RecordProperty("clics", clics_);
     RecordProperty("teclas", pulsaciones_);
+    const auto jugadas =
+        static_cast<int>(Cuenta(historial, "\nJug0 = ") + Cuenta(historial, "\nJug0: "));
     RecordProperty("manos", manos);
+    RecordProperty("jugadas", jugadas);
     const auto quieta = std::chrono::duration_cast<std::chrono::seconds>(masQuieta).count();
     std::printf(
-        "%s: arranques %d, clics %d, teclas %d, desde el dock %d, manos %d; partida "
-        "quieta %lld s a lo sumo\n",
+        "%s: arranques %d, clics %d, teclas %d, desde el dock %d, jugadas del asiento 0 "
+        "%d, manos %d; partida quieta %lld s a lo sumo\n",
         escritorio_.gestor ? "con gestor de ventanas" : "sin gestor de ventanas", arranques, clics_,
-        pulsaciones_, desdeElDock_, manos, static_cast<long long>(quieta));
-    EXPECT_GT(manos, 0) << "la entrada al azar no ha jugado ninguna mano";
+        pulsaciones_, desdeElDock_, jugadas, manos, static_cast<long long>(quieta));
+    // The human's seat answered at the table: its mus, its discards, its bets.
+    EXPECT_GT(jugadas, 0) << "la entrada al azar no ha jugado en la mesa";
 
     std::istringstream eventos(Registro(kFicheroEventos));
     // A help page or the file explorer a click opens finds no desktop
