@@ -36,6 +36,12 @@ struct MesaDeJuego::PiezasMaestro {
     AsientosDelMaestro asientos;
 };
 
+std::vector<MesaDeJuego*>& MesaDeJuego::Vivas()
+{
+    thread_local std::vector<MesaDeJuego*> vivas;
+    return vivas;
+}
+
 std::unique_ptr<MesaDeJuego::PiezasMaestro> MesaDeJuego::SientaMaestro(
     Juego& juego, DecisionesAsientos* otros, DecisionesAsientos& personajes)
 {
@@ -52,6 +58,12 @@ MesaDeJuego::MesaDeJuego(Juego& juego, DecisionesAsientos* otros)
       mesa_(otros_),
       anteriores_(juego.decisiones)
 {
+    for (MesaDeJuego* otra : Vivas())
+        if (&otra->juego_ == &juego && otra->encima_ == nullptr) {
+            otra->encima_ = this;
+            debajo_ = otra;
+        }
+    Vivas().push_back(this);
     ConectaFicheros(juego);
     CargaPersonajes(juego);
     if (maestro_) {
@@ -87,5 +99,13 @@ void MesaDeJuego::ConectaEntrada()
 
 MesaDeJuego::~MesaDeJuego()
 {
-    juego_.decisiones = anteriores_;
+    // Gone before the table over it: that one gives back what this one would.
+    if (encima_ != nullptr) {
+        encima_->anteriores_ = anteriores_;
+        encima_->debajo_ = debajo_;
+    } else {
+        juego_.decisiones = anteriores_;
+    }
+    if (debajo_ != nullptr) debajo_->encima_ = encima_;
+    std::erase(Vivas(), this);
 }

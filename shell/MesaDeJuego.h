@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "human/AsientosDeLaMesa.h"
 #include "players/AsientosMaquina.h"
@@ -34,6 +35,8 @@ class MesaDeJuego {
     static std::unique_ptr<PiezasMaestro> SientaMaestro(Juego& juego, DecisionesAsientos* otros,
                                                         DecisionesAsientos& personajes);
     void ConectaEntrada();
+    // The tables that stand, of every game on this thread.
+    static std::vector<MesaDeJuego*>& Vivas();
 
     Juego& juego_;
     AsientosMaquina maquina_;
@@ -41,4 +44,9 @@ class MesaDeJuego {
     DecisionesAsientos& otros_;
     AsientosDeLaMesa mesa_;
     DecisionesAsientos* anteriores_;  // given back when this table goes
+    // The table set over this one while it stood, if it still stands: two
+    // routines' tables (a load window left open, a match started beside it)
+    // may go in either order.
+    MesaDeJuego* encima_ = nullptr;
+    MesaDeJuego* debajo_ = nullptr;
 };

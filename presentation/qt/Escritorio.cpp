@@ -12,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -105,6 +106,22 @@ std::optional<std::uint32_t> PropiedadX(xcb_connection_t* x, xcb_window_t ventan
     return *static_cast<const std::uint32_t*>(xcb_get_property_value(r.get()));
 }
 
+// A window manager keeps the windows that stay on top over any other; a bare
+// X server stacks by the order of raising, and a box still waiting for its
+// answer would stay for good under the table brought to the front after it.
+void RealzaLasDeArriba(const QWidget& ventana)
+{
+    std::vector<QWidget*> encima;
+    for (QWidget* otra : QApplication::topLevelWidgets())
+        if (otra != &ventana && otra->isVisible() && !otra->isMinimized() &&
+            otra->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            encima.push_back(otra);
+    std::ranges::sort(encima, {},
+                      [](const QWidget* w) { return w->property(kTurnoAlFrente).toLongLong(); });
+    for (QWidget* otra : encima)
+        otra->raise();
+}
+
 }  // namespace
 
 void MuestraPantallaCompleta(QWidget& ventana)
@@ -157,6 +174,7 @@ void TraeAlFrente(QWidget& ventana)
 {
     MarcaAlFrente(ventana);
     ventana.raise();
+    if (!ventana.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) RealzaLasDeArriba(ventana);
     // A Wayland compositor gives a new window the keyboard itself, and
     // without the activation protocol Qt warns at every request.
     if (!EnWayland()) ventana.activateWindow();

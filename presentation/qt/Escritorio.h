@@ -24,7 +24,8 @@ QWidget* VentanaDeFondo();
 // came to the front last, else the full-screen one, else none. Call before
 // each show: the window under it changes between uses.
 void SobreLaDeFondo(QWidget& ventana);
-// Raises a window and asks for the keyboard.
+// Raises a window and asks for the keyboard. The windows that stay on top (a
+// box still waiting) are raised again over it, as a window manager keeps them.
 void TraeAlFrente(QWidget& ventana);
 // On a window's activation change: a window a person activates comes to the
 // front as one the program raises.

@@ -1,12 +1,19 @@
-// Random clicks and keys anywhere on the real program, from a seed, once on a
-// bare X server and once under a window manager: whenever the program leaves
-// (a click may well find its exit) it must have left cleanly, and it starts
-// again. At the end it must still answer: closing its windows (through the
+// Random clicks and keys on the real program, from a seed, once on a bare X
+// server and once under a window manager. Some go anywhere on the screen and
+// to whatever has the keyboard; some to one of the program's windows that
+// show, mostly the one in front, as a person aims at what they see (on the
+// menu, at one of its commands); under
+// the window manager, now and then, the dock brings back a minimised window.
+// Whenever the program leaves (a click may well find its exit) it must have
+// left cleanly, and it starts again. While a match is on the screen it must
+// never stand still: neither its history nor its windows may stay the same
+// for long. At the end it must still answer: closing its windows (through the
 // window manager, or through its own commands where there is none) ends it
 // cleanly. No error line may reach its event log. Each run says how many
-// hands were played. BORINDA_AZAR_SEGUNDOS (five minutes, split between the
-// two runs) and BORINDA_AZAR_SEMILLA change the length and the seed. It runs
-// on the wall clock: it is the real program, fed as a person would.
+// hands were played and how often the human's seat answered, which it must
+// have done. BORINDA_AZAR_SEGUNDOS (five minutes, split between the two
+// runs) and BORINDA_AZAR_SEMILLA change the length and the seed. It runs on
+// the wall clock: it is the real program, fed as a person would.
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -44,17 +51,113 @@ class EntradaAlAzar : public Ruta, public ::testing::WithParamInterface<bool> {
         EXPECT_EQ(juego_->exitStatus(), QProcess::NormalExit) << cuando;
         EXPECT_EQ(juego_->exitCode(), 0) << cuando;
     }
-    // The program's windows on the screen, and its main ones even when
-    // minimised (a click may have hidden the program).
+    std::string Pid() const { return std::to_string(juego_->processId()); }
+    static QStringList Lista(const std::string& ids)
+    {
+        return QString::fromStdString(ids).split('\n', Qt::SkipEmptyParts);
+    }
+    // The program's windows on the screen.
+    QStringList Visibles() const
+    {
+        return Lista(Xdotool(
+            {"search", "--onlyvisible", "--pid", QString::fromStdString(Pid()), "--name", "."}));
+    }
+    // Those, and its main ones even when minimised (a click may have hidden
+    // the program).
     QStringList Ventanas() const
     {
-        const QString pid = QString::number(juego_->processId());
-        const std::string ids = Xdotool({"search", "--onlyvisible", "--pid", pid, "--name", "."}) +
-                                "\n" + Xdotool({"search", "--pid", pid, "--name", "^Borinda"});
-        QStringList ventanas = QString::fromStdString(ids).split('\n', Qt::SkipEmptyParts);
+        QStringList ventanas =
+            Visibles() + Lista(Xdotool({"search", "--pid", QString::fromStdString(Pid()), "--name",
+                                        "^Borinda"}));
         ventanas.removeDuplicates();
         return ventanas;
     }
+    // Whether the table is on the screen: the one window of that title that
+    // covers it (the floating message has the same).
+    bool MesaEnPantalla() const
+    {
+        for (const QString& ventana :
+             Lista(Xdotool({"search", "--onlyvisible", "--pid", QString::fromStdString(Pid()),
+                            "--name", "^Borinda$"})))
+            if (Geometria(ventana.toStdString()).width() == escritorio_.ancho) return true;
+        return false;
+    }
+    // The one of those in front of the others: the last in the window
+    // manager's stacking, or the first a bare server lists.
+    QString Delante(const QStringList& visibles) const
+    {
+        std::istringstream lineas(
+            escritorio_.gestor ? EnLaPantalla("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"})
+                               : EnLaPantalla("xwininfo", {"-root", "-children"}));
+        QString delante;
+        for (std::string palabra; lineas >> palabra;) {
+            if (!palabra.starts_with("0x")) continue;
+            const QString id =
+                QString::number(std::stoul(palabra.substr(0, palabra.find(',')), nullptr, 16));
+            if (!visibles.contains(id)) continue;
+            delante = id;
+            if (!escritorio_.gestor) break;
+        }
+        return delante;
+    }
+    // One thing a person does, drawn from `azar`; what it was, counted.
+    void UnGesto(std::mt19937& azar)
+    {
+        static const QStringList teclas = {
+            "Escape", "Return", "space", "Tab", "shift+Tab", "Up", "Down", "Left", "Right",
+            "1",      "2",      "3",     "4",   "a",         "s",  "m",    "p",    "BackSpace"};
+        // The keys that answer the window in front: a box, the menu's
+        // command, the human's seat at the table.
+        static const QStringList respuestas = {"1", "2", "3", "4", "Return", "space"};
+        const unsigned gesto = azar() % 16;
+        if (gesto < 4) {
+            Clic({static_cast<int>(azar() % escritorio_.ancho),
+                  static_cast<int>(azar() % escritorio_.alto)});
+            ++clics_;
+            return;
+        }
+        if (gesto < 6) {
+            Xdotool({"key", teclas[static_cast<int>(azar() % teclas.size())]});
+            ++pulsaciones_;
+            return;
+        }
+        if (gesto == 15 && escritorio_.gestor) {
+            // The dock: one of the windows the window manager keeps minimised.
+            QStringList minimizadas;
+            for (const QString& ventana : Ventanas())
+                if (EnLaPantalla("xprop", {"-id", ventana, "WM_STATE"}).find("Iconic") !=
+                    std::string::npos)
+                    minimizadas << ventana;
+            if (!minimizadas.isEmpty()) {
+                Xdotool(
+                    {"windowactivate", minimizadas[static_cast<int>(azar() % minimizadas.size())]});
+                ++desdeElDock_;
+                return;
+            }
+        }
+        const QStringList visibles = Visibles();
+        if (visibles.isEmpty()) return;
+        // Mostly the window in front, as a person aims at what they see.
+        QString elegida = azar() % 4 != 0 ? Delante(visibles) : QString();
+        if (elegida.isEmpty()) elegida = visibles[static_cast<int>(azar() % visibles.size())];
+        const std::string ventana = elegida.toStdString();
+        if (gesto < 10 && Xdotool({"getwindowname", elegida}) == kTituloMenu) {
+            // The menu's commands, each as likely, its way out among them.
+            const ComandoMenu& c = kComandosMenu[azar() % kComandosMenu.size()];
+            Clic(Centro(azar() % 2 != 0 ? c.lugarIcono : c.lugarRotulo));
+            ++clics_;
+        } else if (gesto < 10) {
+            const QRect r = Geometria(ventana);
+            if (r.isEmpty()) return;
+            Clic({r.left() + static_cast<int>(azar() % r.width()),
+                  r.top() + static_cast<int>(azar() % r.height())});
+            ++clics_;
+        } else {
+            Teclas(ventana, {respuestas[static_cast<int>(azar() % respuestas.size())]});
+            ++pulsaciones_;
+        }
+    }
+
     // One try at closing the program: through the window manager (Escape
     // first: a box or the exit dialog ignores the close box), or, with none,
     // as a person would: Escape on the windows over the menu and the table, a
@@ -86,7 +189,14 @@ class EntradaAlAzar : public Ruta, public ::testing::WithParamInterface<bool> {
         }
         return vistas;
     }
+
+    int clics_ = 0, pulsaciones_ = 0, desdeElDock_ = 0;
 };
+
+// How long a match on the screen may show the same history and the same
+// windows: a hand's longest wait, a box or the pause box left for the random
+// input to answer, a slow sanitized program.
+constexpr int kSegundosQuieta = 60;
 
 }  // namespace
 
@@ -94,39 +204,50 @@ TEST_P(EntradaAlAzar, ClicsYTeclasAlAzarNiLoRompenNiLoDejanSinResponder)
 {
     const int segundos = Entorno("BORINDA_AZAR_SEGUNDOS", 300) / 2;
     std::mt19937 azar(static_cast<unsigned>(Entorno("BORINDA_AZAR_SEMILLA", 1)));
-    const QStringList teclas = {"Escape", "Return", "space", "Tab", "shift+Tab", "Up",
-                                "Down",   "Left",   "Right", "1",   "2",         "3",
-                                "4",      "a",      "s",     "m",   "p",         "BackSpace"};
     Lanza();
     ASSERT_TRUE(Espera([&] { return !Ventana(kTituloMenu).empty(); }, 30)) << "sin menú";
 
-    int arranques = 1, clics = 0, pulsaciones = 0;
-    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(segundos);
-    while (std::chrono::steady_clock::now() < fin) {
+    using Reloj = std::chrono::steady_clock;
+    int arranques = 1;
+    // What changed last while a match was on the screen, and when.
+    std::string historialVisto;
+    QStringList vistas;
+    auto cambio = Reloj::now(), mirada = Reloj::now();
+    Reloj::duration masQuieta{};
+    const auto fin = Reloj::now() + std::chrono::seconds(segundos);
+    while (Reloj::now() < fin) {
         if (!Vivo()) {
-            SalioBien("tras " + std::to_string(clics) + " clics y " + std::to_string(pulsaciones) +
-                      " teclas");
+            SalioBien("tras " + std::to_string(clics_) + " clics y " +
+                      std::to_string(pulsaciones_) + " teclas");
             if (HasFailure()) return;
             juego_->start(QString::fromStdString(programa_.string()), {});
             ASSERT_TRUE(juego_->waitForStarted(10000));
             ++arranques;
             ASSERT_TRUE(Espera([&] { return !Ventana(kTituloMenu).empty(); }, 30))
                 << "sin menú al volver a arrancar";
+            cambio = Reloj::now();
             continue;
         }
-        if (azar() % 4 != 0) {
-            Clic({static_cast<int>(azar() % escritorio_.ancho),
-                  static_cast<int>(azar() % escritorio_.alto)});
-            ++clics;
-        } else {
-            Xdotool({"key", teclas[static_cast<int>(azar() % teclas.size())]});
-            ++pulsaciones;
+        if (Reloj::now() - mirada > std::chrono::seconds(2)) {
+            mirada = Reloj::now();
+            std::string ahora = Registro(kFicheroHistorial);
+            QStringList ventanas = Visibles();
+            ventanas.sort();
+            if (ahora != historialVisto || ventanas != vistas || !MesaEnPantalla()) {
+                historialVisto = std::move(ahora);
+                vistas = std::move(ventanas);
+                cambio = mirada;
+            }
+            masQuieta = std::max(masQuieta, mirada - cambio);
+            ASSERT_TRUE(mirada - cambio < std::chrono::seconds(kSegundosQuieta))
+                << "la partida se ha quedado parada tras " << clics_ << " clics y " << pulsaciones_
+                << " teclas; ventanas: " << vistas.join(", ").toStdString();
         }
+        UnGesto(azar);
         std::this_thread::sleep_for(std::chrono::milliseconds(40 + azar() % 120));
     }
 
     // Still answering: it leaves within a minute of being closed.
-    QStringList vistas;
     const bool salio = Espera([&] { return !Vivo(); }, 60, [&] { vistas = IntentaCerrar(); });
     EXPECT_TRUE(salio) << "no responde al cierre; ventanas: " << vistas.join(", ").toStdString();
     if (salio) SalioBien("al final");
@@ -136,12 +257,20 @@ TEST_P(EntradaAlAzar, ClicsYTeclasAlAzarNiLoRompenNiLoDejanSinResponder)
     const auto manos =
         static_cast<int>(Cuenta(historial, "---Recuento ---") + Cuenta(historial, ": Gana órdago"));
     RecordProperty("arranques", arranques);
-    RecordProperty("clics", clics);
-    RecordProperty("teclas", pulsaciones);
+    RecordProperty("clics", clics_);
+    RecordProperty("teclas", pulsaciones_);
+    const auto jugadas =
+        static_cast<int>(Cuenta(historial, "\nJug0 = ") + Cuenta(historial, "\nJug0: "));
     RecordProperty("manos", manos);
-    std::printf("%s: arranques %d, clics %d, teclas %d, manos %d\n",
-                escritorio_.gestor ? "con gestor de ventanas" : "sin gestor de ventanas", arranques,
-                clics, pulsaciones, manos);
+    RecordProperty("jugadas", jugadas);
+    const auto quieta = std::chrono::duration_cast<std::chrono::seconds>(masQuieta).count();
+    std::printf(
+        "%s: arranques %d, clics %d, teclas %d, desde el dock %d, jugadas del asiento 0 "
+        "%d, manos %d; partida quieta %lld s a lo sumo\n",
+        escritorio_.gestor ? "con gestor de ventanas" : "sin gestor de ventanas", arranques, clics_,
+        pulsaciones_, desdeElDock_, jugadas, manos, static_cast<long long>(quieta));
+    // The human's seat answered at the table: its mus, its discards, its bets.
+    EXPECT_GT(jugadas, 0) << "la entrada al azar no ha jugado en la mesa";
 
     std::istringstream eventos(Registro(kFicheroEventos));
     // A help page or the file explorer a click opens finds no desktop
