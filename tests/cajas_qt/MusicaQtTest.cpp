@@ -99,7 +99,10 @@ void DosPiezasEnteras(bool trasElSilencio)
     const std::string grabacion = carpeta.Ruta() + "grabacion.raw";
     const pid_t parec = servidor.Graba(grabacion);
     ASSERT_GT(parec, 0);
-    ASSERT_TRUE(ServidorSonido::EsperaGrabacion(grabacion));  // before the piece starts
+    // The recording runs before the piece starts, and the new server has had
+    // its moment to settle, as it had before parec wrote.
+    QTest::qWait(300);
+    ASSERT_TRUE(ServidorSonido::EsperaGrabacion(grabacion));
     SonidoQt sonido;
     sonido.PreparaMusica();
     if (trasElSilencio) QTest::qWait(1500);
