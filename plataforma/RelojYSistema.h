@@ -76,9 +76,8 @@ class RelojYSistema {
     // is its own may count those instead of running them one by one; the
     // others run every tick.
     virtual int CreaTemporizadorContable(int periodoMs, std::function<void()> alVencer,
-                                         std::function<int(int)> cuentaVacios)
+                                         std::function<int(int)> /*cuentaVacios*/)
     {
-        (void)cuentaVacios;
         return CreaTemporizador(periodoMs, std::move(alVencer));
     }
     virtual void ParaTemporizador(int id) = 0;

@@ -1,7 +1,6 @@
 #include "players/Maestro.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "base/Registro.h"
 #include "players/Muestreo.h"
@@ -24,13 +23,6 @@ constexpr double kRuidoMaestro = 3;
 std::string Jug(int jugador)
 {
     return "Jug" + std::to_string(jugador);
-}
-
-std::string Cifra(const char* formato, double x)
-{
-    char texto[32];
-    std::snprintf(texto, sizeof texto, formato, x);
-    return texto;
 }
 
 // Each choice with its mean, best first, the one played and why.

@@ -78,16 +78,12 @@ ResultadosBusqueda::Veredicto ResultadosBusqueda::Juicio(double ruido) const
     return v;
 }
 
-namespace {
-
 std::string Cifra(const char* formato, double x)
 {
     char texto[32];
     std::snprintf(texto, sizeof texto, formato, x);
     return texto;
 }
-
-}  // namespace
 
 std::string Porque(const ResultadosBusqueda::Veredicto& v, const std::vector<std::string>& nombres,
                    double ruido)

@@ -51,6 +51,9 @@ class ResultadosBusqueda {
     void MediaYVarianza(F f, double& media, double& varianza) const;
 };
 
+// One figure of a history line, in printf style ("%+.2f").
+std::string Cifra(const char* formato, double x);
+
 // Why the rule of Juicio played what it played, in its own figures, with
 // the choices' names.
 std::string Porque(const ResultadosBusqueda::Veredicto& v, const std::vector<std::string>& nombres,

@@ -78,7 +78,7 @@ CartaEnMesa AspectoCarta(const GeometriaCartas& g, const CartaEnMesa& antes, int
             const int centro =
                 (g.Imagen(jugador, 0).izquierda + g.Imagen(jugador, 3).Derecha()) / 2;
             const int paso = a.lugar.ancho + Redondea(kHuecoEntreCartas * g.factorX);
-            a.lugar.izquierda = centro - (4 * paso - (paso - a.lugar.ancho)) / 2 + hueco * paso;
+            a.lugar.izquierda = centro - (3 * paso + a.lugar.ancho) / 2 + hueco * paso;
             a.lugar.arriba -= Redondea((jugador == 2 ? kSubidaEnfrente : kSubidaLado) * g.factorY);
         }
         a.visible = true;

@@ -36,11 +36,3 @@ void OcultaYParaBorinda(Juego& juego, ServiciosEscritorio& escritorio)
     escritorio.MinimizaPrograma();
     AbreExplorador(juego, escritorio);
 }
-
-void ParaSinOcultar(Juego& juego)
-{
-    if (!juego.partida.MesaActiva) return;
-    RegistroEventos(juego, std::string(kEvento) +
-                               "La mesa no puede esperar minimizada: la partida queda en pausa");
-    juego.mesa.PartidaEnPausa = true;
-}

@@ -31,8 +31,3 @@ void AbreExplorador(Juego& juego, ServiciosEscritorio& escritorio);
 
 // " Ocultar y parar el Borinda ": minimises the program, then AbreExplorador.
 void OcultaYParaBorinda(Juego& juego, ServiciosEscritorio& escritorio);
-
-// The table could not be hidden (nothing on the desktop minimises it): the
-// match stops all the same, paused with its box up until the player answers
-// it, and the event log says why.
-void ParaSinOcultar(Juego& juego);

@@ -120,14 +120,16 @@ Lectura LeeGrafica(const std::vector<std::string>& campos, std::size_t& i, Datos
 {
     for (std::size_t n = 0; n < d.grafica.size(); ++n) {
         PuntoGuardado& punto = d.grafica[n];
-        const Lectura cortada{"se acaba en el punto " + std::to_string(n) + " de sus " +
-                              std::to_string(kPuntosGuardados) + " de gráficas"};
-        if (i + 3 > campos.size()) return cortada;
+        if (i + 3 > campos.size()) {
+            return {"sus gráficas se acaban en el punto " + std::to_string(n + 1) + " de " +
+                    std::to_string(kPuntosGuardados)};
+        }
         const auto nosotros = Entero16DeCampo(campos[i]);
         const auto ellos = Entero16DeCampo(campos[i + 1]);
         const auto puntos = Entero32DeCampo(campos[i + 2]);
         if (!nosotros || !ellos || !puntos) {
-            return {"el punto " + std::to_string(n) + " de sus gráficas no es un número que quepa"};
+            return {"el punto " + std::to_string(n + 1) +
+                    " de sus gráficas no es un número que quepa"};
         }
         punto = {*nosotros, *ellos, *puntos};
         i += 3;

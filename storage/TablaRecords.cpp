@@ -41,7 +41,7 @@ std::string TextoTanteoRecords(const ResultadoPareja& pareja)
 
 std::vector<std::string> LineasRecords(const TablaDeRecords& tabla)
 {
-    std::vector<std::string> lineas = {"[RECORDS]"};
+    std::vector<std::string> lineas = {kCabeceraRecords};
     for (int fila = 0; fila < kFilasVisibles; ++fila) {
         const FilaRecord& f = tabla[fila];
         lineas.push_back("Posicion=" + NumeroImpreso(std::int64_t{fila}));
@@ -98,7 +98,7 @@ Lectura LeeRecordsDeBytes(std::string_view bytes, TablaDeRecords& tabla)
     }
     if (!algunaClave) return {"no tiene ninguna fila de récords"};
     const std::size_t inicio = bytes.find_first_not_of(" \t\r\n");
-    if (inicio != std::string_view::npos && bytes.substr(inicio).starts_with("[RECORDS]")) {
+    if (inicio != std::string_view::npos && bytes.substr(inicio).starts_with(kCabeceraRecords)) {
         if (filasConPuntos < kFilasVisibles) {
             return {"se acaba tras " + std::to_string(filasConPuntos) + " de sus " +
                     std::to_string(kFilasVisibles) + " filas"};

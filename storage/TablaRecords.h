@@ -53,6 +53,8 @@ std::int32_t PuntosDelResultado(const ResultadoPareja& nosotros, const Resultado
 // "P=12  J=1  V=1".
 std::string TextoTanteoRecords(const ResultadoPareja& pareja);
 
+inline constexpr const char* kCabeceraRecords = "[RECORDS]";
+
 // The saved file's lines (UTF-8): "[RECORDS]" and eight lines per row 0..14.
 std::vector<std::string> LineasRecords(const TablaDeRecords& tabla);
 

@@ -10,6 +10,7 @@
 #include "presentation/qt/PlataformaQt.h"
 #include "rules/Asientos.h"
 #include "rules/Partida.h"
+#include "shell/PausaDeVentana.h"
 #include "shell/Salida.h"
 
 namespace {

@@ -102,11 +102,6 @@ std::function<bool()> JuegaHasta(Pasos& p, std::function<bool()> listo)
     };
 }
 
-int PerdidasMesa(const VentanaMesa& mesa)
-{
-    return mesa.EntradasPerdidas();
-}
-
 [[noreturn]] void PausaEnElDescarte(const std::string& informe)
 {
     ProgramaDePrueba programa;
@@ -134,18 +129,18 @@ int PerdidasMesa(const VentanaMesa& mesa)
     });
     p.Agrega("en pausa", [&] {
         if (!m.pausaVisible) return false;
-        perdidas = PerdidasMesa(p.Mesa());
+        perdidas = p.Mesa().EntradasPerdidas();
         Tecla(p.Mesa(), Qt::Key_1, "1");
         ClicControl(p.Mesa(), m.cartas[0][1].lugar);
         ClicControl(p.Mesa(), LugarDescarte());
         return true;
     });
     p.Agrega("en pausa nada juega", [&] {
-        const bool quieto = PerdidasMesa(p.Mesa()) == perdidas + 3 && !marcada() &&
+        const bool quieto = p.Mesa().EntradasPerdidas() == perdidas + 3 && !marcada() &&
                             m.controlDescarte && descartes() == 0 && m.pausaVisible;
         if (!quieto) {
             p.Anota("en pausa se jugó: perdidas " +
-                    std::to_string(PerdidasMesa(p.Mesa()) - perdidas) + ", marcada " +
+                    std::to_string(p.Mesa().EntradasPerdidas() - perdidas) + ", marcada " +
                     std::to_string(marcada()) + ", descartes " + std::to_string(descartes()));
             ::_exit(6);
         }
@@ -232,7 +227,7 @@ int PerdidasMesa(const VentanaMesa& mesa)
     p.Agrega("contestado con la primera", [&] {
         return std::find(historial.begin(), historial.end(), "Jug0 = Mus") != historial.end();
     });
-    p.Agrega("fin", [&]() -> bool { ::_exit(PerdidasMesa(p.Mesa()) == 0 ? 0 : 5); });
+    p.Agrega("fin", [&]() -> bool { ::_exit(p.Mesa().EntradasPerdidas() == 0 ? 0 : 5); });
     programa.Juega(2, 1, [&p] { p.Paso(); });
 }
 

@@ -213,7 +213,7 @@ TEST_F(Ventanas, ElEscapeDelMenuPreguntaTrasUnaCajaYSoloCuentaEntero)
 
     // Long after the box, Escape is the close box: the exit routine at once,
     // from the name box too, which keeps the key's release for itself.
-    QTest::qWait(1600);
+    QTest::qWait(1600);  // past the menu's 1.5 s after a box, on the real clock
     QTest::keyClick(menu.CajaNombre(), Qt::Key_Escape);
     EXPECT_EQ(preguntas(), 1);
     EXPECT_TRUE(Escribio("--- Evento ---  Finaliza Programa a las"));

@@ -23,14 +23,6 @@
 
 namespace {
 
-std::string BytesDe(const std::vector<std::string>& lineasUtf8)
-{
-    std::string bytes;
-    for (const auto& linea : lineasUtf8)
-        bytes += Utf8ACp1252(linea) + "\r\n";
-    return bytes;
-}
-
 // The options file as its writer leaves it: every line, the last one ended.
 std::optional<std::int32_t> VecesEnOpcionesEnteras(const std::string& bytes)
 {
@@ -45,12 +37,12 @@ std::optional<std::int32_t> VecesEnOpcionesEnteras(const std::string& bytes)
 bool RecordsEnteros(const std::string& bytes)
 {
     TablaDeRecords tabla;
-    return LeeRecordsDeBytes(bytes, tabla).Entera() && BytesDe(LineasRecords(tabla)) == bytes;
+    return LeeRecordsDeBytes(bytes, tabla).Entera() && BytesAnsi(LineasRecords(tabla)) == bytes;
 }
 
 bool MaestroEntero(const std::string& bytes)
 {
-    return BytesDe(LineasAjustesMaestro(LeeAjustesMaestro(LineasAnsi(bytes)))) == bytes;
+    return BytesAnsi(LineasAjustesMaestro(LeeAjustesMaestro(LineasAnsi(bytes)))) == bytes;
 }
 
 pid_t LanzaSimulador(const std::string& carpeta, int semilla)

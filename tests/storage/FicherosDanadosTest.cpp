@@ -196,7 +196,7 @@ const std::vector<FicheroGuardado>& Ficheros()
          [](const Juego& j) { EXPECT_TRUE(j.maestro.RivalesMaestros); },
          [](Juego& j) { GuardaAjustesMaestro(j.carpetas.datos, j.maestro, j.carpetas.escritura); }},
         {"partida salvada", [](const Juego& j) { return j.carpetas.partidas + kPartida; },
-         "La partida salvada " + kPartida + " está dañada: ", "se acaba en el punto ",
+         "La partida salvada " + kPartida + " está dañada: ", "sus gráficas se acaban en el punto ",
          [](JugadorConFicheros& p) {
              p.mesa.juego.partidasSalvadas.PartidaCargada = kPartida;
              LeePartida(p.mesa.juego);

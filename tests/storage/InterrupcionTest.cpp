@@ -192,7 +192,7 @@ TEST(Interrupcion, UnaPartidaCortadaAntesDeSuNombreSeRecuperaAlArrancar)
     EXPECT_NE(eventos.find("--- Evento ---  Recuperada la partida salvada Mus-2025-01-05_0.sav"),
               std::string::npos);
     EXPECT_NE(eventos.find("--- Evento ---  Borrado Mus-2025-01-05_1.sav.tmp, una partida a "
-                           "medio salvar (se acaba en el punto "),
+                           "medio salvar (sus gráficas se acaban en el punto "),
               std::string::npos);
     EXPECT_NE(
         eventos.find("Borrado Mus-2025-01-04_0.sav.tmp, más antiguo que Mus-2025-01-04_0.sav"),

@@ -98,22 +98,25 @@ TEST(PartidaSalvada, CasosDelLector)
 
     // Stones above the game's stones become one short of a game; negatives, 0.
     d = PartidaDePrueba();
-    Lee("PiedrasPorJuego= 30 \r\nPiedrasHumano= 31 \r\nPiedrasMaquina=-3\r\n"
-        "JuegosMaquina= 7 \r\nMano= 9 \r\nPunteroGraficaPuntos= 300 \r\n",
-        d);
+    EXPECT_EQ(Lee("PiedrasPorJuego= 30 \r\nPiedrasHumano= 31 \r\nPiedrasMaquina=-3\r\n"
+                  "JuegosMaquina= 7 \r\nMano= 9 \r\nPunteroGraficaPuntos= 300 \r\n",
+                  d)
+                  .dano,
+              "se acaba antes de sus gráficas");
     EXPECT_EQ(d.piedras[0], 29);
     EXPECT_EQ(d.piedras[1], 0);
     EXPECT_EQ(d.juegos[1], 2);
     EXPECT_EQ(d.mano, 3);
     EXPECT_EQ(d.PunteroGraficaPuntos, 1);
     // The options are taken as they are: the match start validates them.
-    Lee("VacasPorPartida= 9 \r\n", d);
+    EXPECT_EQ(Lee("VacasPorPartida= 9 \r\n", d).dano, "se acaba antes de sus gráficas");
     EXPECT_EQ(d.opciones.VacasPorPartida, 9);
 
     // A file cut inside the graph stops with a failure and keeps what it read.
     d = DatosPartida{};
     const std::string cortado = base.substr(0, base.size() - 300);
-    EXPECT_TRUE(Lee(cortado, d).dano.starts_with("se acaba en el punto ")) << Lee(cortado, d).dano;
+    const std::string dano = Lee(cortado, d).dano;
+    EXPECT_TRUE(dano.starts_with("sus gráficas se acaban en el punto ")) << dano;
     EXPECT_EQ(d.piedras[0], 17);
     EXPECT_EQ(d.grafica[200].puntos, 195000);
 

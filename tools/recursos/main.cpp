@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <exception>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -48,9 +49,9 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt wants a runtime folder; without one it would make a shared one in
     // /tmp. A private one lives as long as the run.
-    const QTemporaryDir ejecucion;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && ejecucion.isValid())
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(ejecucion.path()));
+    std::optional<QTemporaryDir> ejecucion;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && ejecucion.emplace().isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(ejecucion->path()));
     QGuiApplication aplicacion(argc, argv);
 
     OpcionesGeneracion opciones;

@@ -237,6 +237,11 @@ int main(int argc, char* argv[])
     std::error_code ec;
     fs::create_directories(carpeta + "Datos", ec);
     fs::create_directories(carpeta + "Partidas", ec);
+    // A bad start leaves no folder of ours behind.
+    const auto malComienzo = [&] {
+        if (carpetaPropia) fs::remove_all(carpeta, ec);
+        return 2;
+    };
 
     PlataformaSinVentanas plataforma;
     plataforma.Traza().GrabaMesa(false);
@@ -249,8 +254,7 @@ int main(int argc, char* argv[])
         if (PruebaEscritura(juego, dentro)) continue;
         std::fprintf(stderr, "borinda-sim: no se puede escribir en %s (--carpeta %s)\n",
                      dentro.c_str(), carpeta.c_str());
-        if (carpetaPropia) fs::remove_all(carpeta, ec);
-        return 2;
+        return malComienzo();
     }
     if (!o.cargar.empty() && !fs::is_regular_file(juego.carpetas.partidas + o.cargar, ec)) {
         if (carpetaPropia)
@@ -261,8 +265,7 @@ int main(int argc, char* argv[])
         else
             std::fprintf(stderr, "borinda-sim: no existe la partida salvada %s en %s (--cargar)\n",
                          o.cargar.c_str(), juego.carpetas.partidas.c_str());
-        if (carpetaPropia) fs::remove_all(carpeta, ec);
-        return 2;
+        return malComienzo();
     }
     juego.registro.historialEnFichero = false;
     juego.registro.inicioPrograma = plataforma.sistema.Ahora().SegundosDesdeMedianoche() - 0.001;
@@ -321,8 +324,7 @@ int main(int argc, char* argv[])
             if (!fichero) {
                 std::fprintf(stderr, "borinda-sim: no se puede leer --humano guion:%s\n",
                              o.guion.c_str());
-                if (carpetaPropia) fs::remove_all(carpeta, ec);
-                return 2;
+                return malComienzo();
             }
             humano = std::make_unique<PoliticaGuion>(PoliticaGuion::LeeGuion(texto.str()));
         }
@@ -342,8 +344,7 @@ int main(int argc, char* argv[])
         if (!transcripcion) {
             std::fprintf(stderr, "borinda-sim: no se puede escribir --historial %s\n",
                          o.historial.c_str());
-            if (carpetaPropia) fs::remove_all(carpeta, ec);
-            return 2;
+            return malComienzo();
         }
     }
     // The hand's lines; the strings are reused from hand to hand.
