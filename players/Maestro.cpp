@@ -141,7 +141,11 @@ int Maestro::Busca(Juego& juego, TipoDecision tipo, int jugador,
             asientosJugada_.Prepara(*tramo, {tipo, jugador, candidatos[i].valor});
             const auto valor = JuegaResto(mesa_, asientosJugada_, *tramo, ParejaDe(jugador));
             valida = valor.has_value();
-            if (valida) valores[i] = *valor;
+            ++jugadas_.jugadas;
+            if (valida) {
+                ++jugadas_.validas;
+                valores[i] = *valor;
+            }
         }
         if (valida) resultados.Anota(pesoIndicios * asientosJugada_.Peso(), std::move(valores));
     }
