@@ -128,7 +128,10 @@ int Maestro::Busca(Juego& juego, TipoDecision tipo, int jugador,
         RestauraMano(mesa_, tramo->inicio);
         if (!RepartoOculto(mesa_, c, r, motorReparto, kIntentosMuestra)) continue;
         const EstadoMano reparto = CapturaMano(mesa_);
-        mesa_.azar.Siembra(semillaJugada);
+        // Seeded once and copied: seeding and the first block cost as much
+        // as a good part of a playout.
+        azarJugada_.SiembraParaCopias(semillaJugada);
+        mesa_.azar = azarJugada_;
         const double pesoIndicios =
             PesoDeIndicios(mesa_, reparto.cartas, bitacora_.Indicios(), jugador);
         // The replay before the choice is the same for every choice: a deal
@@ -137,7 +140,7 @@ int Maestro::Busca(Juego& juego, TipoDecision tipo, int jugador,
         bool valida = true;
         for (std::size_t i = 0; i < candidatos.size() && valida; ++i) {
             RestauraMano(mesa_, reparto);
-            mesa_.azar.Siembra(semillaJugada);
+            mesa_.azar = azarJugada_;
             asientosJugada_.Prepara(*tramo, {tipo, jugador, candidatos[i].valor});
             const auto valor = JuegaResto(mesa_, asientosJugada_, *tramo, ParejaDe(jugador));
             valida = valor.has_value();

@@ -64,5 +64,6 @@ class Maestro : public DecisionesAsientos {
     AsientosDeJugada asientosJugada_;
     const int muestras_;
     MotorMT64 motor_;
+    GeneradorAzar azarJugada_;  // each playout's draws, seeded once per deal
     CuentaJugadas jugadas_;
 };
