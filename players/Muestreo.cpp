@@ -1,6 +1,7 @@
 #include "players/Muestreo.h"
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -99,13 +100,18 @@ ManosQueEncajan& ManosDe(Juego& mesa, const ClaveManos& clave, const std::vector
     ConjuntoCartas ocultas = 0;
     for (int carta = 0; carta < kNumeroCartas; ++carta)
         if (!clave.c.sabida[static_cast<std::size_t>(carta)]) ocultas |= 1ULL << carta;
+    // Each hand is asked of every tested seat in turn: it is laid out once.
+    ConjuntoCartas ultima = 0;
+    std::array<Carta, 4> fila{};
     const auto pasa = [&](int k, ConjuntoCartas mano) {
         const int j = probadas[static_cast<std::size_t>(k)];
-        std::array<Carta, 4> fila{};
-        int h = 0;
-        for (int carta = 0; carta < kNumeroCartas; ++carta)
-            if (mano >> carta & 1) fila[static_cast<std::size_t>(h++)] = static_cast<Carta>(carta);
-        OrdenaMano(fila.data(), clave.reyes4);
+        if (mano != ultima) {
+            ultima = mano;
+            std::size_t h = 0;
+            for (ConjuntoCartas resto = mano; resto != 0; resto &= resto - 1)
+                fila[h++] = static_cast<Carta>(std::countr_zero(resto));
+            OrdenaMano(fila.data(), clave.reyes4);
+        }
         mesa.valores.asiento[j] =
             ValoraMano(fila, clave.reyes4, clave.real, clave.bono[static_cast<std::size_t>(j)]);
         return EncajaAsiento(mesa, clave.c, clave.r, j);
