@@ -47,17 +47,6 @@ std::string Medias(const std::vector<Maestro::Candidato>& candidatos,
     return texto + " -> " + candidatos[v.eleccion].nombre + " (" + Porque(v, nombres, ruido) + ")";
 }
 
-void PreparaMesa(Juego& mesa, const Juego& juego)
-{
-    mesa.opciones = juego.opciones;
-    // Level 3 says the least and waits the least; the traits carry the level.
-    mesa.opciones.NivelJuego = 3;
-    mesa.opciones.VocesActivadas = false;
-    mesa.jugadores = juego.jugadores;
-    mesa.jugadores.MostrarInfoJugador = false;
-    mesa.asientos = juego.asientos;
-}
-
 // The seat's knowledge as far as some deal of the hidden cards agrees with
 // it, with the line that says what had to be left out.
 bool Restringe(Juego& mesa, const TramoMano& tramo, const Conocimiento& c, MotorMT64& motor,
