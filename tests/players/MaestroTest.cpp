@@ -84,6 +84,22 @@ TEST(Maestro, ConTodoSabidoElOrdagoQueSeGanaValeLasPiedrasQueFaltanYSeQuiere)
     EXPECT_EQ(CompruebaMesaYTanteo(m.juego), "");
 }
 
+TEST(Maestro, CuentaLasJugadasQueSiguenLoAnotado)
+{
+    // Its 32 deals, each played with both answers.
+    MesaMaestro sigue;
+    sigue.RespuestaAlOrdago();
+    EXPECT_EQ(sigue.maestro.Jugadas().jugadas, 64);
+    EXPECT_EQ(sigue.maestro.Jugadas().validas, 64);
+    // After seat 0's órdago the flow asks pair 1 to answer, never seat 2 to
+    // open: every playout leaves the notes at its first question.
+    MesaMaestro seDesvia;
+    seDesvia.bitacora.EligeApertura(seDesvia.juego, kJuego, 0);
+    EXPECT_EQ(seDesvia.maestro.Busca(seDesvia.juego, TipoDecision::Apertura, 2, {{0, "Paso"}}), -1);
+    EXPECT_EQ(seDesvia.maestro.Jugadas().jugadas, 32);
+    EXPECT_EQ(seDesvia.maestro.Jugadas().validas, 0);
+}
+
 TEST(Maestro, ConElPensamientoALaVistaLaMesaMuestraLasCifrasDeSuLinea)
 {
     MesaMaestro m;
