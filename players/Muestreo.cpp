@@ -100,20 +100,24 @@ ManosQueEncajan& ManosDe(Juego& mesa, const ClaveManos& clave, const std::vector
     ConjuntoCartas ocultas = 0;
     for (int carta = 0; carta < kNumeroCartas; ++carta)
         if (!clave.c.sabida[static_cast<std::size_t>(carta)]) ocultas |= 1ULL << carta;
-    // Each hand is asked of every tested seat in turn: it is laid out once.
+    // Each hand is asked of every tested seat in turn: it is laid out and
+    // valued once, since a seat's bonus only adds to the pares value.
     ConjuntoCartas ultima = 0;
-    std::array<Carta, 4> fila{};
+    ValorAsiento valor;
     const auto pasa = [&](int k, ConjuntoCartas mano) {
         const int j = probadas[static_cast<std::size_t>(k)];
         if (mano != ultima) {
             ultima = mano;
+            std::array<Carta, 4> fila{};
             std::size_t h = 0;
             for (ConjuntoCartas resto = mano; resto != 0; resto &= resto - 1)
                 fila[h++] = static_cast<Carta>(std::countr_zero(resto));
             OrdenaMano(fila.data(), clave.reyes4);
+            valor = ValoraMano(fila, clave.reyes4, clave.real, 0);
         }
-        mesa.valores.asiento[j] =
-            ValoraMano(fila, clave.reyes4, clave.real, clave.bono[static_cast<std::size_t>(j)]);
+        ValorAsiento& v = mesa.valores.asiento[j];
+        v = valor;
+        v.ValorPares += clave.bono[static_cast<std::size_t>(j)];
         return EncajaAsiento(mesa, clave.c, clave.r, j);
     };
     manos = std::make_unique<ManosQueEncajan>(ocultas, static_cast<int>(probadas.size()), pasa);
