@@ -45,6 +45,15 @@ double Percentil(std::vector<double> v, double p)
     return v[static_cast<std::size_t>(p * static_cast<double>(v.size() - 1))];
 }
 
+// How many decisions, and the median, 99th percentile and longest of their times.
+void CuentaTiempos(const std::vector<double>& ms, benchmark::State& estado)
+{
+    estado.counters["decisiones"] = static_cast<double>(ms.size());
+    estado.counters["mediana_ms"] = Percentil(ms, 0.5);
+    estado.counters["p99_ms"] = Percentil(ms, 0.99);
+    estado.counters["maxima_ms"] = Percentil(ms, 1.0);
+}
+
 // The playouts a Maestro played and the valid ones, where it counts them.
 template <typename M>
 void CuentaJugadas(const M& maestro, benchmark::State& estado)
@@ -265,10 +274,7 @@ static void BM_DecisionFija(benchmark::State& estado)
             fijas.Busca(i);
             ms.push_back(MsDeCpu() - inicio);
         }
-    estado.counters["decisiones"] = static_cast<double>(ms.size());
-    estado.counters["mediana_ms"] = Percentil(ms, 0.5);
-    estado.counters["p99_ms"] = Percentil(ms, 0.99);
-    estado.counters["maxima_ms"] = Percentil(ms, 1.0);
+    CuentaTiempos(ms, estado);
 }
 BENCHMARK(BM_DecisionFija)->Unit(benchmark::kSecond)->Iterations(2);
 
@@ -279,10 +285,6 @@ static void BM_DecisionMaestro(benchmark::State& estado)
     PartidaConMaestros partida(7, kMuestrasMaestro);
     for (auto _ : estado)
         partida.Juega();
-    const auto& ms = partida.maestro.ms;
-    estado.counters["decisiones"] = static_cast<double>(ms.size());
-    estado.counters["mediana_ms"] = Percentil(ms, 0.5);
-    estado.counters["p99_ms"] = Percentil(ms, 0.99);
-    estado.counters["maxima_ms"] = Percentil(ms, 1.0);
+    CuentaTiempos(partida.maestro.ms, estado);
 }
 BENCHMARK(BM_DecisionMaestro)->Unit(benchmark::kSecond)->Iterations(10);
