@@ -73,6 +73,49 @@ void OrdenaMano(Carta* fila, bool reyes4)
               [&](Carta a, Carta b) { return RangoCarta(reyes4, a) < RangoCarta(reyes4, b); });
 }
 
+// The place of a hand of four cards among all of them, 0 .. C(40, 4) - 1:
+// the k-th lowest card c adds C(c, k).
+std::size_t IndiceDeMano(ConjuntoCartas mano)
+{
+    static constexpr auto kBinomial = [] {
+        std::array<std::array<std::size_t, 5>, kNumeroCartas> b{};
+        for (std::size_t n = 0; n < b.size(); ++n) {
+            b[n][0] = 1;
+            for (std::size_t k = 1; k < 5; ++k)
+                b[n][k] = n == 0 ? 0 : b[n - 1][k - 1] + b[n - 1][k];
+        }
+        return b;
+    }();
+    std::size_t indice = 0;
+    std::size_t k = 1;
+    for (ConjuntoCartas resto = mano; resto != 0; resto &= resto - 1)
+        indice += kBinomial[static_cast<std::size_t>(std::countr_zero(resto))][k++];
+    return indice;
+}
+
+// The value of a hand for a seat without bonus (a seat's bonus only adds to
+// the pares value), from a table of every hand made once per setting of the
+// rules: listing the hands that fit values them by the tens of thousands.
+const ValorAsiento& ValorSinBono(ConjuntoCartas mano, bool reyes4, bool real)
+{
+    constexpr std::size_t kManos = 91390;  // C(40, 4)
+    thread_local std::array<std::vector<ValorAsiento>, 4> tablas;
+    std::vector<ValorAsiento>& tabla = tablas[(reyes4 ? 2 : 0) + (real ? 1 : 0)];
+    if (tabla.empty()) {
+        tabla.resize(kManos);
+        for (Carta a = 0; a < kNumeroCartas; ++a)
+            for (Carta b = a + 1; b < kNumeroCartas; ++b)
+                for (Carta c = b + 1; c < kNumeroCartas; ++c)
+                    for (Carta d = c + 1; d < kNumeroCartas; ++d) {
+                        std::array<Carta, 4> fila{a, b, c, d};
+                        OrdenaMano(fila.data(), reyes4);
+                        tabla[IndiceDeMano(1ULL << a | 1ULL << b | 1ULL << c | 1ULL << d)] =
+                            ValoraMano(fila, reyes4, real, 0);
+                    }
+    }
+    return tabla[IndiceDeMano(mano)];
+}
+
 // Everything the hands that pass depend on: what is known, how much of it
 // counts, which cards are hidden and where each seat sits.
 struct ClaveManos {
@@ -100,23 +143,10 @@ ManosQueEncajan& ManosDe(Juego& mesa, const ClaveManos& clave, const std::vector
     ConjuntoCartas ocultas = 0;
     for (int carta = 0; carta < kNumeroCartas; ++carta)
         if (!clave.c.sabida[static_cast<std::size_t>(carta)]) ocultas |= 1ULL << carta;
-    // Each hand is asked of every tested seat in turn: it is laid out and
-    // valued once, since a seat's bonus only adds to the pares value.
-    ConjuntoCartas ultima = 0;
-    ValorAsiento valor;
     const auto pasa = [&](int k, ConjuntoCartas mano) {
         const int j = probadas[static_cast<std::size_t>(k)];
-        if (mano != ultima) {
-            ultima = mano;
-            std::array<Carta, 4> fila{};
-            std::size_t h = 0;
-            for (ConjuntoCartas resto = mano; resto != 0; resto &= resto - 1)
-                fila[h++] = static_cast<Carta>(std::countr_zero(resto));
-            OrdenaMano(fila.data(), clave.reyes4);
-            valor = ValoraMano(fila, clave.reyes4, clave.real, 0);
-        }
         ValorAsiento& v = mesa.valores.asiento[j];
-        v = valor;
+        v = ValorSinBono(mano, clave.reyes4, clave.real);
         v.ValorPares += clave.bono[static_cast<std::size_t>(j)];
         return EncajaAsiento(mesa, clave.c, clave.r, j);
     };
