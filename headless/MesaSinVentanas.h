@@ -22,8 +22,8 @@ struct GestoHumano {
 };
 
 // Seat 0 on the headless platform: it sees what the table shows the human and
-// answers with the gestures a person would make. Its click or key goes down
-// when it answers and comes up kMsPulsacion later.
+// answers with the gestures a person would make. The table presses its click
+// or key when it answers and lets it go MesaSinVentanas::kMsPulsacion later.
 class PoliticaHumano {
   public:
     virtual ~PoliticaHumano() = default;
