@@ -20,6 +20,8 @@ template <class... F>
 struct Casos : F... {
     using F::operator()...;
 };
+template <class... F>
+Casos(F...) -> Casos<F...>;  // clang 14 does not deduce aggregates yet
 
 void PonOpciones(Juego& juego, std::initializer_list<OpcionPanel> opciones)
 {
