@@ -77,6 +77,7 @@ void Escena(Juego& juego, const PartidaSalvandose&)
 
 void Escena(Juego& juego, const PartidaTerminada& s)
 {
+    PunteroRaton(juego, PunteroFlecha);
     PintaTanteo(juego);
     if (s.porTanteo) {
         MuestraInformacion(juego, "Se va a mostrar la tabla con los mejores jugadores de Mus");

@@ -6,7 +6,6 @@
 
 #include "base/Azar.h"
 #include "base/Juego.h"
-#include "base/Pausa.h"
 #include "base/Registro.h"
 #include "rules/Asientos.h"
 #include "rules/Partida.h"
@@ -114,7 +113,6 @@ bool FinDePartida(Juego& juego)
                     juego, TipoMensaje::Informacion,
                     NombresPareja(juego, 1 - perdedores) + kAlabanzas[Aleatorio(juego, 6)]);
             }
-            PunteroRaton(juego, PunteroFlecha);
             Anuncia(juego, PartidaTerminada{porTanteo, p.PartidaCargada});
             if (PreguntaPersona(
                     juego, TipoMensaje::Pregunta,
