@@ -19,7 +19,7 @@ bool EsApuesta(int codigo)
     return (codigo >= kEnvido && codigo <= kMeto15) || PiedrasDeSubida(codigo) > 0;
 }
 
-// Declarations in turn from the mano: line and history per seat.
+// Declarations in turn from the mano: announced and written down per seat.
 void Declara(Juego& juego, bool pares)
 {
     for (const int j : TurnoDesdeMano(juego)) {

@@ -1,7 +1,6 @@
 #include "rules/Partida.h"
 
-#include <algorithm>
-#include <array>
+#include <functional>
 #include <string>
 
 #include "base/Juego.h"
