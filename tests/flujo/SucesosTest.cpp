@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "ComunReglas.h"
+#include "rules/FinDePartida.h"
 #include "rules/OyenteSucesos.h"
 #include "rules/Partida.h"
 #include "rules/Sucesos.h"
@@ -96,6 +97,33 @@ TEST(Sucesos, SinOyenteLaManoSeJuegaCallada)
     for (const char* linea :
          {"((  Nueva baza  ))", "Jug3 = No mus", "<<< Juego >>>", "---Recuento ---\""}) {
         EXPECT_NE(std::find(lineas.begin(), lineas.end(), linea), lineas.end()) << linea;
+    }
+}
+
+// With neither the director nor the boxes a match ends without a box, a
+// question or a file: nothing is saved and the answer is to leave.
+TEST(Sucesos, SinPuertasLaPartidaAcabaSinCajasNiFicheros)
+{
+    for (const bool salvar : {false, true}) {
+        MesaGuionada mesa({});
+        Juego& j = mesa.juego;
+        j.oyente = nullptr;
+        j.peticiones = nullptr;
+        int guardados = 0;
+        j.servicios.SalvaPartida = [&](Juego&) { ++guardados; };
+        j.servicios.GuardaRecords = [&](Juego&) { ++guardados; };
+        j.opciones.VacasPorPartida = 0;
+        j.tanteo.Juegos = {0, salvar ? 0 : 1};
+        j.partida.SalvarAlTerminar = salvar;
+        mesa.plataforma.Traza().BorraLlamadasMesa();
+
+        EXPECT_TRUE(FinDePartida(j));
+        EXPECT_EQ(guardados, 0);
+        EXPECT_TRUE(mesa.plataforma.Cajas().Avisos().empty());
+        EXPECT_TRUE(mesa.plataforma.Traza().LlamadasMesa().empty());
+        EXPECT_TRUE(j.partida.SalirDelPrograma);
+        EXPECT_EQ(mesa.Nuevas().at(0),
+                  salvar ? "--->   Salvar partida" : "*** 1 Juego terminado ***");
     }
 }
 
