@@ -70,6 +70,10 @@ struct RegistrosDeJuego {
     decltype(Juego::graficas) graficas;                  // the table's own
     decltype(Juego::servicios) servicios;                // the table's own
     decltype(Juego::decisiones) decisiones;              // the playout's seats
+    decltype(Juego::director) director;                  // the table's own, detached
+    decltype(Juego::cajasPartida) cajasPartida;          // the table's own, detached
+    decltype(Juego::oyente) oyente;                      // none: nobody sees a playout
+    decltype(Juego::peticiones) peticiones;              // none: nobody is asked
     decltype(Juego::senas) senas;                        // EstadoMano
     decltype(Juego::jugadores) jugadores;                // PreparaMesa
     decltype(Juego::estimaciones) estimaciones;          // EstadoMano
@@ -94,10 +98,12 @@ static_assert(sizeof(RegistrosDeJuego) == sizeof(Juego) && MISMO_SITIO(azar) &&
                   MISMO_SITIO(asientos) && MISMO_SITIO(valores) && MISMO_SITIO(tanteo) &&
                   MISMO_SITIO(mus) && MISMO_SITIO(apuestas) && MISMO_SITIO(partida) &&
                   MISMO_SITIO(estadisticas) && MISMO_SITIO(graficas) && MISMO_SITIO(servicios) &&
-                  MISMO_SITIO(decisiones) && MISMO_SITIO(senas) && MISMO_SITIO(jugadores) &&
-                  MISMO_SITIO(estimaciones) && MISMO_SITIO(habla) && MISMO_SITIO(caras) &&
-                  MISMO_SITIO(efectos) && MISMO_SITIO(mesa) && MISMO_SITIO(dibujoCartas) &&
-                  MISMO_SITIO(ventanas) && MISMO_SITIO(escritorio) && MISMO_SITIO(panel),
+                  MISMO_SITIO(decisiones) && MISMO_SITIO(director) && MISMO_SITIO(cajasPartida) &&
+                  MISMO_SITIO(oyente) && MISMO_SITIO(peticiones) && MISMO_SITIO(senas) &&
+                  MISMO_SITIO(jugadores) && MISMO_SITIO(estimaciones) && MISMO_SITIO(habla) &&
+                  MISMO_SITIO(caras) && MISMO_SITIO(efectos) && MISMO_SITIO(mesa) &&
+                  MISMO_SITIO(dibujoCartas) && MISMO_SITIO(ventanas) && MISMO_SITIO(escritorio) &&
+                  MISMO_SITIO(panel),
               "Juego cambió de registros: di en RegistrosDeJuego qué hace con cada uno la mesa "
               "de la búsqueda (EstadoMano, PreparaMesa o suyo)");
 #undef MISMO_SITIO
