@@ -59,6 +59,11 @@ bool NombreValido(std::string_view texto)
     return std::any_of(puntos->begin(), puntos->end(), [](char32_t c) { return c != U' '; });
 }
 
+std::string TipoMostrable(std::string_view tipo)
+{
+    return NombreValido(tipo) ? Comillas(tipo) : "de ese tipo";
+}
+
 std::optional<CamposJson> CamposJson::Abre(std::string_view texto, Rechazo& rechazo)
 {
     if (texto.size() > kTamanoMaximoMensaje) {

@@ -67,3 +67,7 @@ class CamposJson {
 
 // Whether `texto` is a name a person may go by at a table (see Nombre).
 bool NombreValido(std::string_view texto);
+
+// A message type as a refusal may quote it: «type» when it reads as a name,
+// else a description, so that no reason carries a client's control bytes.
+std::string TipoMostrable(std::string_view tipo);

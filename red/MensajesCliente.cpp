@@ -172,7 +172,7 @@ LecturaCliente LeeMensajeCliente(std::string_view texto)
     }
     lectura.rechazo = {CodigoRechazo::Desconocido,
                        "La versión " + std::to_string(kVersionProtocolo) +
-                           " del protocolo no tiene mensajes «" + tipo.substr(0, 32) + "»"};
+                           " del protocolo no tiene mensajes " + TipoMostrable(tipo)};
     return lectura;
 }
 

@@ -71,10 +71,9 @@ LecturaServidor LeeMensajeServidor(std::string_view texto)
         c->Ficha("ficha", s.ficha);
         mensaje = s;
     } else {
-        lectura.rechazo = {CodigoRechazo::Desconocido, "La versión " +
-                                                           std::to_string(kVersionProtocolo) +
-                                                           " del protocolo no tiene mensajes «" +
-                                                           c->Tipo().substr(0, 32) + "»"};
+        lectura.rechazo = {CodigoRechazo::Desconocido,
+                           "La versión " + std::to_string(kVersionProtocolo) +
+                               " del protocolo no tiene mensajes " + TipoMostrable(c->Tipo())};
         return lectura;
     }
     if (c->Cierra())

@@ -56,6 +56,8 @@ TEST(MensajesCliente, LoMalFormadoSeRechazaConSuMotivo)
         {"{\"tipo\":\"crea\",\"nombre\":\"A\",\"x\":{\"a\":1,\"a\":2}}", CodigoRechazo::Formato,
          "repite"},
         {"{\"tipo\":\"borra\"}", CodigoRechazo::Desconocido, "«borra»"},
+        // A reason never echoes a client's control bytes.
+        {"{\"tipo\":\"bo\\u007fra\"}", CodigoRechazo::Desconocido, "mensajes de ese tipo"},
         {"{\"tipo\":\"hola\"}", CodigoRechazo::Formato, "el campo «version»"},
         {"{\"tipo\":\"hola\",\"version\":\"1\"}", CodigoRechazo::Formato, "entero"},
         {"{\"tipo\":\"hola\",\"version\":1.0}", CodigoRechazo::Formato, "entero"},
