@@ -26,8 +26,6 @@ ServidorRed::ServidorRed(const LimitesSalon& limites, const std::optional<QSslCo
     servidor_.setHandshakeTimeout(std::chrono::milliseconds(10000));
     servidor_.setMaxPendingConnections(100);
     connect(&servidor_, &QWebSocketServer::newConnection, this, &ServidorRed::Acepta);
-    // A failed TLS handshake is only that client's: it is dropped, the rest go on.
-    connect(&servidor_, &QWebSocketServer::sslErrors, this, [](const QList<QSslError>&) {});
     connect(&reloj_, &QTimer::timeout, this, [this] { Aplica(salon_.Vence(Ahora())); });
     reloj_.start(1000);
 }
@@ -88,8 +86,12 @@ void ServidorRed::Aplica(const Efectos& efectos)
             s->second->sendTextMessage(
                 QString::fromUtf8(envio.texto.data(), static_cast<qsizetype>(envio.texto.size())));
     for (const IdConexion id : efectos.cierres)
-        if (const auto s = sockets_.find(id); s != sockets_.end())
-            s->second->close(QWebSocketProtocol::CloseCodePolicyViolated);
+        if (const auto s = sockets_.find(id); s != sockets_.end()) {
+            QWebSocket* socket = s->second;
+            socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
+            // A client that never answers the close holds its socket no longer.
+            QTimer::singleShot(5000, socket, [socket] { socket->abort(); });
+        }
 }
 
 std::optional<QSslConfiguration> ConfiguracionTls(const QString& certificado, const QString& clave,
