@@ -123,7 +123,7 @@ constexpr std::pair<std::string_view, Lector> kLectores[] = {
      }},
     {"visto",
      [](CamposJson& c) -> std::optional<MensajeCliente> {
-         SenaVista m;
+         HeVistoSena m;
          c.Entero("asiento", 0, 3, m.asiento);
          LeeSena(c, "sena", m.sena);
          return m;
@@ -136,7 +136,7 @@ constexpr std::pair<std::string_view, Lector> kLectores[] = {
      }},
     {"frase",
      [](CamposJson& c) -> std::optional<MensajeCliente> {
-         Frase m;
+         FraseRapida m;
          c.Entero("linea", 1, 999, m.linea);
          return m;
      }},
@@ -208,12 +208,15 @@ json Objeto(const MensajeCliente& mensaje)
             return j;
         }
         json operator()(const PasaSena& m) const { return {{"tipo", "sena"}, {"sena", m.sena}}; }
-        json operator()(const SenaVista& m) const
+        json operator()(const HeVistoSena& m) const
         {
             return {{"tipo", "visto"}, {"asiento", m.asiento}, {"sena", m.sena}};
         }
         json operator()(const Mira& m) const { return {{"tipo", "mira"}, {"asiento", m.asiento}}; }
-        json operator()(const Frase& m) const { return {{"tipo", "frase"}, {"linea", m.linea}}; }
+        json operator()(const FraseRapida& m) const
+        {
+            return {{"tipo", "frase"}, {"linea", m.linea}};
+        }
         json operator()(const SaleDeMesa&) const { return {{"tipo", "sal"}}; }
     };
     return std::visit(Escritor{}, mensaje);

@@ -54,10 +54,10 @@ struct PasaSena {
     bool operator==(const PasaSena&) const = default;
 };
 // "He visto seña": what seat `asiento` signalled, as this person saw it.
-struct SenaVista {
+struct HeVistoSena {
     int asiento = 0;
     TipoSena sena = kSinSena;
-    bool operator==(const SenaVista&) const = default;
+    bool operator==(const HeVistoSena&) const = default;
 };
 // Watching a player's face, where a seña is seen or caught; -1 none.
 struct Mira {
@@ -65,9 +65,9 @@ struct Mira {
     bool operator==(const Mira&) const = default;
 };
 // A quick phrase: a line of the game's own phrase table.
-struct Frase {
+struct FraseRapida {
     int linea = 0;
-    bool operator==(const Frase&) const = default;
+    bool operator==(const FraseRapida&) const = default;
 };
 // Leaves the table for good: a character takes the seat.
 struct SaleDeMesa {
@@ -75,7 +75,7 @@ struct SaleDeMesa {
 };
 
 using MensajeCliente = std::variant<Hola, CreaMesa, EntraEnMesa, Sienta, ReclamaAsiento, Jugada,
-                                    PasaSena, SenaVista, Mira, Frase, SaleDeMesa>;
+                                    PasaSena, HeVistoSena, Mira, FraseRapida, SaleDeMesa>;
 
 struct LecturaCliente {
     std::optional<MensajeCliente> mensaje;

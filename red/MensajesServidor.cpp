@@ -8,7 +8,7 @@ namespace {
 
 std::optional<MensajeServidor> LeeError(CamposJson& c)
 {
-    Error e;
+    ErrorRed e;
     std::string codigo;
     c.Texto("codigo", 32, codigo);
     c.Texto("motivo", kTamanoMaximoMensaje, e.rechazo.motivo);
@@ -34,7 +34,7 @@ void LeeAsiento(CamposJson& c, AsientoEnMesa& a)
 
 std::optional<MensajeServidor> LeeEstadoMesa(CamposJson& c)
 {
-    EstadoMesa e;
+    OcupacionMesa e;
     std::vector<CamposJson> asientos;
     c.CodigoMesa("mesa", e.mesa);
     c.Nombre("anfitrion", e.anfitrion);
@@ -92,14 +92,14 @@ json Objeto(const MensajeServidor& mensaje)
         {
             return {{"tipo", "bienvenida"}, {"version", m.version}};
         }
-        json operator()(const Error& m) const
+        json operator()(const ErrorRed& m) const
         {
             return {{"tipo", "error"},
                     {"codigo", NombreRechazo(m.rechazo.codigo)},
                     {"motivo", m.rechazo.motivo},
                     {"cierra", m.cierra}};
         }
-        json operator()(const EstadoMesa& m) const
+        json operator()(const OcupacionMesa& m) const
         {
             json asientos = json::array();
             for (const AsientoEnMesa& a : m.asientos)

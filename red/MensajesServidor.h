@@ -18,10 +18,10 @@ struct Bienvenida {
     bool operator==(const Bienvenida&) const = default;
 };
 // A refused message; with `cierra`, the server closes the connection after it.
-struct Error {
+struct ErrorRed {
     Rechazo rechazo;
     bool cierra = false;
-    bool operator==(const Error&) const = default;
+    bool operator==(const ErrorRed&) const = default;
 };
 
 struct AsientoEnMesa {
@@ -31,13 +31,13 @@ struct AsientoEnMesa {
     bool operator==(const AsientoEnMesa&) const = default;
 };
 // Who is at the table, sent to each of its people whenever that changes.
-struct EstadoMesa {
+struct OcupacionMesa {
     std::string mesa;  // its code
     std::string anfitrion;
     std::array<AsientoEnMesa, 4> asientos;
     std::vector<std::string> dePie;  // joined, not seated
     int tuAsiento = -1;              // the receiver's seat, -1 standing
-    bool operator==(const EstadoMesa&) const = default;
+    bool operator==(const OcupacionMesa&) const = default;
 };
 inline constexpr std::size_t kPersonasMaximasMesa = 8;
 
@@ -49,7 +49,7 @@ struct Sentado {
     bool operator==(const Sentado&) const = default;
 };
 
-using MensajeServidor = std::variant<Bienvenida, Error, EstadoMesa, Sentado>;
+using MensajeServidor = std::variant<Bienvenida, ErrorRed, OcupacionMesa, Sentado>;
 
 struct LecturaServidor {
     std::optional<MensajeServidor> mensaje;

@@ -83,9 +83,9 @@ bool MesaRed::AlguienConectado() const
                        [](const PersonaEnMesa& p) { return p.conexion.has_value(); });
 }
 
-EstadoMesa MesaRed::Estado(IdConexion conexion) const
+OcupacionMesa MesaRed::Estado(IdConexion conexion) const
 {
-    EstadoMesa e;
+    OcupacionMesa e;
     e.mesa = codigo_;
     if (!personas_.empty()) e.anfitrion = personas_.front().nombre;
     for (const PersonaEnMesa& p : personas_) {

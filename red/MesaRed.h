@@ -49,7 +49,7 @@ class MesaRed {
     bool AlguienConectado() const;
 
     // What `conexion` is told of the table.
-    EstadoMesa Estado(IdConexion conexion) const;
+    OcupacionMesa Estado(IdConexion conexion) const;
 
   private:
     std::string codigo_;

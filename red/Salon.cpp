@@ -12,7 +12,7 @@ class Salon::Respuesta {
     }
     void Falla(IdConexion id, CodigoRechazo codigo, std::string motivo, bool cierra = false)
     {
-        A(id, Error{{codigo, std::move(motivo)}, cierra});
+        A(id, ErrorRed{{codigo, std::move(motivo)}, cierra});
         if (cierra) efectos.cierres.push_back(id);
     }
     // Each person connected to the table hears who is at it, from their seat.

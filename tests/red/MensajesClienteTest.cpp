@@ -22,9 +22,9 @@ TEST(MensajesCliente, CadaMensajeSeLeeComoSeEscribio)
         Jugada{TipoJugada::Declara, 0, {}, kSenaCiego},
         Jugada{TipoJugada::CortaMus, 0, {}, kSinSena},
         PasaSena{kSenaSolomillo},
-        SenaVista{1, kSena3Reyes},
+        HeVistoSena{1, kSena3Reyes},
         Mira{-1},
-        Frase{23},
+        FraseRapida{23},
         SaleDeMesa{},
     };
     for (const MensajeCliente& m : mensajes) {

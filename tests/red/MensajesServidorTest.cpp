@@ -4,9 +4,9 @@
 
 namespace {
 
-EstadoMesa MesaDeEjemplo()
+OcupacionMesa MesaDeEjemplo()
 {
-    EstadoMesa e;
+    OcupacionMesa e;
     e.mesa = "K7PQ2M";
     e.anfitrion = "Ana";
     e.asientos[0] = {true, "Ana", false};
@@ -20,8 +20,8 @@ TEST(MensajesServidor, CadaMensajeSeLeeComoSeEscribio)
 {
     const std::vector<MensajeServidor> mensajes = {
         Bienvenida{},
-        Error{{CodigoRechazo::Asiento, "El asiento 2 es de Íñigo"}, false},
-        Error{{CodigoRechazo::Version, "otra versión"}, true},
+        ErrorRed{{CodigoRechazo::Asiento, "El asiento 2 es de Íñigo"}, false},
+        ErrorRed{{CodigoRechazo::Version, "otra versión"}, true},
         MesaDeEjemplo(),
         Sentado{2, "0123456789abcdef0123456789abcdef"},
     };

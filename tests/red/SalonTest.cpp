@@ -49,7 +49,7 @@ class Sala {
     }
     Rechazo UltimoError(IdConexion id)
     {
-        const auto e = Ultimo<Error>(id);
+        const auto e = Ultimo<ErrorRed>(id);
         return e ? e->rechazo : Rechazo{CodigoRechazo::Formato, "(ningún error)"};
     }
     bool Cerrada(IdConexion id) const { return cerradas.count(id) > 0; }
@@ -58,7 +58,7 @@ class Sala {
     std::string Mesa(IdConexion anfitrion, const std::string& nombre)
     {
         Manda(anfitrion, CreaMesa{nombre});
-        const auto e = Ultimo<EstadoMesa>(anfitrion);
+        const auto e = Ultimo<OcupacionMesa>(anfitrion);
         return e ? e->mesa : "";
     }
 
@@ -99,7 +99,7 @@ TEST(Salon, SeEntraPorCodigoSeSientaYElAsientoTomadoSeNiega)
     EXPECT_EQ(sala.UltimoError(luis).motivo,
               "Ya hay alguien llamado ana en la mesa: elija otro nombre");
     sala.Manda(luis, EntraEnMesa{codigo, "Luis"});
-    EXPECT_EQ(sala.Ultimo<EstadoMesa>(ana)->dePie, (std::vector<std::string>{"Ana", "Luis"}));
+    EXPECT_EQ(sala.Ultimo<OcupacionMesa>(ana)->dePie, (std::vector<std::string>{"Ana", "Luis"}));
 
     sala.Manda(ana, Sienta{2});
     const auto sentado = sala.Ultimo<Sentado>(ana);
@@ -111,7 +111,7 @@ TEST(Salon, SeEntraPorCodigoSeSientaYElAsientoTomadoSeNiega)
               (Rechazo{CodigoRechazo::Asiento, "El asiento 2 ya es de Ana"}));
     sala.Manda(luis, Sienta{1});
 
-    const auto vista = sala.Ultimo<EstadoMesa>(luis);
+    const auto vista = sala.Ultimo<OcupacionMesa>(luis);
     ASSERT_TRUE(vista);
     EXPECT_EQ(vista->anfitrion, "Ana");
     EXPECT_EQ(vista->tuAsiento, 1);
@@ -121,7 +121,7 @@ TEST(Salon, SeEntraPorCodigoSeSientaYElAsientoTomadoSeNiega)
     // Nobody took them: the characters will play them.
     EXPECT_FALSE(vista->asientos[0].persona);
     EXPECT_FALSE(vista->asientos[3].persona);
-    EXPECT_EQ(sala.Ultimo<EstadoMesa>(ana)->tuAsiento, 2);
+    EXPECT_EQ(sala.Ultimo<OcupacionMesa>(ana)->tuAsiento, 2);
 
     // No frame to anyone carries a seat's secret but that seat's own.
     for (const std::string& texto : sala.todoLoEnviado) {
@@ -139,7 +139,7 @@ TEST(Salon, QuienSeCaeVuelveASuAsientoConSuFichaDentroDeSuTiempo)
     sala.Manda(luis, Sienta{3});
     const std::string ficha = sala.Ultimo<Sentado>(luis)->ficha;
     sala.Cae(luis);
-    EXPECT_EQ(sala.Ultimo<EstadoMesa>(ana)->asientos[3], (AsientoEnMesa{true, "Luis", true}));
+    EXPECT_EQ(sala.Ultimo<OcupacionMesa>(ana)->asientos[3], (AsientoEnMesa{true, "Luis", true}));
 
     // The seat waits for its person: nobody else takes it.
     const IdConexion eva = sala.Saluda();
@@ -155,18 +155,18 @@ TEST(Salon, QuienSeCaeVuelveASuAsientoConSuFichaDentroDeSuTiempo)
     sala.Pasa(100s);
     sala.Manda(vuelta, ReclamaAsiento{codigo, ficha});
     EXPECT_EQ(sala.Ultimo<Sentado>(vuelta), (Sentado{3, ficha}));
-    EXPECT_EQ(sala.Ultimo<EstadoMesa>(ana)->asientos[3], (AsientoEnMesa{true, "Luis", false}));
+    EXPECT_EQ(sala.Ultimo<OcupacionMesa>(ana)->asientos[3], (AsientoEnMesa{true, "Luis", false}));
 
     // A second connection with the secret takes the seat from the first.
     const IdConexion otraVez = sala.Saluda();
     sala.Manda(otraVez, ReclamaAsiento{codigo, ficha});
     EXPECT_TRUE(sala.Cerrada(vuelta));
-    EXPECT_EQ(sala.Ultimo<EstadoMesa>(otraVez)->tuAsiento, 3);
+    EXPECT_EQ(sala.Ultimo<OcupacionMesa>(otraVez)->tuAsiento, 3);
 
     // Past its time the seat goes back to the computer and the secret is worth nothing.
     sala.Cae(otraVez);
     sala.Pasa(121s);
-    EXPECT_FALSE(sala.Ultimo<EstadoMesa>(ana)->asientos[3].persona);
+    EXPECT_FALSE(sala.Ultimo<OcupacionMesa>(ana)->asientos[3].persona);
     const IdConexion tarde = sala.Saluda();
     sala.Manda(tarde, ReclamaAsiento{codigo, ficha});
     EXPECT_EQ(sala.UltimoError(tarde).codigo, CodigoRechazo::Ficha);
@@ -224,7 +224,7 @@ TEST(Salon, LasJugadasEsperanALaPartidaYSoloDesdeUnAsiento)
     sala.Manda(ana, Sienta{0});
     for (const MensajeCliente& m :
          std::vector<MensajeCliente>{Jugada{TipoJugada::Mus, 0, {}, kSinSena}, PasaSena{kSena31},
-                                     SenaVista{1, kSena31}, Mira{2}, Frase{23}}) {
+                                     HeVistoSena{1, kSena31}, Mira{2}, FraseRapida{23}}) {
         sala.Manda(ana, m);
         EXPECT_EQ(sala.UltimoError(ana),
                   (Rechazo{CodigoRechazo::Estado, "La partida de esta mesa aún no ha empezado"}));
@@ -259,7 +259,7 @@ TEST(Salon, LosLimitesSeCumplen)
     for (int i = 0; i < 200 && !sala.Cerrada(a); ++i) {
         sala.Manda(a, Mira{-1});
         for (const MensajeServidor& m : sala.Recibido(a))
-            if (const auto* e = std::get_if<Error>(&m))
+            if (const auto* e = std::get_if<ErrorRed>(&m))
                 refusados += e->rechazo.codigo == CodigoRechazo::Ritmo;
     }
     EXPECT_TRUE(sala.Cerrada(a));

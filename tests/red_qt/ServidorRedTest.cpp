@@ -26,28 +26,28 @@ TEST(ServidorRed, SeEntraPorCodigoSeSientaYSeVuelveConLaFicha)
     Saluda(ana, servidor);
     Saluda(luis, servidor);
     ana.Manda(CreaMesa{"Ana"});
-    const auto mesa = ana.Espera<EstadoMesa>();
+    const auto mesa = ana.Espera<OcupacionMesa>();
     ASSERT_TRUE(mesa);
     luis.Manda(EntraEnMesa{mesa->mesa, "Luis"});
-    ASSERT_TRUE(luis.Espera<EstadoMesa>());
+    ASSERT_TRUE(luis.Espera<OcupacionMesa>());
     ana.Manda(Sienta{0});
     const auto sentada = ana.Espera<Sentado>();
     ASSERT_TRUE(sentada);
     luis.Manda(Sienta{0});
-    const auto negado = luis.Espera<Error>();
+    const auto negado = luis.Espera<ErrorRed>();
     ASSERT_TRUE(negado);
     EXPECT_EQ(negado->rechazo, (Rechazo{CodigoRechazo::Asiento, "El asiento 0 ya es de Ana"}));
 
     // Ana's connection drops; Luis sees her away, and she comes back on a new one.
     ana.Corta();
-    const auto sinAna = luis.Espera<EstadoMesa>();
+    const auto sinAna = luis.Espera<OcupacionMesa>();
     ASSERT_TRUE(sinAna);
     EXPECT_TRUE(sinAna->asientos[0].ausente);
     ClienteDePrueba vuelta;
     Saluda(vuelta, servidor);
     vuelta.Manda(ReclamaAsiento{mesa->mesa, sentada->ficha});
     EXPECT_EQ(vuelta.Espera<Sentado>(), sentada);
-    const auto conAna = luis.Espera<EstadoMesa>();
+    const auto conAna = luis.Espera<OcupacionMesa>();
     ASSERT_TRUE(conAna);
     EXPECT_EQ(conAna->asientos[0], (AsientoEnMesa{true, "Ana", false}));
 }
@@ -58,7 +58,7 @@ TEST(ServidorRed, AOtraVersionSeLeDiceEnCastellanoYSeCierra)
     ClienteDePrueba vieja;
     ASSERT_TRUE(vieja.Conecta(servidor.Puerto()));
     vieja.Texto(R"({"tipo":"hola","version":2,"programa":"Borinda 2030"})");
-    const auto error = vieja.Espera<Error>();
+    const auto error = vieja.Espera<ErrorRed>();
     ASSERT_TRUE(error);
     EXPECT_EQ(error->rechazo.codigo, CodigoRechazo::Version);
     EXPECT_TRUE(error->cierra);
@@ -74,7 +74,7 @@ TEST(ServidorRed, LoMalFormadoYLoEnormeSeRechazanSinCaerse)
     Saluda(malo, servidor);
     Saluda(otro, servidor);
     otro.Manda(CreaMesa{"Otro"});
-    ASSERT_TRUE(otro.Espera<EstadoMesa>());
+    ASSERT_TRUE(otro.Espera<OcupacionMesa>());
 
     const std::vector<std::pair<std::string, CodigoRechazo>> casos = {
         {"{", CodigoRechazo::Formato},
@@ -84,13 +84,13 @@ TEST(ServidorRed, LoMalFormadoYLoEnormeSeRechazanSinCaerse)
     };
     for (const auto& [texto, codigo] : casos) {
         malo.Texto(texto);
-        const auto error = malo.Espera<Error>();
+        const auto error = malo.Espera<ErrorRed>();
         ASSERT_TRUE(error) << texto.substr(0, 60);
         EXPECT_EQ(error->rechazo.codigo, codigo) << error->rechazo.motivo;
         EXPECT_FALSE(error->cierra);
     }
     malo.Binario();
-    const auto binario = malo.Espera<Error>();
+    const auto binario = malo.Espera<ErrorRed>();
     ASSERT_TRUE(binario);
     EXPECT_EQ(binario->rechazo.motivo, "Solo se admiten marcos de texto");
 
