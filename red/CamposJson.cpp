@@ -4,6 +4,8 @@
 #include <cctype>
 #include <set>
 
+namespace Red {
+
 using nlohmann::json;
 
 namespace {
@@ -293,3 +295,5 @@ bool CamposJson::Cierra()
     }
     return true;
 }
+
+}  // namespace Red

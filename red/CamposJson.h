@@ -12,6 +12,8 @@
 
 #include "red/Protocolo.h"
 
+namespace Red {
+
 class CamposJson {
   public:
     // The whole frame: within the size limit, JSON, an object whose keys
@@ -71,3 +73,5 @@ bool NombreValido(std::string_view texto);
 // A message type as a refusal may quote it: «type» when it reads as a name,
 // else a description, so that no reason carries a client's control bytes.
 std::string TipoMostrable(std::string_view tipo);
+
+}  // namespace Red

@@ -4,6 +4,8 @@
 
 #include <charconv>
 
+namespace Red {
+
 namespace {
 
 constexpr const char* kAyuda =
@@ -95,3 +97,5 @@ OrdenServidor LeeLineaDeOrdenesServidor(const std::vector<std::string>& argument
                      std::string(o.clave.empty() ? "--clave" : "--certificado"));
     return orden;
 }
+
+}  // namespace Red

@@ -8,6 +8,8 @@
 
 #include "red/Salon.h"
 
+namespace Red {
+
 inline constexpr int kPuertoServidor = 8431;
 
 struct OpcionesServidor {
@@ -31,3 +33,5 @@ struct OrdenServidor {
 // `argumentos` without the program's name. A bad option, a missing or
 // wrong value or a stray word end with code 2.
 OrdenServidor LeeLineaDeOrdenesServidor(const std::vector<std::string>& argumentos);
+
+}  // namespace Red

@@ -5,6 +5,8 @@
 
 #include "red/CamposJson.h"
 
+namespace Red {
+
 using nlohmann::json;
 
 namespace {
@@ -228,3 +230,5 @@ std::string EscribeMensaje(const MensajeCliente& mensaje)
 {
     return Objeto(mensaje).dump(-1, ' ', false, json::error_handler_t::replace);
 }
+
+}  // namespace Red

@@ -11,6 +11,8 @@
 #include "red/Protocolo.h"
 #include "rules/TiposSena.h"
 
+namespace Red {
+
 // The first message of every connection.
 struct Hola {
     int version = kVersionProtocolo;
@@ -87,3 +89,5 @@ struct LecturaCliente {
 // carries.
 LecturaCliente LeeMensajeCliente(std::string_view texto);
 std::string EscribeMensaje(const MensajeCliente& mensaje);
+
+}  // namespace Red

@@ -2,6 +2,8 @@
 
 #include "red/CamposJson.h"
 
+namespace Red {
+
 using nlohmann::json;
 
 namespace {
@@ -124,3 +126,5 @@ std::string EscribeMensaje(const MensajeServidor& mensaje)
 {
     return Objeto(mensaje).dump(-1, ' ', false, json::error_handler_t::replace);
 }
+
+}  // namespace Red

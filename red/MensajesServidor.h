@@ -12,6 +12,8 @@
 
 #include "red/Protocolo.h"
 
+namespace Red {
+
 // The answer to a "hola" of the same version.
 struct Bienvenida {
     int version = kVersionProtocolo;
@@ -60,3 +62,5 @@ struct LecturaServidor {
 // reads a client's.
 LecturaServidor LeeMensajeServidor(std::string_view texto);
 std::string EscribeMensaje(const MensajeServidor& mensaje);
+
+}  // namespace Red

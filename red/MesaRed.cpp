@@ -5,6 +5,8 @@
 
 #include "red/Secretos.h"
 
+namespace Red {
+
 namespace {
 
 // "Ana" and "ANA" would read as the same person at the table.
@@ -97,3 +99,5 @@ OcupacionMesa MesaRed::Estado(IdConexion conexion) const
     }
     return e;
 }
+
+}  // namespace Red

@@ -12,6 +12,8 @@
 
 #include "red/MensajesServidor.h"
 
+namespace Red {
+
 using IdConexion = std::uint64_t;
 
 struct PersonaEnMesa {
@@ -56,3 +58,5 @@ class MesaRed {
     std::vector<PersonaEnMesa> personas_;  // in order of arrival: the first is the host
     Instante actividad_;
 };
+
+}  // namespace Red

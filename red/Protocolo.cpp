@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+namespace Red {
+
 namespace {
 
 constexpr std::array<std::pair<CodigoRechazo, std::string_view>, 10> kNombres = {{
@@ -43,3 +45,5 @@ std::string TextoVersionDistinta(int suya)
            " del protocolo de Borinda y su programa la " + std::to_string(suya) +
            ": para jugar en esta mesa, instale la misma versión de Borinda que el servidor";
 }
+
+}  // namespace Red

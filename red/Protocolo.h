@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace Red {
+
 // Raised whenever a message changes shape or meaning: a client and a server
 // of different versions refuse each other with a clear reason.
 inline constexpr int kVersionProtocolo = 1;
@@ -48,3 +50,5 @@ struct Rechazo {
 // Said to a client whose "hola" names protocol version `suya`, before the
 // server closes: what differs and what to do.
 std::string TextoVersionDistinta(int suya);
+
+}  // namespace Red

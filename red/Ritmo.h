@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 
+namespace Red {
+
 class Ritmo {
   public:
     using Instante = std::chrono::steady_clock::time_point;
@@ -30,3 +32,5 @@ class Ritmo {
     double fichas_;
     Instante ultimo_;
 };
+
+}  // namespace Red

@@ -4,6 +4,8 @@
 
 #include "red/Secretos.h"
 
+namespace Red {
+
 class Salon::Respuesta {
   public:
     void A(IdConexion id, const MensajeServidor& m)
@@ -134,7 +136,7 @@ void Salon::Atiende(IdConexion id, Conexion& c, const MensajeCliente& m, Instant
             } else if constexpr (std::is_same_v<T, ReclamaAsiento>) {
                 if (enMesa) return yaEnMesa();
                 Reclama(id, c, mensaje, ahora, r);
-            } else if constexpr (std::is_same_v<T, ::Sienta>) {
+            } else if constexpr (std::is_same_v<T, Red::Sienta>) {
                 if (!enMesa) return r.Falla(id, CodigoRechazo::Estado, "Entre antes en una mesa");
                 if (persona->asiento >= 0)
                     return r.Falla(
@@ -295,3 +297,5 @@ std::string Salon::CodigoNuevo() const
     while (mesas_.contains(codigo));
     return codigo;
 }
+
+}  // namespace Red

@@ -15,6 +15,8 @@
 #include "red/MesaRed.h"
 #include "red/Ritmo.h"
 
+namespace Red {
+
 struct LimitesSalon {
     std::size_t mesas = 1000;
     std::size_t conexiones = 4000;
@@ -86,3 +88,5 @@ class Salon {
     std::map<IdConexion, Conexion> conexiones_;
     std::map<std::string, MesaRed> mesas_;
 };
+
+}  // namespace Red

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <stdexcept>
 
+namespace Red {
+
 namespace {
 
 unsigned char ByteAlAzar()
@@ -38,3 +40,5 @@ bool MismoSecreto(std::string_view a, std::string_view b)
         diferencia |= static_cast<unsigned char>(a[i] ^ b[i]);
     return diferencia == 0;
 }
+
+}  // namespace Red

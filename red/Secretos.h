@@ -6,8 +6,12 @@
 #include <string>
 #include <string_view>
 
+namespace Red {
+
 // `largo` characters of `alfabeto`, each equally likely.
 std::string CaracteresAlAzar(std::string_view alfabeto, std::size_t largo);
 
 // Equal secrets, compared in a time that does not tell how much of them matched.
 bool MismoSecreto(std::string_view a, std::string_view b);
+
+}  // namespace Red

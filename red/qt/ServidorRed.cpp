@@ -5,6 +5,8 @@
 #include <QSslKey>
 #include <QWebSocket>
 
+namespace Red {
+
 namespace {
 
 // A frame a little past the protocol's limit still reaches the reader, which
@@ -125,3 +127,5 @@ std::optional<QSslConfiguration> ConfiguracionTls(const QString& certificado, co
     tls.setProtocol(QSsl::TlsV1_2OrLater);
     return tls;
 }
+
+}  // namespace Red

@@ -15,6 +15,8 @@
 
 class QWebSocket;
 
+namespace Red {
+
 class ServidorRed : public QObject {
     Q_OBJECT
 
@@ -44,3 +46,5 @@ class ServidorRed : public QObject {
 // the configuration, or nothing with the reason in `error`.
 std::optional<QSslConfiguration> ConfiguracionTls(const QString& certificado, const QString& clave,
                                                   QString& error);
+
+}  // namespace Red

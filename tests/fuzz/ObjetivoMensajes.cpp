@@ -10,6 +10,8 @@
 #include "Objetivos.h"
 #include "red/Salon.h"
 
+using namespace Red;
+
 namespace {
 
 void Exige(bool condicion, const char* que)

@@ -2,6 +2,8 @@
 
 #include "red/LineaDeOrdenesServidor.h"
 
+using namespace Red;
+
 namespace {
 
 TEST(LineaDeOrdenesServidor, LasOpcionesLlegan)

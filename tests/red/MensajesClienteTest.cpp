@@ -4,6 +4,8 @@
 
 #include "red/MensajesCliente.h"
 
+using namespace Red;
+
 namespace {
 
 // Every message reads back as what was written.

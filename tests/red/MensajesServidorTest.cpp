@@ -2,6 +2,8 @@
 
 #include "red/MensajesServidor.h"
 
+using namespace Red;
+
 namespace {
 
 OcupacionMesa MesaDeEjemplo()

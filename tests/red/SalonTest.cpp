@@ -4,6 +4,8 @@
 
 #include "red/Salon.h"
 
+using namespace Red;
+
 namespace {
 
 using namespace std::chrono_literals;

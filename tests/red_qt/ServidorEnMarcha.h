@@ -91,22 +91,22 @@ class ClienteDePrueba {
                !cerrado_;
     }
     void Texto(const std::string& texto) { socket_.sendTextMessage(QString::fromStdString(texto)); }
-    void Manda(const MensajeCliente& m) { Texto(EscribeMensaje(m)); }
+    void Manda(const Red::MensajeCliente& m) { Texto(Red::EscribeMensaje(m)); }
     void Binario() { socket_.sendBinaryMessage(QByteArray("\x01\x02", 2)); }
     // The next frame from the server, read; nothing if none came in time.
-    std::optional<MensajeServidor> Siguiente()
+    std::optional<Red::MensajeServidor> Siguiente()
     {
         if (!EsperaA([&] { return !recibidos_.empty() || cerrado_; }) || recibidos_.empty())
             return std::nullopt;
         const std::string texto = recibidos_.front();
         recibidos_.pop_front();
-        return LeeMensajeServidor(texto).mensaje;
+        return Red::LeeMensajeServidor(texto).mensaje;
     }
     template <typename T>
     std::optional<T> Espera()
     {
         for (int i = 0; i < 20; ++i) {
-            const std::optional<MensajeServidor> m = Siguiente();
+            const std::optional<Red::MensajeServidor> m = Siguiente();
             if (!m) return std::nullopt;
             if (const T* t = std::get_if<T>(&*m)) return *t;
         }

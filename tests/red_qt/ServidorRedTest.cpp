@@ -7,6 +7,8 @@
 
 #include "ServidorEnMarcha.h"
 
+using namespace Red;
+
 namespace {
 
 // A greeted client of a running server.

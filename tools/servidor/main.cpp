@@ -7,6 +7,8 @@
 #include "red/LineaDeOrdenesServidor.h"
 #include "red/qt/ServidorRed.h"
 
+using namespace Red;
+
 namespace {
 
 int Termina(const QString& linea)
