@@ -42,11 +42,14 @@ int main(int argc, char** argv)
                                        : QHostAddress(QString::fromStdString(o.direccion));
     if (!servidor.Escucha(direccion, static_cast<quint16>(o.puerto), error)) return Termina(error);
     // Whoever started it (a test, a script) reads the port the system chose here.
-    std::cout << "borinda-servidor: escucha en " << (tls ? "wss" : "ws") << "://"
-              << (direccion.protocol() == QAbstractSocket::IPv6Protocol
-                      ? "[" + direccion.toString().toStdString() + "]"
-                      : direccion.toString().toStdString())
-              << ":" << servidor.Puerto() << std::endl;
+    const std::string anfitrion = o.direccion == "todas" ? "*"
+                                  : direccion.protocol() == QAbstractSocket::IPv6Protocol
+                                      ? "[" + o.direccion + "]"
+                                      : o.direccion;
+    std::cout << "borinda-servidor: escucha en " << (tls ? "wss" : "ws") << "://" << anfitrion
+              << ":" << servidor.Puerto()
+              << (o.direccion == "todas" ? " (todas las direcciones, IPv4 e IPv6)" : "")
+              << std::endl;
     if (o.vida > 0)
         QTimer::singleShot(std::chrono::seconds(o.vida), &aplicacion, &QCoreApplication::quit);
     return aplicacion.exec();
