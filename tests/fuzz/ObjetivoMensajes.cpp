@@ -1,10 +1,13 @@
 // The server's reader and its tables on arbitrary bytes. The whole input is
 // one frame for the reader, whose message must write and read back as
-// itself; then each line is a frame from one of two greeted connections at
-// one table, and whatever the server answers must be a frame its clients can
-// read.
+// itself; then each line is a frame from one of three greeted connections,
+// the first at a table of its own, and whatever the server answers must be a
+// frame its clients can read. Codes and secrets are random, so in a line
+// "@MESA@" stands for the table's code and "@FICHA@" for the last secret
+// handed out, or the fuzzer would never reach a table but the first.
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "Objetivos.h"
@@ -21,10 +24,27 @@ void Exige(bool condicion, const char* que)
     std::abort();
 }
 
-void Comprueba(const Efectos& efectos)
+struct Secretos {
+    std::string mesa = "@MESA@";
+    std::string ficha = "@FICHA@";
+};
+
+void Comprueba(const Efectos& efectos, Secretos& secretos)
 {
-    for (const Envio& e : efectos.envios)
-        Exige(LeeMensajeServidor(e.texto).mensaje.has_value(), "el servidor escribe algo ilegible");
+    for (const Envio& e : efectos.envios) {
+        const LecturaServidor l = LeeMensajeServidor(e.texto);
+        Exige(l.mensaje.has_value(), "el servidor escribe algo ilegible");
+        if (const auto* m = std::get_if<OcupacionMesa>(&*l.mensaje)) secretos.mesa = m->mesa;
+        if (const auto* s = std::get_if<Sentado>(&*l.mensaje)) secretos.ficha = s->ficha;
+    }
+}
+
+std::string Sustituye(std::string linea, const std::string& marca, const std::string& valor)
+{
+    for (auto donde = linea.find(marca); donde != std::string::npos;
+         donde = linea.find(marca, donde + valor.size()))
+        linea.replace(donde, marca.size(), valor);
+    return linea;
 }
 
 }  // namespace
@@ -41,19 +61,24 @@ void FuzzMensajes(const std::uint8_t* datos, std::size_t tamano)
 
     Salon salon;
     Salon::Instante ahora{};
-    for (IdConexion id : {1, 2}) {
-        Comprueba(salon.Conecta(id, ahora));
-        Comprueba(salon.Recibe(id, EscribeMensaje(Hola{}), ahora));
+    Secretos secretos;
+    for (IdConexion id : {1, 2, 3}) {
+        Comprueba(salon.Conecta(id, ahora), secretos);
+        Comprueba(salon.Recibe(id, EscribeMensaje(Hola{}), ahora), secretos);
     }
-    Comprueba(salon.Recibe(1, EscribeMensaje(CreaMesa{"Ana"}), ahora));
+    Comprueba(salon.Recibe(1, EscribeMensaje(CreaMesa{"Ana"}), ahora), secretos);
     IdConexion id = 1;
     for (std::size_t inicio = 0; inicio <= texto.size();) {
         const std::size_t fin = std::min(texto.find('\n', inicio), texto.size());
-        Comprueba(salon.Recibe(id, texto.substr(inicio, fin - inicio), ahora));
-        id = 3 - id;
-        ahora += std::chrono::milliseconds(50);
+        std::string linea(texto.substr(inicio, fin - inicio));
+        linea = Sustituye(Sustituye(linea, "@MESA@", secretos.mesa), "@FICHA@", secretos.ficha);
+        Comprueba(salon.Recibe(id, linea, ahora), secretos);
+        // A line that is only "-" drops the connection whose turn it was.
+        if (linea == "-") Comprueba(salon.Desconecta(id, ahora), secretos);
+        id = id % 3 + 1;
+        ahora += std::chrono::seconds(1);
         inicio = fin + 1;
     }
-    Comprueba(salon.Desconecta(1, ahora));
-    Comprueba(salon.Vence(ahora + std::chrono::hours(1)));
+    Comprueba(salon.Vence(ahora + std::chrono::seconds(121)), secretos);
+    Comprueba(salon.Vence(ahora + std::chrono::hours(1)), secretos);
 }
