@@ -39,3 +39,7 @@ TEST(CorpusFuzz, Partida)
 {
     RecorreCorpus("partida", &FuzzPartida);
 }
+TEST(CorpusFuzz, Mensajes)
+{
+    RecorreCorpus("mensajes", &FuzzMensajes);
+}

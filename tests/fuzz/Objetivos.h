@@ -10,3 +10,5 @@
 void FuzzOpciones(const std::uint8_t* datos, std::size_t tamano);
 void FuzzRecords(const std::uint8_t* datos, std::size_t tamano);
 void FuzzPartida(const std::uint8_t* datos, std::size_t tamano);
+// The network server's frames (ObjetivoMensajes.cpp).
+void FuzzMensajes(const std::uint8_t* datos, std::size_t tamano);

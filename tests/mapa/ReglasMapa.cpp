@@ -12,8 +12,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // The game's folders; tools/, tests/ and bench/ stand outside the rules.
-const std::vector<std::string> kCarpetasJuego = {"plataforma", "base",         "rules",   "players",
-                                                 "human",      "presentation", "storage", "shell"};
+const std::vector<std::string> kCarpetasJuego = {
+    "plataforma", "base", "rules", "players", "human", "presentation", "storage", "shell", "red"};
 constexpr const char* kCarpetaSinVentanas = "headless";
 
 // What stands alone: the file formats and the tables, which know nothing of
@@ -33,6 +33,11 @@ constexpr const char* kCarpetaCostura = "plataforma";
 // What the rules must not reach: the show, storage, the person's input and
 // the program around the match.
 const std::set<std::string> kCarpetasDeLaMesa = {"presentation", "storage", "human", "shell"};
+
+// The network layer speaks of seats, cards and señas, never of how a table
+// looks or sounds: it stands on the rules' values and what lies under them.
+constexpr const char* kCarpetaRed = "red";
+const std::set<std::string> kDebajoDeRed = {"red", "rules", "base", "plataforma"};
 
 // The aggregate of every record: all may include it, and it includes all, so
 // it is left out of the circles.
@@ -131,6 +136,11 @@ void ReglasDeInclusion(const std::vector<Fichero>& ficheros, std::vector<Infracc
             for (const std::string& p : f.propios)
                 if (kCarpetasDeLaMesa.contains(CarpetaDe(p)))
                     fallos.push_back({f.ruta, "rules/ incluye " + p});
+        }
+        if (f.carpeta == kCarpetaRed) {
+            for (const std::string& p : f.propios)
+                if (!kDebajoDeRed.contains(CarpetaDe(p)))
+                    fallos.push_back({f.ruta, "la red incluye " + p});
         }
         if (f.carpeta == "base" && f.unidad != kEstado) {
             for (const std::string& p : f.propios) {

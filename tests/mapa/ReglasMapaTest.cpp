@@ -49,6 +49,8 @@ TEST(Mapa, CadaReglaRotaSeVe)
             "class VentanaMenu : public VentanaPrograma,\n    public VistaMenu {\n};\n");
     escribe("shell/qt/RecordsQt.h", "class RecordsQt : public VistaRecords {\n};\n");
     escribe("shell/qt/Ayudas.h", "class AyudaQt : public VistaAyuda {};\n");
+    escribe("red/Salon.cpp", "#include \"rules/TiposSena.h\"\n#include \"presentation/Habla.h\"\n");
+    escribe("red/qt/ServidorRed.cpp", "#include <QWebSocket>\n#include \"red/Salon.h\"\n");
 
     const auto fallos = CompruebaMapa(raiz);
     fs::remove_all(raiz);
@@ -62,6 +64,7 @@ TEST(Mapa, CadaReglaRotaSeVe)
         {"plataforma/VistaMesa.h", "la costura incluye presentation/MesaDibujada.h"},
         {"rules/Lances.cpp", "rules/ incluye presentation/Habla.h"},
         {"rules/Partida.cpp", "rules/ incluye storage/Salvar.h"},
+        {"red/Salon.cpp", "la red incluye presentation/Habla.h"},
         {"shell/qt/VentanaMenu.h", "la vista VistaMenu se dibuja en MenuQt, en qt/MenuQt.h"},
         {"shell/qt/Ayudas.h", "la vista VistaAyuda se dibuja en AyudaQt, en qt/AyudaQt.h"},
         {"headless/PoliticasHumano human/Panel", "círculo de ficheros entre carpetas"},

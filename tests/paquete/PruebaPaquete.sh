@@ -18,8 +18,10 @@ raiz=$temporal/raiz
 dpkg-deb -x "$deb" "$raiz"
 
 metainfo=usr/share/metainfo/es.borinda.Borinda.metainfo.xml
+unidad=usr/lib/systemd/system/borinda-servidor.service
 for f in usr/bin/borinda usr/share/applications/borinda.desktop "$metainfo" \
-    usr/share/borinda/Borinda_manifiesto.txt usr/share/borinda/Musica/Borinda.mp3; do
+    usr/share/borinda/Borinda_manifiesto.txt usr/share/borinda/Musica/Borinda.mp3 \
+    usr/bin/borinda-servidor "$unidad" usr/lib/sysusers.d/borinda.conf usr/share/doc/borinda/red.md; do
     [ -f "$raiz/$f" ] || falla "falta $f"
 done
 for lado in 16 22 24 32 48 64 128 256; do
@@ -35,10 +37,45 @@ appstreamcli validate --no-net "$raiz/$metainfo" >"$temporal/appstream.txt" 2>&1
     { cat "$temporal/appstream.txt" >&2; falla "appstreamcli no acepta $metainfo"; }
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || falla "la sección no es games"
 depende=$(dpkg-deb -f "$deb" Depends)
-for p in gstreamer1.0-plugins-good libqt6widgets6 libqt6multimedia6 qt6-wayland; do
+for p in gstreamer1.0-plugins-good libqt6widgets6 libqt6multimedia6 qt6-wayland libqt6websockets6; do
     [[ $depende == *"$p"* ]] || falla "no depende de $p: $depende"
 done
 [ "$(dpkg-deb -f "$deb" Recommends)" = pavucontrol ] || falla "no recomienda pavucontrol"
+
+# The server's service: its user made on install, and a unit that systemd
+# reads without a complaint and rates as hardened (an exposure of 2.0 at most
+# out of 10).
+dpkg-deb -e "$deb" "$temporal/control"
+for guion in postinst prerm postrm; do
+    [ -x "$temporal/control/$guion" ] || falla "falta el guion $guion"
+done
+grep -q "systemd-sysusers borinda.conf" "$temporal/control/postinst" ||
+    falla "postinst no crea el usuario del servidor"
+grep -q '^User=borinda$' "$raiz/$unidad" || falla "el servicio no corre como borinda"
+if command -v systemd-sysusers >/dev/null; then
+    mkdir -p "$raiz/etc"
+    systemd-sysusers --root="$raiz" >/dev/null 2>&1 || falla "systemd-sysusers no acepta borinda.conf"
+    grep -q '^borinda:x:[0-9]*:[0-9]*:[^:]*:/var/lib/borinda:' "$raiz/etc/passwd" ||
+        falla "no se crea el usuario del sistema borinda"
+fi
+grep -q '^StateDirectory=borinda$' "$raiz/$unidad" || falla "el servicio no guarda en /var/lib/borinda"
+if command -v systemd-analyze >/dev/null; then
+    systemd-analyze security --offline=yes --threshold=20 --root="$raiz" "$raiz/$unidad" \
+        >"$temporal/seguridad.txt" 2>&1 || { cat "$temporal/seguridad.txt" >&2; falla "el servicio no está endurecido"; }
+    ! grep -E "Unknown|ignoring|Failed" "$temporal/seguridad.txt" >&2 || falla "systemd no lee bien el servicio"
+fi
+# The installed server answers on the terminal and listens on the loopback,
+# on a port the system chose; it ends by itself and is stopped by its pid.
+"$raiz/usr/bin/borinda-servidor" --help | grep -q "^uso: borinda-servidor" || falla "borinda-servidor --help"
+"$raiz/usr/bin/borinda-servidor" --puerto 0 --vida 20 >"$temporal/servidor.txt" 2>&1 &
+servidor=$!
+for _ in $(seq 100); do
+    grep -q "escucha en ws://127.0.0.1:" "$temporal/servidor.txt" && break
+    sleep 0.1
+done
+grep -q "escucha en ws://127.0.0.1:" "$temporal/servidor.txt" || { cat "$temporal/servidor.txt" >&2; falla "el servidor no escucha"; }
+kill "$servidor"
+wait "$servidor" || true
 
 pantalla_propia 1024x768 || falla "no arrancó Xvfb"
 
