@@ -12,6 +12,7 @@
 #include "presentation/DibujoCartas.h"
 #include "presentation/Efectos.h"
 #include "presentation/OpcionVoces.h"
+#include "presentation/PreparaMesa.h"
 #include "presentation/ServiciosMesa.h"
 #include "presentation/TemporizadorMesa.h"
 #include "rules/Cartas.h"

@@ -104,6 +104,9 @@ Maestro::Maestro(Plataforma& mesaPropia, const BitacoraMano& bitacora,
       motor_(semilla)
 {
     mesa_.registro.historialEnFichero = false;
+    // Nobody sees a playout: no speech, faces, drawing or pauses in it.
+    mesa_.oyente = nullptr;
+    mesa_.peticiones = nullptr;
 }
 
 int Maestro::Busca(Juego& juego, TipoDecision tipo, int jugador,

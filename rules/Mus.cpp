@@ -5,15 +5,11 @@
 
 #include "base/Azar.h"
 #include "base/Juego.h"
-#include "base/Pausa.h"
 #include "base/Registro.h"
-#include "presentation/DibujoCartas.h"
-#include "presentation/Efectos.h"
-#include "presentation/Habla.h"
-#include "presentation/ServiciosMesa.h"
 #include "rules/Asientos.h"
 #include "rules/Cartas.h"
 #include "rules/DecisionesAsientos.h"
+#include "rules/Sucesos.h"
 #include "rules/Tanteo.h"
 #include "rules/TiposSena.h"
 #include "rules/ValoresMano.h"
@@ -34,7 +30,7 @@ int EstadoRepartida(int jugador)
 // The refusal of the mus ends the stage.
 void Corta(Juego& juego, int jugador)
 {
-    Habla(juego, jugador, Frase::NoHayMus);
+    Anuncia(juego, MusCortado{jugador});
     juego.mus.CortaMus = static_cast<std::int16_t>(jugador);
 }
 
@@ -51,18 +47,13 @@ void MusCorrido(Juego& juego)
             Corta(juego, v);
             juego.orden.Mano = static_cast<std::int16_t>(v);
             AsignaOrden(juego, 0);
-            MuestraBaraja(juego, v);
             juego.mus.MusCorrido = false;
-            if (juego.opciones.NivelJuego == 0) {
-                MuestraInformacion(juego,
-                                   "El jugador que ha dicho NO HAY MUS es el mano y se comienzan a "
-                                   "disputar las bazas de Grande, Chica, Pares y Juego");
-            }
+            Anuncia(juego, ManoDelMusCorrido{v});
             return;
         }
-        Habla(juego, v, Frase::Mus);
+        Anuncia(juego, MusPedido{v});
         v = MasAsientos(v, 1);
-        MuestraBaraja(juego, v);
+        Anuncia(juego, MazoEn{v});
     }
 }
 
@@ -72,16 +63,15 @@ bool HablaPareja(Juego& juego, int a, int b)
     DecisionesAsientos& asientos = Asientos(juego);
     if (a != 0) asientos.TurnoDeSenas(juego, a);
     if (Quiere(juego, a)) {
-        Habla(juego, a, Frase::Mus);
+        Anuncia(juego, MusPedido{a});
         if (b != 0) asientos.TurnoDeSenas(juego, b);
         if (!Quiere(juego, b)) {
             Corta(juego, b);
             return false;
         }
-        Habla(juego, b, Frase::Mus);
+        Anuncia(juego, MusPedido{b});
         return true;
     }
-    const int nivel = juego.opciones.NivelJuego;
     if (a == 2) {
         if (Aleatorio(juego, 10) < 2) {
             Corta(juego, 2);
@@ -89,39 +79,29 @@ bool HablaPareja(Juego& juego, int a, int b)
         }
         // The partner leaves the word to the human, and may hint why.
         if (Aleatorio(juego, 10) < 3) {
-            Habla(juego, 2, Frase::VoyBien);
+            Anuncia(juego, VaBien{2, false});
         } else {
             const int sena = asientos.SenaMerecida(juego, 2);
             if (sena == kSenaDuples || sena == kSena31 || sena == kSenaSolomillo)
-                Habla(juego, 2, Frase::Mus);
+                Anuncia(juego, MusPedido{2});
         }
         if (!Quiere(juego, 0)) {
             Corta(juego, 0);
             return false;
         }
-        Habla(juego, 0, Frase::Mus);
+        Anuncia(juego, MusPedido{0});
         return true;
     }
     if (a == 0) {
         Corta(juego, 0);
-        if (nivel == 0) {
-            MuestraInformacion(juego,
-                               "El jugador mano ha dicho NO HAY MUS. El jugador postre debe "
-                               "respetarlo diciendo NO HAY MUS.");
-        }
-        Habla(juego, 2, Frase::NoHayMus);
+        Anuncia(juego, CorteRespetado{2});
         return false;
     }
     if (Aleatorio(juego, 10) < 2) {
         Corta(juego, a);
         return false;
     }
-    Habla(juego, a, Frase::VoyBien);
-    if (nivel == 0) {
-        MuestraInformacion(juego,
-                           "Si el jugador mano dice que va bien, el jugador postre debe respetarlo "
-                           "diciendo NO HAY MUS.");
-    }
+    Anuncia(juego, VaBien{a, true});
     Corta(juego, b);
     return false;
 }
@@ -142,20 +122,9 @@ void NuevaBaza(Juego& juego)
         mus.MusesEnMano = 0;
         mus.PrimerReparto = true;
         Asientos(juego).BorraSenas(juego);
-        const int nivel = juego.opciones.NivelJuego;
         if (mus.MusCorrido) {
-            if (nivel <= 1) {
-                MuestraInformacion(
-                    juego,
-                    "Al comenzar una partida se dice que es MUS CORRIDO. \r\nSerá mano quien diga "
-                    "NO HAY MUS. El mano irá rotando en sentido contrario a las agujas del reloj "
-                    "en lo sucesivo.");
-            }
-            if (nivel == 0)
-                MuestraInformacion(juego, "Durante el MUS CORRIDO, no se pueden pasar señas.");
             juego.orden.Mano = 0;
-            Habla(juego, 0, Frase::MusCorrido);
-            MuestraEstado(juego, "Mus corrido");
+            Anuncia(juego, EmpiezaMusCorrido{});
         }
         RotaMano(juego);
         AnotaPiedras(juego, 0, 0);
@@ -164,9 +133,9 @@ void NuevaBaza(Juego& juego)
             for (int h = 0; h < 4; ++h) {
                 m.CartasJugador[j][h] = kHuecoVacio;
                 m.EstadoCarta[j][h] = kCartaOculta;
-                DibujaCarta(juego, j, h);
             }
         }
+        Anuncia(juego, MesaRecogida{});
         BarajaCartas(juego);
         while (mus.CortaMus < 0 && juego.partida.PartidaEnMarcha) {
             RepartoDeRonda(juego);
@@ -178,13 +147,13 @@ void NuevaBaza(Juego& juego)
 void RepartoDeRonda(Juego& juego)
 {
     EstadoMus& mus = juego.mus;
-    MuestraBaraja(juego, juego.orden.Mano);
+    Anuncia(juego, MazoEn{juego.orden.Mano});
     RepartirCartas(juego);
     mus.PrimerReparto = false;
     EvaluaManos(juego);
     if (!mus.MusCorrido) {
         mus.SenasPermitidas = true;
-        MuestraBotonesSena(juego, true);
+        Anuncia(juego, TiempoDeSenas{true});
     }
 }
 
@@ -193,7 +162,7 @@ void MusDeRonda(Juego& juego)
     EstadoMus& mus = juego.mus;
     ProcesoDeMus(juego);
     mus.SenasPermitidas = false;
-    MuestraBotonesSena(juego, false);
+    Anuncia(juego, TiempoDeSenas{false});
     if (mus.MusCorrido) RotaMano(juego);
     EvaluaManos(juego);
 }
@@ -202,39 +171,23 @@ void RepartirCartas(Juego& juego)
 {
     Protegido(juego, "RC", [&] {
         MesaCartas& m = juego.cartas;
-        const int nivel = juego.opciones.NivelJuego;
         Historial(juego, "Reparte Cartas el Jug" + std::to_string(juego.orden.Postre));
-        MuestraEstado(juego, "Repartiendo cartas");
         for (int j = 0; j < kNumeroAsientos; ++j)
             for (int h = 0; h < 4; ++h)
                 m.EstadoCarta[j][h] = kCartaPorRepartir;
+        const bool primero = juego.mus.PrimerReparto;
+        Anuncia(juego, EmpiezaReparto{primero});
         const auto turno = TurnoDesdeMano(juego);
         const auto reparte = [&](int j, int h) {
             if (m.CartasJugador[j][h] == kHuecoVacio) m.CartasJugador[j][h] = TomaCarta(juego);
             m.EstadoCarta[j][h] = static_cast<std::int16_t>(EstadoRepartida(j));
-            DibujaCarta(juego, j, h);
-            EfectoSonido(juego, Efecto::CartaRepartida);
+            Anuncia(juego, CartaRepartida{j, h, primero}, Conocedores::Asiento(j));
         };
-        if (juego.mus.PrimerReparto) {
-            if (nivel == 0) {
-                MuestraInformacion(juego,
-                                   "Se van a repartir las cartas al comienzo de cada baza, el "
-                                   "jugador postre reparte una a una las cartas a cada jugador, "
-                                   "comenzando por el jugador mano.");
-            }
-            for (int h = 0; h < 4; ++h) {
-                for (const int j : turno) {
+        if (primero) {
+            for (int h = 0; h < 4; ++h)
+                for (const int j : turno)
                     reparte(j, h);
-                    if (nivel == 0) Pausa(juego, 250);
-                }
-            }
         } else {
-            if (nivel == 0) {
-                MuestraInformacion(juego,
-                                   "Tras mus de todos los jugadores, se van a repartir las cartas, "
-                                   "el jugador postre reparte en grupos las cartas faltantes a "
-                                   "cada jugador, comenzando por el jugador mano.");
-            }
             for (const int j : turno)
                 for (int h = 0; h < 4; ++h)
                     reparte(j, h);
@@ -250,8 +203,7 @@ void RepartirCartas(Juego& juego)
                 }
             }
         }
-        for (int h = 0; h < 4; ++h)
-            DibujaCarta(juego, 0, h);
+        Anuncia(juego, ManoOrdenada{0}, Conocedores::Asiento(0));
         for (int j = 0; j < kNumeroAsientos; ++j) {
             std::string linea = "Jug" + std::to_string(j) + " tiene estas cartas:  ";
             for (int h = 0; h < 4; ++h)
@@ -266,7 +218,7 @@ void ProcesoDeMus(Juego& juego)
     Protegido(juego, "M", [&] {
         Historial(juego, " ");
         Historial(juego, "--- Proceso de muses ---");
-        MuestraEstado(juego, "Decidiendo MUS");
+        Anuncia(juego, EmpiezaMus{});
         EstadoMus& mus = juego.mus;
         if (mus.MusCorrido) {
             MusCorrido(juego);
@@ -276,11 +228,7 @@ void ProcesoDeMus(Juego& juego)
             if (!HablaPareja(juego, o.Segundo, o.Postre)) return;
         }
         if (mus.CortaMus >= 0) return;
-        if (juego.opciones.NivelJuego == 0) {
-            MuestraInformacion(juego,
-                               "Todos los jugadores han dicho MUS, ahora cada uno puede "
-                               "descartarse de 1 a 4 cartas.");
-        }
+        Anuncia(juego, TodosDanMus{});
         for (const int j : TurnoDesdeMano(juego)) {
             if (j == 0) {
                 DescarteHumano(juego);
@@ -295,7 +243,7 @@ void ProcesoDeMus(Juego& juego)
 void DescarteHumano(Juego& juego)
 {
     Protegido(juego, "DH", [&] {
-        MuestraBotonesSena(juego, false);
+        Anuncia(juego, DescarteEsperado{0});
         juego.mus.EsperandoDescarte = true;
         Asientos(juego).DescarteHumano(juego);
         if (juego.mus.EsperandoDescarte) {
@@ -308,24 +256,24 @@ void DescarteHumano(Juego& juego)
 void CompruebaDescarte(Juego& juego)
 {
     Protegido(juego, "BHEDP", [&] {
-        EfectoSonido(juego, Efecto::Pulsacion);
+        Anuncia(juego, DescartePedido{});
         if (!juego.mus.EsperandoDescarte) return;
         MesaCartas& m = juego.cartas;
         int marcadas = 0;
         for (int h = 0; h < 4; ++h)
             if (m.EstadoCarta[0][h] == kCartaMarcada) ++marcadas;
         if (marcadas == 0) {
-            MuestraInformacion(juego, PrimerNombre(juego.opciones.NombreJugador) +
-                                          ", no puedes quedarte con todas las cartas. \r\nDebes "
-                                          "tirar al menos 1.");
+            Anuncia(juego, DescarteVacio{0}, Conocedores::Asiento(0));
             return;
         }
+        std::array<bool, 4> tiradas{};
         for (int h = 0; h < 4; ++h) {
             if (m.EstadoCarta[0][h] != kCartaMarcada) continue;
             m.EstadoCarta[0][h] = kCartaOculta;
             Descarta(juego, 0, h);
-            DibujaCarta(juego, 0, h);
+            tiradas[h] = true;
         }
+        Anuncia(juego, CartasTiradas{0, tiradas});
         juego.mus.EsperandoDescarte = false;
         Historial(juego, "Jug0: Descarta " + std::to_string(marcadas) + " cartas");
     });
@@ -351,9 +299,8 @@ void DescarteMaquina(Juego& juego, int jugador)
         for (int h = 0; h < 4; ++h) {
             if (m.CartasJugador[jugador][h] == kHuecoVacio)
                 m.EstadoCarta[jugador][h] = kCartaMarcada;
-            DibujaCarta(juego, jugador, h);
         }
-        Habla(juego, jugador, Frase::MeQuedo, 4 - tiradas);
+        Anuncia(juego, Descarte{jugador, tiradas});
         Historial(juego, "Jug" + std::to_string(jugador) + ": Se descarta " +
                              std::to_string(tiradas) + " cartas");
     });

@@ -1,0 +1,33 @@
+#include "presentation/Marcador.h"
+
+#include "base/Juego.h"
+
+void PintaTanteo(Juego& juego)
+{
+    PintaTanteo(juego, juego.tanteo);
+}
+
+void PintaTanteo(Juego& juego, const Tanteo& t)
+{
+    const int tope = juego.opciones.PiedrasPorJuego;
+    if (tope == 0) ErrorCritico(juego, "La partida se juega a PiedrasPorJuego=0");
+    Protegido(juego, "PTAN", [&] {
+        MarcadorTanteo m;
+        const int vacas = juego.opciones.VacasPorPartida;
+        m.huecosJuego = vacas == 0 ? 1 : 3;
+        m.huecosVaca = vacas == 0 ? 0 : (vacas == 1 ? 1 : 3);
+        for (int p = 0; p < 2; ++p) {
+            const int piedras = t.Piedras[p];
+            MarcadorPareja& mp = m.pareja[p];
+            mp.numero = piedras > tope || piedras < 0 ? tope : piedras;
+            const double fraccion = static_cast<double>(piedras) / tope;
+            mp.fraccionBarra = fraccion > 1 ? 1 : (fraccion < 0 ? 0 : fraccion);
+            mp.colorBarra = piedras * 3 <= tope * 2   ? ColorMarcador::DeLaPareja
+                            : piedras * 6 <= tope * 5 ? ColorMarcador::Amarillo
+                                                      : ColorMarcador::Alerta;
+            mp.juegos = t.Juegos[p];
+            mp.vacas = t.Vacas[p];
+        }
+        juego.plataforma.mesa.PintaTanteo(m);
+    });
+}
