@@ -366,5 +366,7 @@ ResultadoAplica Aplica(const EstadoDeMano& estado, int asiento, const Accion& ac
     ResultadoAplica r{estado, {}, Rechazo(estado, asiento, accion)};
     if (!r.Aplicada()) return r;
     Avance(r.estado, r.sucesos).Aplica(asiento, accion);
+    if (r.estado.fase == FaseMano::Terminada)
+        r.sucesos.push_back({ManoTerminada{}, Conocedores::Todos()});
     return r;
 }

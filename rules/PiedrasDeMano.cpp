@@ -23,6 +23,5 @@ bool AnotaEnMano(EstadoDeMano& e, std::vector<Suceso>& sucesos, int lance, int i
     }
     e.juegoTerminado = true;
     e.fase = FaseMano::Terminada;
-    sucesos.push_back({ManoTerminada{}, Conocedores::Todos()});
     return true;
 }

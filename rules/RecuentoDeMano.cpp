@@ -100,6 +100,5 @@ void CuentaMano(EstadoDeMano& e, std::vector<Suceso>& sucesos)
     lance(kJuego);
     if (e.valores.AlPunto ? cuenta.Punto() : cuenta.JuegoConJuego()) return;
     sucesos.push_back({FinDelRecuento{}, Conocedores::Todos()});
-    sucesos.push_back({ManoTerminada{}, Conocedores::Todos()});
     e.fase = FaseMano::Terminada;
 }

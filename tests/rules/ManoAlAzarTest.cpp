@@ -106,6 +106,12 @@ TEST(ManoAlAzar, CadaPasoLegalElValorIntactoLasCartasEnterasYLaManoAcaba)
                 CompruebaConocedores(s, vistas);
                 if (std::holds_alternative<SeBaraja>(s.que)) ++conBarajeo;
             }
+            const auto fines = std::count_if(
+                r.sucesos.begin(), r.sucesos.end(),
+                [](const Suceso& s) { return std::holds_alternative<ManoTerminada>(s.que); });
+            const bool acaba = r.estado.fase == FaseMano::Terminada;
+            ASSERT_EQ(fines, acaba ? 1 : 0);
+            if (acaba) EXPECT_TRUE(std::holds_alternative<ManoTerminada>(r.sucesos.back().que));
             e = r.estado;
             ASSERT_EQ(CartasDelValor(e), baraja) << "las cartas no suman la baraja";
             if (e.fase != FaseMano::Terminada) EXPECT_FALSE(vistas) << "cartas a la vista en juego";
