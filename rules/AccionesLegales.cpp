@@ -20,7 +20,8 @@ void DelMus(const EstadoDeMano& e, int asiento, std::vector<Accion>& legales)
     if (e.senaPasada[asiento] == kSinSena)
         for (const TipoSena tipo : kSenas)
             legales.push_back(accion::PasaSena{tipo});
-    if (e.declaracion[asiento] == kSinSena) {
+    // Only the first of each pair speaks its hand, and once a deal.
+    if (e.vez % 2 == 0 && e.declaracion[asiento] == kSinSena) {
         const TipoSena cierta = DeclaracionCierta(e, asiento);
         if (cierta != kSinSena) legales.push_back(accion::Declara{cierta});
         legales.push_back(accion::Declara{kSenaCiego});

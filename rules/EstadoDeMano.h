@@ -67,8 +67,8 @@ struct EstadoDeMano {
     int primeraRespuesta = -1;  // the word of the answering pair's first seat; -1 none yet
 
     // Signals and declarations of the current mus stage.
-    std::array<TipoSena, kNumeroAsientos> senaPasada{};
-    std::array<TipoSena, kNumeroAsientos> declaracion{};
+    std::array<TipoSena, kNumeroAsientos> senaPasada{};  // for the partner's eyes
+    std::array<TipoSena, kNumeroAsientos> declaracion{};  // said aloud: the rivals know it
     // What each seat declared before the Pares [0] and the Juego [1].
     std::array<std::array<bool, kNumeroAsientos>, 2> declaraTiene{};
     std::vector<Palabra> dichos;

@@ -130,8 +130,12 @@ TEST(AccionesLegales, UnaSenaYUnaDeclaracionPorReparto)
     e = Juega(e, {{1, accion::Declara{kSenaCiego}}, {1, accion::Mus{}}});
     EXPECT_EQ(e.senaPasada[1], kSena2Pitos);
     EXPECT_EQ(e.declaracion[1], kSenaCiego);
-    EXPECT_TRUE(Aplica(e, 3, accion::Declara{kDeclaraJuego}).Aplicada());
-    EXPECT_FALSE(Aplica(e, 3, accion::Declara{kDeclaraPares}).Aplicada());
+    // The second of the mano's pair does not declare; the first of the other
+    // pair declares what it has (seat 2: juego, no pares).
+    EXPECT_FALSE(Aplica(e, 3, accion::Declara{kSenaCiego}).Aplicada());
+    e = Juega(e, {{3, accion::Mus{}}});
+    EXPECT_TRUE(Aplica(e, 2, accion::Declara{kDeclaraJuego}).Aplicada());
+    EXPECT_FALSE(Aplica(e, 2, accion::Declara{kDeclaraPares}).Aplicada());
 }
 
 }  // namespace
