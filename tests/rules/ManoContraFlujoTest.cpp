@@ -166,6 +166,7 @@ TEST(ManoContraFlujo, LasMismasJugadasDanLasMismasPiedrasPorLance)
             ++comparadas;
         }
     }
+    RecordProperty("comparadas", comparadas);
     EXPECT_GT(comparadas, 200);
 }
 
