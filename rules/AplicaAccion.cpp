@@ -230,14 +230,14 @@ class Avance {
             SiguienteAbridor();
             return;
         }
-        static constexpr int kPiedras[] = {2, 3, 5, 10, 15};
+        // The opening's place among the panel's words (1 Envido .. 5 Meto 15,
+        // 6 Ordago), which the happening carries.
+        static constexpr int kPiedras[] = {0, 2, 3, 5, 10, 15};
         const auto* envido = std::get_if<accion::Envido>(&accion);
         const int piedras = envido ? envido->piedras : kOrdago;
-        const int indice =
-            envido ? static_cast<int>(std::find(std::begin(kPiedras), std::end(kPiedras), piedras) -
-                                      std::begin(kPiedras)) +
-                         1
-                   : 6;
+        int indice = 6;
+        for (int i = 1; envido && i <= 5; ++i)
+            if (kPiedras[i] == piedras) indice = i;
         a.EnviteActual = static_cast<std::int16_t>(piedras);
         Di(::Apertura{j, indice, piedras});
         e_.apostador = j;

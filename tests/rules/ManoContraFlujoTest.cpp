@@ -1,7 +1,11 @@
 // Hands played by the match flow with seeded random seats, then replayed on
 // the hand as a value from the same cards: every decision must be legal
-// there and each lance must give the same stones.
+// there, the betting must say the same words and each lance must give the
+// same stones.
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
 
 #include "ComunManoValor.h"
 #include "rules/OyenteSucesos.h"
@@ -23,6 +27,26 @@ Accion DeRespuesta(int codigo)
     if (codigo == kNoQuiero) return accion::NoQuiero{};
     if (codigo == kOrdago) return accion::Ordago{};
     return accion::Envido{PiedrasDeSubida(codigo)};
+}
+
+// The words of the betting as a line each (a pass's stale bet left out).
+std::optional<std::string> PalabraDeApuesta(const Suceso& s)
+{
+    const auto txt = [](auto... n) {
+        std::string r;
+        ((r += std::to_string(n) + " "), ...);
+        return r;
+    };
+    if (const auto* a = std::get_if<Apertura>(&s.que))
+        return "apertura " + txt(a->jugador, a->indice, a->indice == 0 ? 0 : a->envite);
+    if (const auto* u = std::get_if<Subida>(&s.que))
+        return "subida " + txt(u->jugador, u->codigo, u->piedras);
+    if (const auto* r = std::get_if<Respuesta>(&s.que))
+        return "respuesta " +
+               txt(r->jugador, r->codigo, r->primero, r->alOrdago, r->piedrasDeje, r->bonoPunto);
+    if (const auto* n = std::get_if<EnviteNoQuerido>(&s.que))
+        return "no querido " + txt(n->pareja, n->piedrasDeje, n->bonoPunto);
+    return std::nullopt;
 }
 
 // Passes every question on and writes down each seat's choice as an action.
@@ -93,6 +117,7 @@ class TestigoDeMano : public OyenteSucesos {
     std::optional<EstadoDeMano> inicio;
     int barajeos = 0;
     std::array<std::array<int, 2>, 4> piedras{};
+    std::vector<std::string> apuestas;
 
     void Oye(Juego& j, const Suceso& s) override
     {
@@ -100,6 +125,7 @@ class TestigoDeMano : public OyenteSucesos {
         if (inicio && std::holds_alternative<SeBaraja>(s.que)) ++barajeos;
         if (const auto* l = std::get_if<EmpiezaLance>(&s.que)) lance_ = l->lance;
         if (const auto* l = std::get_if<CuentaDeLance>(&s.que)) lance_ = l->lance;
+        if (auto palabra = PalabraDeApuesta(s)) apuestas.push_back(*palabra);
         if (const auto* p = std::get_if<PiedrasAnotadas>(&s.que))
             if (lance_ >= 0) piedras[lance_][p->pareja] += p->piedras;
     }
@@ -156,13 +182,17 @@ TEST(ManoContraFlujo, LasMismasJugadasDanLasMismasPiedrasPorLance)
             // show shares: the value's engine cannot follow it.
             if (testigo.barajeos > 0) continue;
             EstadoDeMano e = *testigo.inicio;
+            std::vector<std::string> apuestas;
             for (const auto& [asiento, accion] : grabadora.jugadas) {
                 ResultadoAplica r = Aplica(e, asiento, accion);
                 ASSERT_TRUE(r.Aplicada()) << r.rechazo;
+                for (const Suceso& s : r.sucesos)
+                    if (auto palabra = PalabraDeApuesta(s)) apuestas.push_back(*palabra);
                 e = std::move(r.estado);
             }
             EXPECT_EQ(e.fase, FaseMano::Terminada);
             EXPECT_EQ(e.piedrasDeLance, testigo.piedras);
+            EXPECT_EQ(apuestas, testigo.apuestas);
             ++comparadas;
         }
     }
