@@ -5,7 +5,9 @@
 #pragma once
 
 #include <variant>
+#include <vector>
 
+#include "rules/Cartas.h"
 #include "rules/TiposSena.h"
 
 // Named inside accion:: beside the game's routines of the same words
@@ -23,6 +25,10 @@ struct NoQuiero {};
 struct Ordago {};
 struct Mus {};
 struct CortaMus {};  // "No hay mus"
+// The cards a seat throws after everyone said mus: one to four of its own.
+struct Descarta {
+    std::vector<Carta> cartas;
+};
 // The seat's own signal to its partner.
 struct PasaSena {
     TipoSena tipo = kSinSena;
@@ -34,6 +40,6 @@ struct Declara {
 
 }  // namespace accion
 
-using Accion =
-    std::variant<accion::Paso, accion::Envido, accion::Quiero, accion::NoQuiero, accion::Ordago,
-                 accion::Mus, accion::CortaMus, accion::PasaSena, accion::Declara>;
+using Accion = std::variant<accion::Paso, accion::Envido, accion::Quiero, accion::NoQuiero,
+                            accion::Ordago, accion::Mus, accion::CortaMus, accion::Descarta,
+                            accion::PasaSena, accion::Declara>;
