@@ -1,5 +1,6 @@
 // The valuation of the four hands and each lance's winner over plain values,
-// for a hand held as a value (EvaluaManos and GanadorLance read a Juego).
+// for a hand held as a value; EvaluaManos and GanadorLance are these over a
+// Juego.
 #pragma once
 
 #include <array>

@@ -2,6 +2,7 @@
 
 #include "base/Juego.h"
 #include "rules/Cartas.h"
+#include "rules/ValoresDeMesa.h"
 
 namespace {
 
@@ -76,26 +77,13 @@ ValorAsiento ValoraMano(const std::array<std::int16_t, 4>& cartas, bool reyesPit
 
 void EvaluaManos(Juego& juego)
 {
-    ValoresMano& vm = juego.valores;
-    const auto turno = TurnoDesdeMano(juego);
-    for (int posicion = 0; posicion < kNumeroAsientos; ++posicion) {
-        const int jugador = turno[posicion];
-        const auto& fila = juego.cartas.CartasJugador[jugador];
-        vm.asiento[jugador] =
-            ValoraMano({fila[0], fila[1], fila[2], fila[3]}, juego.opciones.ReyesPitos4,
-                       juego.opciones.TreintaYUnaReal, 3 - posicion);
-    }
-    bool alguienJuego = false;
-    std::array<bool, 2> pares{}, juego31{};
+    ManosMesa manos;
     for (int j = 0; j < kNumeroAsientos; ++j) {
-        const ValorAsiento& v = vm.asiento[j];
-        if (v.ValorJuego >= 0) alguienJuego = true;
-        if (v.TipoPares >= 1) pares[ParejaDe(j)] = true;
-        if (v.PuntosJuego >= 31) juego31[ParejaDe(j)] = true;
+        const auto& fila = juego.cartas.CartasJugador[j];
+        manos[j] = {fila[0], fila[1], fila[2], fila[3]};
     }
-    vm.AlPunto = !alguienJuego;
-    vm.SeJueganPares = pares[0] && pares[1];
-    vm.SeJuegaJuego = !vm.AlPunto && juego31[0] && juego31[1];
+    juego.valores = ValoraMesa(manos, juego.orden.Mano, juego.opciones.ReyesPitos4,
+                               juego.opciones.TreintaYUnaReal);
 }
 
 std::int32_t ValorDeLance(const ValorAsiento& v, int lance)
@@ -112,34 +100,12 @@ std::int32_t ValorDeLance(const ValorAsiento& v, int lance)
     }
 }
 
-namespace {
-
-int TreintaYUnaReal(const Juego& juego)
-{
-    int ganador = -1;
-    for (int j = 0; j < kNumeroAsientos; ++j)
-        if (juego.valores.asiento[j].TieneTreintaYUnaReal) ganador = j;
-    return ganador;
-}
-
-}  // namespace
-
 bool DecideTreintaYUnaReal(const Juego& juego, int lance)
 {
-    return lance == kJuego && !juego.valores.AlPunto && TreintaYUnaReal(juego) >= 0;
+    return DecideTreintaYUnaReal(juego.valores, lance);
 }
 
 int GanadorLance(const Juego& juego, int lance)
 {
-    if (DecideTreintaYUnaReal(juego, lance)) return TreintaYUnaReal(juego);
-    std::int32_t mejor = lance == kJuego ? -100 : 0;
-    int ganador = juego.orden.Mano;
-    for (const int j : TurnoDesdeMano(juego)) {
-        const std::int32_t valor = ValorDeLance(juego.valores.asiento[j], lance);
-        if (valor > mejor) {
-            mejor = valor;
-            ganador = j;
-        }
-    }
-    return ganador;
+    return GanadorDeLance(juego.valores, juego.orden.Mano, lance);
 }
