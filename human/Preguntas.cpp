@@ -35,6 +35,12 @@ int Elige(Juego& juego)
     return juego.panel.OpcionElegida < 0 ? 0 : juego.panel.OpcionElegida;
 }
 
+// The person's seat as the history names it.
+std::string JugHumano(const Juego& juego)
+{
+    return "Jug" + std::to_string(AsientoHumano(juego));
+}
+
 bool Nivel01(const Juego& juego)
 {
     return juego.opciones.NivelJuego <= 1;
@@ -62,12 +68,13 @@ int MusConSenas(Juego& juego)
     p.InicioTiempoSenas = juego.mesa.ticks;
     p.FinTiempoSenas = p.InicioTiempoSenas + kTicksTiempoSenas;
     p.TiempoSenasAbierto = true;
-    for (int j = 1; j < 4; ++j)
-        juego.senas.Mirando[static_cast<std::size_t>(j)] = false;
-    const std::string nombre = CalculaSena(juego, 0);
-    const int declaracion = juego.senas.Declaracion[0];
+    const int humano = AsientoHumano(juego);
+    for (int lugar = 1; lugar < 4; ++lugar)
+        juego.senas.Mirando[static_cast<std::size_t>(AsientoDeLugar(juego, lugar))] = false;
+    const std::string nombre = CalculaSena(juego, humano);
+    const int declaracion = juego.senas.Declaracion[static_cast<std::size_t>(humano)];
     const OrdenJugadores& o = juego.orden;
-    const bool hablaSegundo = o.Tercero == 0 || o.Postre == 0;
+    const bool hablaSegundo = o.Tercero == humano || o.Postre == humano;
     auto& t = p.TextosOpcion;
     t[0] = hablaSegundo ? "Mus" : "Prefiero MUS";
     t[1] = hablaSegundo ? "No hay mus" : "Prefiero NO MUS";
@@ -120,7 +127,7 @@ bool PreguntaMusHumano(Juego& juego)
                 eleccion = MusConSenas(juego);
             }
             if (eleccion != 1) return true;
-            juego.mus.CortaMus = 0;
+            juego.mus.CortaMus = static_cast<std::int16_t>(AsientoHumano(juego));
             return false;
         },
         false);
@@ -136,21 +143,23 @@ bool DecideMusHumano(Juego& juego)
             "jugar las bazas de GRANDE, CHICA, PARESy JUEGO.");
     }
     const bool mus = PreguntaMusHumano(juego);
-    Historial(juego, mus ? "Jug0 = Mus" : "Jug0 = No mus");
+    Historial(juego, JugHumano(juego) + (mus ? " = Mus" : " = No mus"));
     return mus;
 }
 
 int PreguntaApertura(Juego& juego, int lance)
 {
     if (Nivel01(juego)) {
+        const int humano = AsientoHumano(juego);
         const int corta = juego.mus.CortaMus;
-        const int mano = juego.orden.Mano;
+        // Who is mano, counted from the person's seat.
+        const int mano = MasAsientos(juego.orden.Mano, kNumeroAsientos - humano);
         if (lance == kChica) {
             MuestraInformacion(juego,
                                "Es recomendable dejar la CHICA en paso. \r\nYa se tendrá la "
                                "oportunidad de meter más piedras si alguien envida y tenemos "
                                "buenas cartas.");
-        } else if (corta != 0 && corta != 2) {
+        } else if (corta < 0 || ParejaDe(corta) != ParejaDe(humano)) {
             MuestraInformacion(juego,
                                "La pareja contraria ha cortado el MUS. Siempre PASA, \r\naunque "
                                "tengas buenas cartas, ya tendrás la oportunidad de meter MAS u "
@@ -171,7 +180,8 @@ int PreguntaApertura(Juego& juego, int lance)
     PonOpciones(juego, {"Paso", "Envido", "Meto 3", "Meto 5", "Meto 10", "Meto 15", "Ordago"});
     const int indice = Elige(juego);
     if (indice >= 0 && indice <= 6)
-        Historial(juego, "Jug0: " + juego.panel.TextosOpcion[static_cast<std::size_t>(indice)]);
+        Historial(juego, JugHumano(juego) + ": " +
+                             juego.panel.TextosOpcion[static_cast<std::size_t>(indice)]);
     return indice;
 }
 

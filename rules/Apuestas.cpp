@@ -10,6 +10,7 @@
 #include "base/Juego.h"
 #include "base/Registro.h"
 #include "presentation/Habla.h"
+#include "rules/Asientos.h"
 #include "rules/DecisionesAsientos.h"
 #include "rules/Lances.h"
 #include "rules/ValoresMano.h"
@@ -131,7 +132,8 @@ int QuieroNoquieroMasOrdago(Juego& juego, int lance, int pareja)
                 primera =
                     RespuestaValida(juego, asientos.EligeRespuesta(juego, lance, r.primero, true));
                 if (primera == kNoQuiero) {
-                    if (r.primero == 0 || r.primero == 2 || Aleatorio(juego, 10) < 2)
+                    if (ParejaDe(r.primero) == ParejaDe(AsientoHumano(juego)) ||
+                        Aleatorio(juego, 10) < 2)
                         Habla(juego, r.primero, Frase::PorMiNoQuiero);
                 } else if (primera == kQuiero) {
                     Habla(juego, r.primero, Frase::PorMiQuiero);
@@ -142,7 +144,8 @@ int QuieroNoquieroMasOrdago(Juego& juego, int lance, int pareja)
             }
             const int segunda =
                 RespuestaValida(juego, asientos.EligeRespuesta(juego, lance, r.segundo, false));
-            const int respuesta = r.segundo == 0 ? segunda : std::max(primera, segunda);
+            const bool humano = r.segundo == AsientoHumano(juego);
+            const int respuesta = humano ? segunda : std::max(primera, segunda);
             if (respuesta == kNoQuiero) {
                 Habla(juego, r.segundo, Frase::NoQueremos);
                 if (a.PiedrasDeje + a.BonoPunto > 1)
@@ -152,7 +155,7 @@ int QuieroNoquieroMasOrdago(Juego& juego, int lance, int pareja)
             } else {
                 Sube(juego, r.segundo, respuesta);
             }
-            if (r.segundo == 0) asientos.AvisoRespuesta(juego, respuesta);
+            if (humano) asientos.AvisoRespuesta(juego, respuesta);
             return respuesta;
         },
         int{kNoQuiero});
@@ -173,8 +176,9 @@ int QuiereOrdago(Juego& juego, int lance, int pareja)
                 Habla(juego, r.primero, alguienQuiere ? Frase::PorMiQuiero : Frase::PorMiNoQuiero);
             }
             const int segunda = asientos.EligeRespuestaOrdago(juego, lance, r.segundo, false);
-            const bool quiere =
-                r.segundo == 0 ? segunda == kQuiero : alguienQuiere || segunda == kQuiero;
+            const bool quiere = r.segundo == AsientoHumano(juego)
+                                    ? segunda == kQuiero
+                                    : alguienQuiere || segunda == kQuiero;
             if (quiere) {
                 Habla(juego, r.segundo, Frase::Veo);
                 return int{kQuiero};

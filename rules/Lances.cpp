@@ -120,8 +120,8 @@ void JuegaLances(Juego& juego)
             Pausa(juego, 2000);
             Habla(juego, o.Postre, Frase::SoyManoOPostre);
         }
-        for (int j = 1; j <= 3; ++j)
-            PonExpresion(juego, j, 0);
+        for (int lugar = 1; lugar <= 3; ++lugar)
+            PonExpresion(juego, AsientoDeLugar(juego, lugar), 0);
         juego.apuestas.EstadoLance.fill(kLanceAbierto);
 
         JuegaLancesDesde(juego, kGrande);

@@ -26,9 +26,9 @@ DecisionesAsientos& Asientos(Juego& juego)
     return *juego.decisiones;
 }
 
-int EstadoRepartida(int jugador)
+int EstadoRepartida(const Juego& juego, int jugador)
 {
-    return jugador == 0 ? kCartaBocaArriba : kCartaBocaAbajo;
+    return jugador == AsientoHumano(juego) ? kCartaBocaArriba : kCartaBocaAbajo;
 }
 
 // The refusal of the mus ends the stage.
@@ -70,10 +70,12 @@ void MusCorrido(Juego& juego)
 bool HablaPareja(Juego& juego, int a, int b)
 {
     DecisionesAsientos& asientos = Asientos(juego);
-    if (a != 0) asientos.TurnoDeSenas(juego, a);
+    const int humano = AsientoHumano(juego);
+    const int companero = MasAsientos(humano, 2);
+    if (a != humano) asientos.TurnoDeSenas(juego, a);
     if (Quiere(juego, a)) {
         Habla(juego, a, Frase::Mus);
-        if (b != 0) asientos.TurnoDeSenas(juego, b);
+        if (b != humano) asientos.TurnoDeSenas(juego, b);
         if (!Quiere(juego, b)) {
             Corta(juego, b);
             return false;
@@ -82,34 +84,34 @@ bool HablaPareja(Juego& juego, int a, int b)
         return true;
     }
     const int nivel = juego.opciones.NivelJuego;
-    if (a == 2) {
+    if (a == companero) {
         if (Aleatorio(juego, 10) < 2) {
-            Corta(juego, 2);
+            Corta(juego, companero);
             return false;
         }
         // The partner leaves the word to the human, and may hint why.
         if (Aleatorio(juego, 10) < 3) {
-            Habla(juego, 2, Frase::VoyBien);
+            Habla(juego, companero, Frase::VoyBien);
         } else {
-            const int sena = asientos.SenaMerecida(juego, 2);
+            const int sena = asientos.SenaMerecida(juego, companero);
             if (sena == kSenaDuples || sena == kSena31 || sena == kSenaSolomillo)
-                Habla(juego, 2, Frase::Mus);
+                Habla(juego, companero, Frase::Mus);
         }
-        if (!Quiere(juego, 0)) {
-            Corta(juego, 0);
+        if (!Quiere(juego, humano)) {
+            Corta(juego, humano);
             return false;
         }
-        Habla(juego, 0, Frase::Mus);
+        Habla(juego, humano, Frase::Mus);
         return true;
     }
-    if (a == 0) {
-        Corta(juego, 0);
+    if (a == humano) {
+        Corta(juego, humano);
         if (nivel == 0) {
             MuestraInformacion(juego,
                                "El jugador mano ha dicho NO HAY MUS. El jugador postre debe "
                                "respetarlo diciendo NO HAY MUS.");
         }
-        Habla(juego, 2, Frase::NoHayMus);
+        Habla(juego, companero, Frase::NoHayMus);
         return false;
     }
     if (Aleatorio(juego, 10) < 2) {
@@ -211,7 +213,7 @@ void RepartirCartas(Juego& juego)
         const auto turno = TurnoDesdeMano(juego);
         const auto reparte = [&](int j, int h) {
             if (m.CartasJugador[j][h] == kHuecoVacio) m.CartasJugador[j][h] = TomaCarta(juego);
-            m.EstadoCarta[j][h] = static_cast<std::int16_t>(EstadoRepartida(j));
+            m.EstadoCarta[j][h] = static_cast<std::int16_t>(EstadoRepartida(juego, j));
             DibujaCarta(juego, j, h);
             EfectoSonido(juego, Efecto::CartaRepartida);
         };
@@ -243,7 +245,7 @@ void RepartirCartas(Juego& juego)
         for (int j = 0; j < kNumeroAsientos; ++j) {
             auto& fila = m.CartasJugador[j];
             for (int i = 0; i < 4; ++i) {
-                m.EstadoCarta[j][i] = static_cast<std::int16_t>(EstadoRepartida(j));
+                m.EstadoCarta[j][i] = static_cast<std::int16_t>(EstadoRepartida(juego, j));
                 for (int k = 0; k < 4; ++k) {
                     if (RangoCarta(reyes4, fila[i]) < RangoCarta(reyes4, fila[k]))
                         std::swap(fila[i], fila[k]);
@@ -251,7 +253,7 @@ void RepartirCartas(Juego& juego)
             }
         }
         for (int h = 0; h < 4; ++h)
-            DibujaCarta(juego, 0, h);
+            DibujaCarta(juego, AsientoHumano(juego), h);
         for (int j = 0; j < kNumeroAsientos; ++j) {
             std::string linea = "Jug" + std::to_string(j) + " tiene estas cartas:  ";
             for (int h = 0; h < 4; ++h)
@@ -282,7 +284,7 @@ void ProcesoDeMus(Juego& juego)
                                "descartarse de 1 a 4 cartas.");
         }
         for (const int j : TurnoDesdeMano(juego)) {
-            if (j == 0) {
+            if (j == AsientoHumano(juego)) {
                 DescarteHumano(juego);
             } else {
                 DescarteMaquina(juego, j);
@@ -297,7 +299,7 @@ void DescarteHumano(Juego& juego)
     Protegido(juego, "DH", [&] {
         MuestraBotonesSena(juego, false);
         juego.mus.EsperandoDescarte = true;
-        Asientos(juego).DescarteHumano(juego);
+        Asientos(juego).DescarteHumano(juego, AsientoHumano(juego));
         if (juego.mus.EsperandoDescarte) {
             juego.mus.EsperandoDescarte = false;
             throw std::logic_error("El descarte del humano no se ha completado");
@@ -311,9 +313,10 @@ void CompruebaDescarte(Juego& juego)
         EfectoSonido(juego, Efecto::Pulsacion);
         if (!juego.mus.EsperandoDescarte) return;
         MesaCartas& m = juego.cartas;
+        const int humano = AsientoHumano(juego);
         int marcadas = 0;
         for (int h = 0; h < 4; ++h)
-            if (m.EstadoCarta[0][h] == kCartaMarcada) ++marcadas;
+            if (m.EstadoCarta[humano][h] == kCartaMarcada) ++marcadas;
         if (marcadas == 0) {
             MuestraInformacion(juego, PrimerNombre(juego.opciones.NombreJugador) +
                                           ", no puedes quedarte con todas las cartas. \r\nDebes "
@@ -321,23 +324,24 @@ void CompruebaDescarte(Juego& juego)
             return;
         }
         for (int h = 0; h < 4; ++h) {
-            if (m.EstadoCarta[0][h] != kCartaMarcada) continue;
-            m.EstadoCarta[0][h] = kCartaOculta;
-            Descarta(juego, 0, h);
-            DibujaCarta(juego, 0, h);
+            if (m.EstadoCarta[humano][h] != kCartaMarcada) continue;
+            m.EstadoCarta[humano][h] = kCartaOculta;
+            Descarta(juego, humano, h);
+            DibujaCarta(juego, humano, h);
         }
         juego.mus.EsperandoDescarte = false;
-        Historial(juego, "Jug0: Descarta " + std::to_string(marcadas) + " cartas");
+        Historial(juego, "Jug" + std::to_string(humano) + ": Descarta " + std::to_string(marcadas) +
+                             " cartas");
     });
 }
 
 void DescarteMaquina(Juego& juego, int jugador)
 {
     Protegido(juego, "DM", [&] {
-        if (jugador < 1 || jugador > 3) {
+        if (jugador < 0 || jugador > 3 || jugador == AsientoHumano(juego)) {
             Historial(juego, "*** ERROR ***  Descarta Maquina, jug=" + std::to_string(jugador) +
                                  " fuera de rango");
-            jugador = 1;
+            jugador = MasAsientos(AsientoHumano(juego), 1);
         }
         const auto tira = Asientos(juego).EligeDescarte(juego, jugador);
         int tiradas = 0;

@@ -96,7 +96,7 @@ class Cuenta {
             if (tipo >= 1 && tipo <= 3) {
                 Habla(juego_, j, kFrase[tipo]);
                 Historial(juego_, Jug(j) + kLinea[tipo]);
-                if (j == 0) Informa(kInfo[tipo]);
+                if (j == AsientoHumano(juego_)) Informa(kInfo[tipo]);
             }
             if (Anota(j, tipo)) return true;
         }
@@ -136,7 +136,7 @@ class Cuenta {
                 Habla(juego_, j, Frase::TresDeTreintaYUna);
                 Historial(juego_, Jug(j) + ": 3 de 31");
                 if (Anota(j, 3)) return true;
-                if (j == 0) {
+                if (j == AsientoHumano(juego_)) {
                     Informa(
                         "Por tener JUEGO de 31 \r\n(suma de los valores de las cartas igual a "
                         "31), te anotas 3 piedras.");
@@ -145,7 +145,7 @@ class Cuenta {
                 Habla(juego_, j, Frase::DosDeJuego);
                 Historial(juego_, Jug(j) + ": 2 de juego");
                 if (Anota(j, 2)) return true;
-                if (j == 0) {
+                if (j == AsientoHumano(juego_)) {
                     Informa(
                         "Por tener JUEGO (suma de los valores de las cartas mayor o igual que "
                         "32), \r\nte anotas 2 piedras.");
