@@ -47,16 +47,16 @@ std::string Lugares(const Juego& juego, const MesaDibujada& m)
     return linea;
 }
 
-// With BORINDA_CAPTURAS set, the whole screen as the person first sees its
-// cards, named by the seat and the screen's size.
-void Captura(int asiento)
+// With BORINDA_CAPTURAS set, the whole screen, named by what it shows, the
+// seat and the screen's size.
+void Captura(const std::string& que, int asiento)
 {
     const char* carpeta = std::getenv("BORINDA_CAPTURAS");
     if (!carpeta) return;
     QScreen* pantalla = QGuiApplication::primaryScreen();
     const QSize tamano = pantalla->size();
     pantalla->grabWindow(0).save(QString::fromStdString(
-        std::string(carpeta) + "/mesa_desde_asiento" + std::to_string(asiento) + "_" +
+        std::string(carpeta) + "/" + que + "_desde_asiento" + std::to_string(asiento) + "_" +
         std::to_string(tamano.width()) + "x" + std::to_string(tamano.height()) + ".png"));
 }
 
@@ -83,6 +83,7 @@ void Captura(int asiento)
     };
     PrimeraVez primera(informe);
     bool visto = false;
+    bool recuento = false;
     VentanaMesa& mesa = p.plataforma.MesaEscritorio().Ventana();
     const MesaDibujada& m = p.plataforma.MesaEscritorio().Dibujo();
     p.Juega(3, 0, [&] {
@@ -90,9 +91,15 @@ void Captura(int asiento)
         if (!visto && (m.panel.visible || m.controlDescarte)) {
             visto = true;
             anota(Lugares(p.juego, m));
-            Captura(asiento);
+            Captura("mesa", asiento);
         }
-        if (respuestas >= 3) ::_exit(mesa.EntradasPerdidas() == 0 ? 0 : 5);
+        // At the count every hand lies face up before the seat it belongs to.
+        if (!recuento && m.estado == "RECUENTO") {
+            recuento = true;
+            anota("recuento\n" + Lugares(p.juego, m));
+            Captura("mesa_recuento", asiento);
+        }
+        if (respuestas >= 3 && recuento) ::_exit(mesa.EntradasPerdidas() == 0 ? 0 : 5);
         JuegaConTeclas(mesa, m, primera);
     });
 }
@@ -113,6 +120,10 @@ TEST_P(AsientoDeLaPersona, LaMesaSeVeDesdeSuAsientoYSusRespuestasSonDeEl)
                            " reverso\n"),
               std::string::npos);
     EXPECT_GE(Cuenta(informe, "historial: " + jug(0)), 3u);
+    EXPECT_NE(
+        informe.find("recuento\nlugar 0: " + jug(0) + " arriba\nlugar 1: " + jug(1) +
+                     " arriba\nlugar 2: " + jug(2) + " arriba\nlugar 3: " + jug(3) + " arriba\n"),
+        std::string::npos);
     EXPECT_EQ(Registro(kFicheroEventos).find("*** ERROR"), std::string::npos);
 }
 
