@@ -46,13 +46,16 @@ int AsientoHumano(const Juego& juego)
     return juego.asientos.AsientoHumano;
 }
 
+// A value outside the table goes on as it is, for its receiver to refuse.
 int LugarDeAsiento(const Juego& juego, int jugador)
 {
+    if (jugador < 0 || jugador >= kNumeroAsientos) return jugador;
     return MasAsientos(jugador, kNumeroAsientos - AsientoHumano(juego));
 }
 
 int AsientoDeLugar(const Juego& juego, int lugar)
 {
+    if (lugar < 0 || lugar >= kNumeroAsientos) return lugar;
     return MasAsientos(lugar, AsientoHumano(juego));
 }
 

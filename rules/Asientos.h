@@ -53,6 +53,7 @@ inline int ParejaDe(int jugador)
 inline constexpr int kLugarHumano = 0;
 inline constexpr int kLugarEnfrente = 2;
 int AsientoHumano(const Juego& juego);
+// Seat to place and back; a value outside 0..3 is returned unchanged.
 int LugarDeAsiento(const Juego& juego, int jugador);
 int AsientoDeLugar(const Juego& juego, int lugar);
 
