@@ -11,6 +11,12 @@ struct Juego;
 class GeneradorAzar {
   public:
     void Siembra(std::uint64_t semilla) { motor_.Siembra(semilla); }
+    // Seeded and with its first block made, to be copied more than once.
+    void SiembraParaCopias(std::uint64_t semilla)
+    {
+        motor_.Siembra(semilla);
+        motor_.Prepara();
+    }
     // Uniform in [0, 1), from 53 bits of the engine; the same on every compiler.
     double Fraccion() { return static_cast<double>(motor_() >> 11) * 0x1.0p-53; }
     // floor(Fraccion() * n) for n >= 1, the draw of Aleatorio.

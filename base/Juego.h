@@ -14,7 +14,9 @@
 #include "players/Estimaciones.h"
 #include "players/Personajes.h"
 #include "players/Senas.h"
+#include "presentation/CajasDeLaPartida.h"
 #include "presentation/DibujoCartas.h"
+#include "presentation/Director.h"
 #include "presentation/Efectos.h"
 #include "presentation/Habla.h"
 #include "presentation/ServiciosEscritorio.h"
@@ -25,7 +27,9 @@
 #include "rules/DecisionesAsientos.h"
 #include "rules/Lances.h"
 #include "rules/Mus.h"
+#include "rules/OyenteSucesos.h"
 #include "rules/Partida.h"
+#include "rules/PeticionesPersona.h"
 #include "rules/Tanteo.h"
 #include "rules/ValoresMano.h"
 #include "shell/EstadoPrograma.h"
@@ -74,6 +78,13 @@ struct Juego {
     GraficasPartida graficas;
     ServiciosPartida servicios;
     DecisionesAsientos* decisiones = nullptr;
+
+    // Who watches the match and whom it asks: the table's director and boxes
+    // unless detached (a playout nobody sees runs with neither).
+    Director director;
+    CajasDeLaPartida cajasPartida;
+    OyenteSucesos* oyente = &director;
+    PeticionesPersona* peticiones = &cajasPartida;
 
     // The computer players: signals, traits of the seated characters, estimates.
     SenasJugadores senas;

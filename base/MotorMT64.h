@@ -22,6 +22,13 @@ class MotorMT64 {
         indice_ = kN;
     }
 
+    // Makes the first block of numbers now, without drawing: a copy of the
+    // engine then starts drawing at once.
+    void Prepara()
+    {
+        if (indice_ >= kN) Regenera();
+    }
+
     std::uint64_t operator()()
     {
         if (indice_ >= kN) [[unlikely]]

@@ -30,6 +30,16 @@ void Pausa(Juego& juego, int ms)
     });
 }
 
+void PausaHastaTimbre(Juego& juego, int ms, Timbre& timbre)
+{
+    Protegido(juego, "PAUSA", [&] {
+        RelojYSistema& sistema = juego.plataforma.sistema;
+        sistema.EsperaTimbre(timbre, ms / kPasoMs + 1, kPasoMs);
+        while (PartidaRetenida(juego))
+            sistema.EsperaEnRondas(1, kPasoMs);
+    });
+}
+
 RetencionPartida::RetencionPartida(Juego& juego)
     : juego_(juego), rutina_(juego.plataforma.sistema.RutinaActual())
 {

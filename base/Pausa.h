@@ -12,6 +12,9 @@ struct Juego;
 // only processes pending events once. Then, for the match's own routine,
 // rounds of 50 ms for as long as the match is held.
 void Pausa(Juego& juego, int ms);
+// Pausa(ms) that ends the moment timbre rings (a ring in a held match is
+// taken once the hold is over).
+void PausaHastaTimbre(Juego& juego, int ms, Timbre& timbre);
 
 // Held for the whole of a routine that uses the table on its own (a
 // demonstration, the console, a box, the exit dialog, the minimised table):

@@ -9,7 +9,8 @@ std::int64_t MesaSinVentanas::Ms() const
 
 void MesaSinVentanas::AvisaAlReloj()
 {
-    reloj_.PonAsiento0(politica_ && (panelPendiente_ || descarteAbierto_), enPolitica_);
+    reloj_.PonAsiento0(politica_ && (panelPendiente_ || sueltaEn_ || descarteAbierto_),
+                       enPolitica_);
 }
 
 void MesaSinVentanas::PonPoliticaHumano(PoliticaHumano* politica)
@@ -157,11 +158,19 @@ void MesaSinVentanas::PreguntaALaPolitica()
             mesa.AvisaAlReloj();
         }
     } libera{*this};
+    if (sueltaEn_) {
+        if (Ms() < *sueltaEn_) return;
+        sueltaEn_.reset();
+        AvisaAlReloj();
+        if (Entrada().sueltaOpcion) Entrada().sueltaOpcion();
+        return;
+    }
     if (panelPendiente_) {
         const GestoHumano gesto =
             politica_->Responde(opcionesPolitica_, preguntas_, Ms() - panelDesde_);
         if (gesto.tipo == GestoHumano::Nada) return;
         panelPendiente_ = false;
+        sueltaEn_ = Ms() + kMsPulsacion;
         AvisaAlReloj();
         RestauraSiMinimizada();
         const EntradaMesa& entrada = Entrada();

@@ -22,7 +22,8 @@ struct GestoHumano {
 };
 
 // Seat 0 on the headless platform: it sees what the table shows the human and
-// answers with the gestures a person would make.
+// answers with the gestures a person would make. The table presses its click
+// or key when it answers and lets it go MesaSinVentanas::kMsPulsacion later.
 class PoliticaHumano {
   public:
     virtual ~PoliticaHumano() = default;
@@ -38,6 +39,11 @@ class PoliticaHumano {
 
 class MesaSinVentanas : public VistaMesaDibujada {
   public:
+    // How long seat 0's player holds an option down: the press sounds, the
+    // release answers. A person's answer takes a moment from the panel's
+    // showing, and the matches of the simulator keep theirs.
+    static constexpr int kMsPulsacion = 300;
+
     MesaSinVentanas(TrazaMesa& traza, RelojSinVentanas& reloj) : traza_(traza), reloj_(reloj) {}
 
     void MuestraEstado(const std::string& texto) override;
@@ -103,7 +109,8 @@ class MesaSinVentanas : public VistaMesaDibujada {
     std::vector<std::string> opcionesPolitica_;  // the panel's texts without padding
     bool panelPendiente_ = false;                // shown afresh and not yet answered
     std::int64_t panelDesde_ = 0;
-    bool descarteAbierto_ = false;  // shown and not yet answered
+    std::optional<std::int64_t> sueltaEn_;  // when the option pressed is let go
+    bool descarteAbierto_ = false;          // shown and not yet answered
     std::int64_t descarteDesde_ = 0;
     bool enPolitica_ = false;
 

@@ -61,8 +61,15 @@ void RelojSinVentanas::ProcesaEventos()
 
 void RelojSinVentanas::AtiendeEventos()
 {
+    turnoCedido_ = false;
     if (asiento0PorPreguntar_ && !asiento0Respondiendo_) mesa_.PreguntaALaPolitica();
-    if (ms_ >= proximoVence_) VencenTemporizadores();
+    if (ms_ >= proximoVence_ && !turnoCedido_) VencenTemporizadores();
+}
+
+void RelojSinVentanas::TocaTimbre(Timbre& timbre)
+{
+    turnoCedido_ = true;
+    RelojYSistema::TocaTimbre(timbre);
 }
 
 void RelojSinVentanas::VencenTemporizadores()
@@ -72,7 +79,7 @@ void RelojSinVentanas::VencenTemporizadores()
     // running is not re-entered, the others are; once it returns, this round
     // goes on with the timers created after it.
     int ultimo = 0;
-    while (TemporizadorVirtual* t = porVencer_.SacaDebido(ms_, ultimo)) {
+    while (TemporizadorVirtual* t = turnoCedido_ ? nullptr : porVencer_.SacaDebido(ms_, ultimo)) {
         ultimo = t->id;
         t->vence = ms_ + t->periodoMs;
         t->enCurso = true;

@@ -26,6 +26,9 @@ class RelojSinVentanas : public RelojYSistema {
     // where a countable timer's ticks only count, unless seat 0 has a question
     // pending (its player is asked on every round).
     void EsperaEnRondas(int rondas, int paso) override;
+    // Hands the turn to the routine that waits on it, as a desktop routine
+    // resumed by the handler: whatever else falls due now runs after it.
+    void TocaTimbre(Timbre& timbre) override;
     int CreaTemporizador(int periodoMs, std::function<void()> alVencer) override;
     // Its idle ticks within a wait, up to the first that does something, the
     // end of the wait or another timer's due time, are counted at once.
@@ -65,6 +68,7 @@ class RelojSinVentanas : public RelojYSistema {
     // at one virtual moment.
     mutable std::int64_t totalLeido_ = INT64_MIN;
     mutable MomentoLocal leido_;
+    bool turnoCedido_ = false;  // a bell rang in this round of events
     int vecesDormido_ = 0;
     int vecesProcesado_ = 0;
     int siguienteId_ = 1;

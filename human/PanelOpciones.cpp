@@ -12,6 +12,7 @@
 #include "presentation/DibujoCartas.h"
 #include "presentation/Efectos.h"
 #include "presentation/OpcionVoces.h"
+#include "presentation/PreparaMesa.h"
 #include "presentation/ServiciosMesa.h"
 #include "presentation/TemporizadorMesa.h"
 #include "rules/Cartas.h"
@@ -29,7 +30,7 @@ char LetraMayuscula(const std::string& texto)
 int Mostradas(const PanelOpciones& p)
 {
     int n = 0;
-    while (n < kOpcionesPanel && !p.TextosOpcion[static_cast<std::size_t>(n)].empty())
+    while (n < kOpcionesPanel && !p.Opciones[static_cast<std::size_t>(n)].texto.empty())
         ++n;
     return n;
 }
@@ -40,12 +41,41 @@ std::vector<std::string> Rotulos(const PanelOpciones& p, int n)
     // are short lists whose captions fit without a reallocation.
     std::vector<std::string> rotulos(static_cast<std::size_t>(n));
     for (std::size_t i = 0; i < rotulos.size(); ++i) {
-        const std::string& texto = p.TextosOpcion[i];
+        const std::string& texto = p.Opciones[i].texto;
         std::string& r = rotulos[i];
         r.reserve(texto.size() + 4);
         r.append("  ").append(texto).append("  ");
     }
     return rotulos;
+}
+
+// The panel waits from the showing of its list until EligeOpcion returns,
+// however it returns.
+class EsperaDelPanel {
+  public:
+    explicit EsperaDelPanel(PanelOpciones& p) : p_(p)
+    {
+        p_.Esperando = true;
+        p_.Pulsada = -1;
+        p_.Respuesta.reset();
+        p_.AlElegir = Timbre{};
+    }
+    ~EsperaDelPanel()
+    {
+        p_.Esperando = false;
+        p_.Pulsada = -1;
+    }
+    EsperaDelPanel(const EsperaDelPanel&) = delete;
+    EsperaDelPanel& operator=(const EsperaDelPanel&) = delete;
+
+  private:
+    PanelOpciones& p_;
+};
+
+void Pulsa(Juego& juego, int indice)
+{
+    juego.panel.Pulsada = indice;
+    EfectoSonido(juego, Efecto::Pulsacion);
 }
 
 }  // namespace
@@ -61,68 +91,73 @@ void MuestraImpaciencia(Juego& juego, int n)
     });
 }
 
-void EligeOpcion(Juego& juego)
+RespuestaPanel EligeOpcion(Juego& juego)
 {
-    Protegido(juego, "EO", [&] {
-        PanelOpciones& p = juego.panel;
-        Plataforma& plataforma = juego.plataforma;
-        p.OpcionElegida = -1;
-        p.Recordatorios = 0;  // a slow answer earlier in the match does not count here
-        juego.mesa.OjosCongelados = false;  // a signal's freeze lasts until the next prompt
-        const int n = Mostradas(p);
-        p.OpcionesMostradas = n;
-        p.LetrasOpcion.fill('\0');
-        for (int i = 0; i < n; ++i)
-            p.LetrasOpcion[static_cast<std::size_t>(i)] =
-                LetraMayuscula(p.TextosOpcion[static_cast<std::size_t>(i)]);
-        // A short list sits at the bottom of the corner; the signal time
-        // keeps the full height for its bar.
-        const bool senas = p.TiempoSenasAbierto;
-        const auto rotulos = Rotulos(p, n);
-        const int bajada = senas ? 0 : 9 - n;
-        plataforma.mesa.MuestraPanelOpciones(rotulos, bajada, senas);
-        if (senas) plataforma.mesa.PonBarraSenas(0);
-        std::int64_t desde = juego.mesa.ticks;
-        while (true) {
-            if (p.OpcionElegida >= 0) {
-                MuestraBotonesSena(juego, false);
-                plataforma.mesa.OcultaPanelOpciones();
-                PunteroRaton(juego, PunteroFlecha);
-                if (p.Impaciencia > 0) {
-                    p.Impaciencia = 0;
-                    MuestraImpaciencia(juego, 0);
-                }
-                return;
-            }
-            if (p.TiempoSenasAbierto) {
-                const std::int64_t ahora = juego.mesa.ticks;
-                const double fraccion = static_cast<double>(ahora - p.InicioTiempoSenas) /
-                                        static_cast<double>(p.FinTiempoSenas - p.InicioTiempoSenas);
-                plataforma.mesa.PonBarraSenas(fraccion < 0 ? 0 : (fraccion > 1 ? 1 : fraccion));
-                // The panel stays up: the prompt that follows refills it.
-                if (ahora > p.FinTiempoSenas) {
-                    p.TiempoSenasAbierto = false;
+    PanelOpciones& p = juego.panel;
+    return Protegido(
+        juego, "EO",
+        [&] {
+            Plataforma& plataforma = juego.plataforma;
+            const EsperaDelPanel espera(p);
+            p.Recordatorios = 0;  // a slow answer earlier in the match does not count here
+            juego.mesa.OjosCongelados = false;  // a signal's freeze lasts until the next prompt
+            const int n = Mostradas(p);
+            p.OpcionesMostradas = n;
+            p.LetrasOpcion.fill('\0');
+            for (int i = 0; i < n; ++i)
+                p.LetrasOpcion[static_cast<std::size_t>(i)] =
+                    LetraMayuscula(p.Opciones[static_cast<std::size_t>(i)].texto);
+            // A short list sits at the bottom of the corner; the signal time
+            // keeps the full height for its bar.
+            const bool senas = p.TiempoSenasAbierto;
+            const auto rotulos = Rotulos(p, n);
+            const int bajada = senas ? 0 : 9 - n;
+            plataforma.mesa.MuestraPanelOpciones(rotulos, bajada, senas);
+            if (senas) plataforma.mesa.PonBarraSenas(0);
+            std::int64_t desde = juego.mesa.ticks;
+            while (true) {
+                if (p.Respuesta) {
                     MuestraBotonesSena(juego, false);
-                    p.OpcionElegida = -1;
-                    return;
+                    plataforma.mesa.OcultaPanelOpciones();
+                    PunteroRaton(juego, PunteroFlecha);
+                    if (p.Impaciencia > 0) {
+                        p.Impaciencia = 0;
+                        MuestraImpaciencia(juego, 0);
+                    }
+                    return *p.Respuesta;
+                }
+                if (p.TiempoSenasAbierto) {
+                    const std::int64_t ahora = juego.mesa.ticks;
+                    const double fraccion =
+                        static_cast<double>(ahora - p.InicioTiempoSenas) /
+                        static_cast<double>(p.FinTiempoSenas - p.InicioTiempoSenas);
+                    plataforma.mesa.PonBarraSenas(fraccion < 0 ? 0 : (fraccion > 1 ? 1 : fraccion));
+                    // The panel stays up: the prompt that follows refills it.
+                    if (ahora > p.FinTiempoSenas) {
+                        p.TiempoSenasAbierto = false;
+                        MuestraBotonesSena(juego, false);
+                        return RespuestaPanel{.tiempoAgotado = true, .elegida = {}};
+                    }
+                }
+                // The bar and the reminder move every quarter second; the
+                // choice ends the wait the moment it comes.
+                PausaHastaTimbre(juego, 250, p.AlElegir);
+                desde = std::max(desde, p.Vuelta);
+                if (juego.mesa.ticks - desde > kTicksRecordatorio && !p.Respuesta) {
+                    desde = juego.mesa.ticks;
+                    MuestraInformacion(
+                        juego, "Elige una opción del cuadro de la esquina inferior derecha...");
+                    plataforma.mesa.MuestraPanelOpciones(rotulos, bajada, senas);
+                    if (p.Impaciencia < 8) ++p.Impaciencia;
+                    MuestraImpaciencia(juego, p.Impaciencia);
+                    if (++p.Recordatorios >= kRecordatoriosMinimiza) {
+                        p.Recordatorios = 0;
+                        plataforma.mesa.PonEstadoVentanaMesa(EstadoVentana::Minimizada);
+                    }
                 }
             }
-            Pausa(juego, 250);
-            desde = std::max(desde, p.Vuelta);
-            if (juego.mesa.ticks - desde > kTicksRecordatorio && p.OpcionElegida < 0) {
-                desde = juego.mesa.ticks;
-                MuestraInformacion(juego,
-                                   "Elige una opción del cuadro de la esquina inferior derecha...");
-                plataforma.mesa.MuestraPanelOpciones(rotulos, bajada, senas);
-                if (p.Impaciencia < 8) ++p.Impaciencia;
-                MuestraImpaciencia(juego, p.Impaciencia);
-                if (++p.Recordatorios >= kRecordatoriosMinimiza) {
-                    p.Recordatorios = 0;
-                    plataforma.mesa.PonEstadoVentanaMesa(EstadoVentana::Minimizada);
-                }
-            }
-        }
-    });
+        },
+        RespuestaPanel{.tiempoAgotado = false, .elegida = p.Opciones[0]});
 }
 
 void VueltaAlPanel(Juego& juego)
@@ -130,13 +165,9 @@ void VueltaAlPanel(Juego& juego)
     juego.panel.Vuelta = juego.mesa.ticks;
 }
 
-// The choice is taken before its click sounds: playing may give the loop a
-// turn, and a prompt that ended meanwhile (the signal time's) would be
-// replaced by one this index was never meant for.
 void Opcion_Click(Juego& juego, int indice)
 {
-    juego.panel.OpcionElegida = static_cast<std::int16_t>(indice);
-    EfectoSonido(juego, Efecto::Pulsacion);
+    Pulsa(juego, indice);
 }
 
 void Form_KeyPress(Juego& juego, int codigo)
@@ -144,19 +175,31 @@ void Form_KeyPress(Juego& juego, int codigo)
     Protegido(juego, "TPLO", [&] {
         PanelOpciones& p = juego.panel;
         if (codigo == ' ') {
-            p.OpcionElegida = 0;
-            EfectoSonido(juego, Efecto::Pulsacion);
+            Pulsa(juego, 0);
             return;
         }
         if (codigo <= 0 || codigo > 127) return;
         const char letra = LetraMayuscula(std::string(1, static_cast<char>(codigo)));
         for (int i = 0; i < p.OpcionesMostradas; ++i) {
             if (p.LetrasOpcion[static_cast<std::size_t>(i)] != letra) continue;
-            p.OpcionElegida = static_cast<std::int16_t>(i);
-            EfectoSonido(juego, Efecto::Pulsacion);
+            Pulsa(juego, i);
             return;
         }
     });
+}
+
+// The press sounded first: playing may give the loop a turn, and a prompt
+// that ended meanwhile (the signal time's) has dropped the press, so a
+// release never answers a list it was not meant for.
+void SueltaOpcion(Juego& juego)
+{
+    PanelOpciones& p = juego.panel;
+    const int indice = p.Pulsada;
+    p.Pulsada = -1;
+    if (!p.Esperando || p.Respuesta || indice < 0 || indice >= p.OpcionesMostradas) return;
+    p.Respuesta = RespuestaPanel{.tiempoAgotado = false,
+                                 .elegida = p.Opciones[static_cast<std::size_t>(indice)]};
+    juego.plataforma.sistema.TocaTimbre(p.AlElegir);
 }
 
 void ClicCartaHumano(Juego& juego, int hueco)
@@ -193,6 +236,7 @@ EntradaMesa EntradaHumano(Juego& juego)
     EntradaMesa e;
     e.clicOpcion = juega(Opcion_Click);
     e.tecla = juega(Form_KeyPress);
+    e.sueltaOpcion = juega(SueltaOpcion);
     e.clicCarta = juega(ClicCartaHumano);
     e.hechoDescarte = juega(CompruebaDescarte);
     e.clicComida = [&juego] { CambiaComidaBebida(juego); };

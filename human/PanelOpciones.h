@@ -5,9 +5,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "plataforma/RelojYSistema.h"
 #include "plataforma/VistaMesa.h"
+#include "rules/Accion.h"
 
 struct Juego;
 
@@ -16,11 +19,27 @@ inline constexpr int kTicksTiempoSenas = 200;      // 20 s of the table's 100 ms
 inline constexpr int kTicksRecordatorio = 300;     // 30 s before each reminder
 inline constexpr int kRecordatoriosMinimiza = 13;  // reminders before the table is minimised
 
+// An option as the panel shows it and what choosing it says; none for a
+// slot that offers nothing ("---").
+struct OpcionPanel {
+    std::string texto;
+    std::optional<Accion> valor;
+};
+
+// How a wait of the panel ended: the option chosen, or the signal time ran out.
+struct RespuestaPanel {
+    bool tiempoAgotado = false;
+    OpcionPanel elegida;
+};
+
 struct PanelOpciones {
-    std::array<std::string, kOpcionesPanel> TextosOpcion;  // a list ends at the first empty text
-    std::int16_t OpcionElegida = -1;                       // -1 while waiting
-    std::array<char, kOpcionesPanel> LetrasOpcion{};       // upper-case first letters shown
+    std::array<OpcionPanel, kOpcionesPanel> Opciones;  // a list ends at the first empty text
+    std::array<char, kOpcionesPanel> LetrasOpcion{};   // upper-case first letters shown
     int OpcionesMostradas = 0;
+    bool Esperando = false;  // inside EligeOpcion
+    int Pulsada = -1;        // the option a click or key has pressed and not yet let go
+    std::optional<RespuestaPanel> Respuesta;  // given by the release, for the wait it rings
+    Timbre AlElegir;
     bool TiempoSenasAbierto = false;
     std::int64_t InicioTiempoSenas = 0;  // ticks
     std::int64_t FinTiempoSenas = 0;
@@ -29,17 +48,22 @@ struct PanelOpciones {
     std::int64_t Vuelta = -1;  // tick the human came back from a window over the table
 };
 
-// Shows TextosOpcion and blocks, polling every 250 ms, until a click or key
-// chooses; OpcionElegida then holds the slot, or -1 when the signal time ran
-// out, and the panel stays up for the prompt that follows. Reminds a slow
-// human every 30 s and minimises the table after 13 reminders of one prompt.
-void EligeOpcion(Juego& juego);
+// Shows Opciones and blocks until a click or key chooses one: the wait
+// resumes the moment the option is let go. Returns it, or that the signal
+// time ran out (the panel then stays up for the prompt that follows); a
+// failed wait answers the yellow option. Reminds a slow human every 30 s and
+// minimises the table after 13 reminders of one prompt.
+RespuestaPanel EligeOpcion(Juego& juego);
 // The human is back from a help page, a demonstration or the statistics:
 // time spent there is no idleness, and the reminder counts its 30 s afresh.
 void VueltaAlPanel(Juego& juego);
-// Handlers of the table: a click on option label `indice`, and any key.
+// Handlers of the table. A click on option label `indice`, or a key that
+// picks one, presses it (with its sound); SueltaOpcion lets it go, which
+// answers the panel that waits. A press is lost when no panel waits or the
+// panel shows another list by the release.
 void Opcion_Click(Juego& juego, int indice);
 void Form_KeyPress(Juego& juego, int codigo);
+void SueltaOpcion(Juego& juego);
 // A click on the human's card in `hueco`: toggles its discard mark while the
 // discard is open; ignored otherwise.
 void ClicCartaHumano(Juego& juego, int hueco);

@@ -1,7 +1,8 @@
 #include "human/Preguntas.h"
 
-#include <array>
+#include <optional>
 #include <string>
+#include <variant>
 
 #include "base/Errores.h"
 #include "base/Juego.h"
@@ -14,25 +15,28 @@
 
 namespace {
 
-constexpr std::array<int, 7> kCodigosRespuesta = {kNoQuiero, kQuiero,  kDosMas, kTresMas,
-                                                  kCincoMas, kDiezMas, kOrdago};
+// For std::visit: one callable per alternative, the rest by a generic one.
+template <class... F>
+struct Casos : F... {
+    using F::operator()...;
+};
+template <class... F>
+Casos(F...) -> Casos<F...>;  // clang 14 does not deduce aggregates yet
 
-void PonOpciones(Juego& juego, std::initializer_list<const char*> textos)
+void PonOpciones(Juego& juego, std::initializer_list<OpcionPanel> opciones)
 {
-    auto& t = juego.panel.TextosOpcion;
+    auto& o = juego.panel.Opciones;
     std::size_t i = 0;
-    for (const char* texto : textos)
-        t[i++] = texto;
-    for (; i < t.size(); ++i)
-        t[i].clear();
+    for (const OpcionPanel& opcion : opciones)
+        o[i++] = opcion;
+    for (; i < o.size(); ++i)
+        o[i] = {};
 }
 
-// Without the signal time the wait ends only with a choice; a failed wait
-// (reported by EligeOpcion) counts as the yellow option.
-int Elige(Juego& juego)
+// Without the signal time the wait ends only with a choice.
+OpcionPanel Elige(Juego& juego)
 {
-    EligeOpcion(juego);
-    return juego.panel.OpcionElegida < 0 ? 0 : juego.panel.OpcionElegida;
+    return EligeOpcion(juego).elegida;
 }
 
 // The person's seat as the history names it.
@@ -46,70 +50,120 @@ bool Nivel01(const Juego& juego)
     return juego.opciones.NivelJuego <= 1;
 }
 
-const char* TextoDeclaracion(int declaracion)
+OpcionPanel OpcionDeclaracion(int declaracion)
 {
     switch (declaracion) {
         case kDeclaraJuego:
-            return "Decir 'Tengo JUEGO'";
+            return {"Decir 'Tengo JUEGO'", accion::Declara{kDeclaraJuego}};
         case kDeclaraPares:
-            return "Decir 'Tengo PARES'";
+            return {"Decir 'Tengo PARES'", accion::Declara{kDeclaraPares}};
         case kDeclaraParesYJuego:
-            return "Decir 'Tengo pares y juego'";
+            return {"Decir 'Tengo pares y juego'", accion::Declara{kDeclaraParesYJuego}};
         default:
-            return "---";
+            return {"---", std::nullopt};
     }
 }
 
+const OpcionPanel kNada = {"---", std::nullopt};
+
 // The normal mus prompt, with the signal time open until the mus choice or
-// its 200 ticks; returns the slot chosen, 0 or 1.
-int MusConSenas(Juego& juego)
+// its 200 ticks; true for mus.
+bool MusConSenas(Juego& juego)
 {
     PanelOpciones& p = juego.panel;
     p.InicioTiempoSenas = juego.mesa.ticks;
     p.FinTiempoSenas = p.InicioTiempoSenas + kTicksTiempoSenas;
     p.TiempoSenasAbierto = true;
     const int humano = AsientoHumano(juego);
+    const auto h = static_cast<std::size_t>(humano);
     for (int lugar = 1; lugar < 4; ++lugar)
         juego.senas.Mirando[static_cast<std::size_t>(AsientoDeLugar(juego, lugar))] = false;
     const std::string nombre = CalculaSena(juego, humano);
-    const int declaracion = juego.senas.Declaracion[static_cast<std::size_t>(humano)];
+    const auto merecida = static_cast<TipoSena>(juego.senas.SenaMerecida[h]);
     const OrdenJugadores& o = juego.orden;
     const bool hablaSegundo = o.Tercero == humano || o.Postre == humano;
-    auto& t = p.TextosOpcion;
-    t[0] = hablaSegundo ? "Mus" : "Prefiero MUS";
-    t[1] = hablaSegundo ? "No hay mus" : "Prefiero NO MUS";
-    t[2] = nombre.empty() ? "---" : "Pasar seña " + nombre;
-    t[3] = TextoDeclaracion(declaracion);
-    t[4] = "Decir 'VOY CIEGO'";
-    for (std::size_t i = 5; i < t.size(); ++i)
-        t[i].clear();
-    bool declarado = false;
-    int eleccion = -1;
-    while (true) {
-        const bool abierto = p.TiempoSenasAbierto;
-        EligeOpcion(juego);
-        eleccion = p.OpcionElegida;
-        if (eleccion == 0 || eleccion == 1) break;
-        if (eleccion == -1 && !abierto) {
-            eleccion = 0;  // a failed wait, reported by EligeOpcion
-            break;
+    auto& op = p.Opciones;
+    PonOpciones(
+        juego,
+        {{hablaSegundo ? "Mus" : "Prefiero MUS", accion::Mus{}},
+         {hablaSegundo ? "No hay mus" : "Prefiero NO MUS", accion::CortaMus{}},
+         nombre.empty() ? kNada : OpcionPanel{"Pasar seña " + nombre, accion::PasaSena{merecida}},
+         OpcionDeclaracion(juego.senas.Declaracion[h]),
+         {"Decir 'VOY CIEGO'", accion::Declara{kSenaCiego}}});
+    std::optional<bool> mus;
+    while (!mus) {
+        const RespuestaPanel r = EligeOpcion(juego);
+        if (r.tiempoAgotado) {
+            op[2] = {};  // hides the declaration and "Voy ciego" with it
+            continue;
         }
-        if (eleccion == -1) {
-            t[2].clear();  // hides the declaration and "Voy ciego" with it
-        } else if (eleccion == 2 && t[2].starts_with("Pasar")) {
-            juego.mesa.OjosCongelados = true;  // who looks now is who sees it
-            if (SenaDelHumano(juego, AccionSenaHumano::Pasar)) t[2] = "---";
-        } else if ((eleccion == 3 && declaracion != 0 && !declarado) ||
-                   (eleccion == 4 && !declarado)) {
-            SenaDelHumano(juego,
-                          eleccion == 3 ? AccionSenaHumano::Declarar : AccionSenaHumano::VoyCiego);
-            t[3] = "---";
-            t[4] = "---";
-            declarado = true;
-        }
+        // A used-up offer is a "---" that chooses nothing: ask again.
+        if (!r.elegida.valor) continue;
+        std::visit(Casos{[&](accion::Mus) { mus = true; }, [&](accion::CortaMus) { mus = false; },
+                         [&](accion::PasaSena) {
+                             juego.mesa.OjosCongelados = true;  // who looks now is who sees it
+                             if (SenaDelHumano(juego, AccionSenaHumano::Pasar)) op[2] = kNada;
+                         },
+                         [&](accion::Declara d) {
+                             SenaDelHumano(juego, d.tipo == kSenaCiego
+                                                      ? AccionSenaHumano::VoyCiego
+                                                      : AccionSenaHumano::Declarar);
+                             op[3] = kNada;
+                             op[4] = kNada;
+                         },
+                         [](auto) {}},
+                   *r.elegida.valor);
     }
     p.TiempoSenasAbierto = false;
-    return eleccion;
+    return *mus;
+}
+
+// What the flow takes for an opening: 0 Paso, 1 Envido, 2..5 Meto 3/5/10/15,
+// 6 Ordago; -1 for anything else.
+int IndiceApertura(const Accion& a)
+{
+    return std::visit(Casos{[](accion::Paso) { return 0; },
+                            [](accion::Envido e) {
+                                switch (e.piedras) {
+                                    case 2:
+                                        return 1;
+                                    case 3:
+                                        return 2;
+                                    case 5:
+                                        return 3;
+                                    case 10:
+                                        return 4;
+                                    case 15:
+                                        return 5;
+                                    default:
+                                        return -1;
+                                }
+                            },
+                            [](accion::Ordago) { return 6; }, [](auto) { return -1; }},
+                      a);
+}
+
+// The bet code of an answer; -1, which the flow refuses, for anything else.
+int CodigoRespuesta(const Accion& a)
+{
+    return std::visit(Casos{[](accion::NoQuiero) { return int{kNoQuiero}; },
+                            [](accion::Quiero) { return int{kQuiero}; },
+                            [](accion::Envido e) {
+                                switch (e.piedras) {
+                                    case 2:
+                                        return int{kDosMas};
+                                    case 3:
+                                        return int{kTresMas};
+                                    case 5:
+                                        return int{kCincoMas};
+                                    case 10:
+                                        return int{kDiezMas};
+                                    default:
+                                        return -1;
+                                }
+                            },
+                            [](accion::Ordago) { return int{kOrdago}; }, [](auto) { return -1; }},
+                      a);
 }
 
 }  // namespace
@@ -119,14 +173,15 @@ bool PreguntaMusHumano(Juego& juego)
     return Protegido(
         juego, "MSDH",
         [&] {
-            int eleccion = 0;
+            bool mus = true;
             if (juego.mus.MusCorrido) {
-                PonOpciones(juego, {"Mus", "No hay mus"});
-                eleccion = Elige(juego);
+                PonOpciones(juego, {{"Mus", accion::Mus{}}, {"No hay mus", accion::CortaMus{}}});
+                const auto valor = Elige(juego).valor;
+                mus = !(valor && std::holds_alternative<accion::CortaMus>(*valor));
             } else {
-                eleccion = MusConSenas(juego);
+                mus = MusConSenas(juego);
             }
-            if (eleccion != 1) return true;
+            if (mus) return true;
             juego.mus.CortaMus = static_cast<std::int16_t>(AsientoHumano(juego));
             return false;
         },
@@ -177,11 +232,16 @@ int PreguntaApertura(Juego& juego, int lance)
             }
         }
     }
-    PonOpciones(juego, {"Paso", "Envido", "Meto 3", "Meto 5", "Meto 10", "Meto 15", "Ordago"});
-    const int indice = Elige(juego);
-    if (indice >= 0 && indice <= 6)
-        Historial(juego, JugHumano(juego) + ": " +
-                             juego.panel.TextosOpcion[static_cast<std::size_t>(indice)]);
+    PonOpciones(juego, {{"Paso", accion::Paso{}},
+                        {"Envido", accion::Envido{2}},
+                        {"Meto 3", accion::Envido{3}},
+                        {"Meto 5", accion::Envido{5}},
+                        {"Meto 10", accion::Envido{10}},
+                        {"Meto 15", accion::Envido{15}},
+                        {"Ordago", accion::Ordago{}}});
+    const OpcionPanel elegida = Elige(juego);
+    const int indice = elegida.valor ? IndiceApertura(*elegida.valor) : -1;
+    if (indice >= 0) Historial(juego, JugHumano(juego) + ": " + elegida.texto);
     return indice;
 }
 
@@ -196,19 +256,15 @@ int PreguntaRespuesta(Juego& juego, bool primero)
                                      "cartas. \r\nDebes tomar una decisión teniendo en cuenta tus "
                                      "cartas y la recomendación de tu compañero...");
     }
-    if (primero) {
-        PonOpciones(juego, {"Yo no quiero", "Por mi quiero", "2 más", "3 más", "5 más", "10 mas",
-                            "Ordago"});
-    } else {
-        PonOpciones(juego, {"No quiero", "Quiero", "2 más", "3 más", "5 más", "10 más", "Ordago"});
-    }
-    const int indice = Elige(juego);
-    if (indice < 0 || indice > 6) {
-        Historial(juego, "*** ERROR ***  QuieroNoquieroMasOrdago, OpcionElegida=" +
-                             std::to_string(indice) + " fuera de rango");
-        return kNoQuiero;
-    }
-    return kCodigosRespuesta[static_cast<std::size_t>(indice)];
+    PonOpciones(juego, {{primero ? "Yo no quiero" : "No quiero", accion::NoQuiero{}},
+                        {primero ? "Por mi quiero" : "Quiero", accion::Quiero{}},
+                        {"2 más", accion::Envido{2}},
+                        {"3 más", accion::Envido{3}},
+                        {"5 más", accion::Envido{5}},
+                        {primero ? "10 mas" : "10 más", accion::Envido{10}},
+                        {"Ordago", accion::Ordago{}}});
+    const OpcionPanel elegida = Elige(juego);
+    return elegida.valor ? CodigoRespuesta(*elegida.valor) : -1;
 }
 
 int PreguntaOrdago(Juego& juego, bool primero)
@@ -222,8 +278,10 @@ int PreguntaOrdago(Juego& juego, bool primero)
                              "tomar una decisión teniendo en cuenta la recomendación de tu "
                              "compañero...");
     }
-    PonOpciones(juego, {"Prefiero NO QUERER", "Prefiero QUERER"});
-    return Elige(juego) == 0 ? kNoQuiero : kQuiero;
+    PonOpciones(
+        juego, {{"Prefiero NO QUERER", accion::NoQuiero{}}, {"Prefiero QUERER", accion::Quiero{}}});
+    const auto valor = Elige(juego).valor;
+    return valor && std::holds_alternative<accion::NoQuiero>(*valor) ? kNoQuiero : kQuiero;
 }
 
 void AvisoRespuesta(Juego& juego, int codigo)

@@ -44,6 +44,15 @@ struct ProgramaTerminado {
     int codigo = 1;
 };
 
+// What a wait can end on before its time: an answer that a handler gives (a
+// click, a key). Rung with TocaTimbre; the routine waiting on it goes on at
+// once, with no round to finish.
+struct Timbre {
+    bool tocado = false;
+    // Set by the platform while a routine waits on this bell: resumes it.
+    std::function<void()> despierta;
+};
+
 class RelojYSistema {
   public:
     virtual ~RelojYSistema() = default;
@@ -61,6 +70,23 @@ class RelojYSistema {
             ProcesaEventos();
             Duerme(paso);
         }
+    }
+
+    // EsperaEnRondas that ends the moment timbre rings, or at once when it
+    // already has. A platform where a wait suspends its routine resumes it
+    // from TocaTimbre instead of checking between rounds.
+    virtual void EsperaTimbre(Timbre& timbre, int rondas, int paso)
+    {
+        for (; rondas > 0 && !timbre.tocado; --rondas) {
+            ProcesaEventos();
+            if (timbre.tocado) return;
+            Duerme(paso);
+        }
+    }
+    virtual void TocaTimbre(Timbre& timbre)
+    {
+        timbre.tocado = true;
+        if (timbre.despierta) timbre.despierta();
     }
 
     // Which of the program's routines is running: a platform where a wait

@@ -77,8 +77,11 @@ inline constexpr int kPiezasMesa = 8;
 // Where the table's clicks and keys go: the platform calls these from
 // ProcesaEventos, as a window calls its handlers.
 struct EntradaMesa {
-    std::function<void(int)> clicOpcion;       // an option label of the choice panel, 0..7
-    std::function<void(int)> tecla;            // a key, by character code
+    std::function<void(int)> clicOpcion;  // an option label of the choice panel, 0..7
+    std::function<void(int)> tecla;       // a key, by character code
+    // The option that clicOpcion or tecla pressed is let go: it answers. A
+    // window gives it right after the press; a person's hand takes a moment.
+    std::function<void()> sueltaOpcion;
     std::function<void(int)> clicCarta;        // one of the human's four cards, slot 0..3
     std::function<void()> hechoDescarte;       // the "Hecho el descarte" control
     std::function<void()> clicComida;          // any of the food and drink pictures

@@ -30,3 +30,8 @@ struct EstadoMano {
 
 EstadoMano CapturaMano(const Juego& juego);
 void RestauraMano(Juego& juego, const EstadoMano& estado);
+
+// What the search's table takes from the match besides the hand, whole
+// records: the options, the seated characters and the seats' names, with
+// the show turned down (level 3, no voices, no reasoning label).
+void PreparaMesa(Juego& mesa, const Juego& juego);

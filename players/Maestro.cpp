@@ -47,17 +47,6 @@ std::string Medias(const std::vector<Maestro::Candidato>& candidatos,
     return texto + " -> " + candidatos[v.eleccion].nombre + " (" + Porque(v, nombres, ruido) + ")";
 }
 
-void PreparaMesa(Juego& mesa, const Juego& juego)
-{
-    mesa.opciones = juego.opciones;
-    // Level 3 says the least and waits the least; the traits carry the level.
-    mesa.opciones.NivelJuego = 3;
-    mesa.opciones.VocesActivadas = false;
-    mesa.jugadores = juego.jugadores;
-    mesa.jugadores.MostrarInfoJugador = false;
-    mesa.asientos = juego.asientos;
-}
-
 // The seat's knowledge as far as some deal of the hidden cards agrees with
 // it, with the line that says what had to be left out.
 bool Restringe(Juego& mesa, const TramoMano& tramo, const Conocimiento& c, MotorMT64& motor,
@@ -104,6 +93,9 @@ Maestro::Maestro(Plataforma& mesaPropia, const BitacoraMano& bitacora,
       motor_(semilla)
 {
     mesa_.registro.historialEnFichero = false;
+    // Nobody sees a playout: no speech, faces, drawing or pauses in it.
+    mesa_.oyente = nullptr;
+    mesa_.peticiones = nullptr;
 }
 
 int Maestro::Busca(Juego& juego, TipoDecision tipo, int jugador,
@@ -128,7 +120,10 @@ int Maestro::Busca(Juego& juego, TipoDecision tipo, int jugador,
         RestauraMano(mesa_, tramo->inicio);
         if (!RepartoOculto(mesa_, c, r, motorReparto, kIntentosMuestra)) continue;
         const EstadoMano reparto = CapturaMano(mesa_);
-        mesa_.azar.Siembra(semillaJugada);
+        // Seeded once and copied: seeding and the first block cost as much
+        // as a good part of a playout.
+        azarJugada_.SiembraParaCopias(semillaJugada);
+        mesa_.azar = azarJugada_;
         const double pesoIndicios =
             PesoDeIndicios(mesa_, reparto.cartas, bitacora_.Indicios(), jugador);
         // The replay before the choice is the same for every choice: a deal
@@ -137,11 +132,15 @@ int Maestro::Busca(Juego& juego, TipoDecision tipo, int jugador,
         bool valida = true;
         for (std::size_t i = 0; i < candidatos.size() && valida; ++i) {
             RestauraMano(mesa_, reparto);
-            mesa_.azar.Siembra(semillaJugada);
+            mesa_.azar = azarJugada_;
             asientosJugada_.Prepara(*tramo, {tipo, jugador, candidatos[i].valor});
             const auto valor = JuegaResto(mesa_, asientosJugada_, *tramo, ParejaDe(jugador));
             valida = valor.has_value();
-            if (valida) valores[i] = *valor;
+            ++jugadas_.jugadas;
+            if (valida) {
+                ++jugadas_.validas;
+                valores[i] = *valor;
+            }
         }
         if (valida) resultados.Anota(pesoIndicios * asientosJugada_.Peso(), std::move(valores));
     }

@@ -50,6 +50,13 @@ class Maestro : public DecisionesAsientos {
     int Busca(Juego& juego, TipoDecision tipo, int jugador,
               const std::vector<Candidato>& candidatos);
 
+    // The playouts its searches played, and those that kept to the notes.
+    struct CuentaJugadas {
+        long long jugadas = 0;
+        long long validas = 0;
+    };
+    const CuentaJugadas& Jugadas() const { return jugadas_; }
+
   private:
     Juego mesa_;
     const BitacoraMano& bitacora_;
@@ -57,4 +64,6 @@ class Maestro : public DecisionesAsientos {
     AsientosDeJugada asientosJugada_;
     const int muestras_;
     MotorMT64 motor_;
+    GeneradorAzar azarJugada_;  // each playout's draws, seeded once per deal
+    CuentaJugadas jugadas_;
 };

@@ -29,6 +29,9 @@ class RelojDelMaestro : public RelojYSistema {
   private:
     std::int64_t ms_ = 0;
     int temporizadores_ = 0;
+    // Speech asks the time several times between two waits.
+    mutable std::int64_t msDelMomento_ = -1;
+    mutable MomentoLocal momento_;
 };
 
 class CajasDelMaestro : public CajasMensaje {

@@ -1,6 +1,7 @@
 #include "players/Muestreo.h"
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -72,6 +73,49 @@ void OrdenaMano(Carta* fila, bool reyes4)
               [&](Carta a, Carta b) { return RangoCarta(reyes4, a) < RangoCarta(reyes4, b); });
 }
 
+// The place of a hand of four cards among all of them, 0 .. C(40, 4) - 1:
+// the k-th lowest card c adds C(c, k).
+std::size_t IndiceDeMano(ConjuntoCartas mano)
+{
+    static constexpr auto kBinomial = [] {
+        std::array<std::array<std::size_t, 5>, kNumeroCartas> b{};
+        for (std::size_t n = 0; n < b.size(); ++n) {
+            b[n][0] = 1;
+            for (std::size_t k = 1; k < 5; ++k)
+                b[n][k] = n == 0 ? 0 : b[n - 1][k - 1] + b[n - 1][k];
+        }
+        return b;
+    }();
+    std::size_t indice = 0;
+    std::size_t k = 1;
+    for (ConjuntoCartas resto = mano; resto != 0; resto &= resto - 1)
+        indice += kBinomial[static_cast<std::size_t>(std::countr_zero(resto))][k++];
+    return indice;
+}
+
+// The value of a hand for a seat without bonus (a seat's bonus only adds to
+// the pares value), from a table of every hand made once per setting of the
+// rules: listing the hands that fit values them by the tens of thousands.
+const ValorAsiento& ValorSinBono(ConjuntoCartas mano, bool reyes4, bool real)
+{
+    constexpr std::size_t kManos = 91390;  // C(40, 4)
+    thread_local std::array<std::vector<ValorAsiento>, 4> tablas;
+    std::vector<ValorAsiento>& tabla = tablas[(reyes4 ? 2 : 0) + (real ? 1 : 0)];
+    if (tabla.empty()) {
+        tabla.resize(kManos);
+        for (Carta a = 0; a < kNumeroCartas; ++a)
+            for (Carta b = a + 1; b < kNumeroCartas; ++b)
+                for (Carta c = b + 1; c < kNumeroCartas; ++c)
+                    for (Carta d = c + 1; d < kNumeroCartas; ++d) {
+                        std::array<Carta, 4> fila{a, b, c, d};
+                        OrdenaMano(fila.data(), reyes4);
+                        tabla[IndiceDeMano(1ULL << a | 1ULL << b | 1ULL << c | 1ULL << d)] =
+                            ValoraMano(fila, reyes4, real, 0);
+                    }
+    }
+    return tabla[IndiceDeMano(mano)];
+}
+
 // Everything the hands that pass depend on: what is known, how much of it
 // counts, which cards are hidden and where each seat sits.
 struct ClaveManos {
@@ -101,13 +145,9 @@ ManosQueEncajan& ManosDe(Juego& mesa, const ClaveManos& clave, const std::vector
         if (!clave.c.sabida[static_cast<std::size_t>(carta)]) ocultas |= 1ULL << carta;
     const auto pasa = [&](int k, ConjuntoCartas mano) {
         const int j = probadas[static_cast<std::size_t>(k)];
-        std::array<Carta, 4> fila{};
-        int h = 0;
-        for (int carta = 0; carta < kNumeroCartas; ++carta)
-            if (mano >> carta & 1) fila[static_cast<std::size_t>(h++)] = static_cast<Carta>(carta);
-        OrdenaMano(fila.data(), clave.reyes4);
-        mesa.valores.asiento[j] =
-            ValoraMano(fila, clave.reyes4, clave.real, clave.bono[static_cast<std::size_t>(j)]);
+        ValorAsiento& v = mesa.valores.asiento[j];
+        v = ValorSinBono(mano, clave.reyes4, clave.real);
+        v.ValorPares += clave.bono[static_cast<std::size_t>(j)];
         return EncajaAsiento(mesa, clave.c, clave.r, j);
     };
     manos = std::make_unique<ManosQueEncajan>(ocultas, static_cast<int>(probadas.size()), pasa);

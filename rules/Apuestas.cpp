@@ -6,13 +6,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "base/Azar.h"
 #include "base/Juego.h"
 #include "base/Registro.h"
-#include "presentation/Habla.h"
 #include "rules/Asientos.h"
 #include "rules/DecisionesAsientos.h"
 #include "rules/Lances.h"
+#include "rules/Sucesos.h"
 #include "rules/ValoresMano.h"
 
 namespace {
@@ -67,14 +66,10 @@ void Sube(Juego& juego, int jugador, int codigo)
 {
     EstadoApuestas& a = juego.apuestas;
     a.PiedrasDeje = a.EnviteActual;
-    if (codigo == kOrdago) {
-        a.EnviteActual = 1000;
-        Habla(juego, jugador, Frase::Ordago);
-    } else {
-        const int n = PiedrasDeSubida(codigo);
-        a.EnviteActual = static_cast<std::int16_t>(a.EnviteActual + n);
-        Habla(juego, jugador, Frase::Mas, n);
-    }
+    const int n = codigo == kOrdago ? 0 : PiedrasDeSubida(codigo);
+    a.EnviteActual =
+        codigo == kOrdago ? std::int16_t{1000} : static_cast<std::int16_t>(a.EnviteActual + n);
+    Anuncia(juego, Subida{jugador, codigo, n});
 }
 
 int RespuestaValida(Juego& juego, int codigo)
@@ -103,16 +98,10 @@ int PasoEnvidoOrdago(Juego& juego, int lance, int jugador)
                 indice = 0;
             }
             EstadoApuestas& a = juego.apuestas;
-            if (indice == 0) {
-                Habla(juego, jugador, Frase::Paso);
-                return int{kPaso};
-            }
-            a.EnviteActual = static_cast<std::int16_t>(kEnviteApertura[indice]);
-            if (indice == 6) {
-                Habla(juego, jugador, Frase::Ordago);
-                return int{kOrdago};
-            }
-            Habla(juego, jugador, Frase::Envido, indice == 1 ? 0 : a.EnviteActual);
+            if (indice != 0) a.EnviteActual = static_cast<std::int16_t>(kEnviteApertura[indice]);
+            Anuncia(juego, Apertura{jugador, indice, a.EnviteActual});
+            if (indice == 0) return int{kPaso};
+            if (indice == 6) return int{kOrdago};
             if (indice == 1 && a.BonoPunto == 1) return int{kMeto3};
             return kAperturas[indice];
         },
@@ -131,27 +120,20 @@ int QuieroNoquieroMasOrdago(Juego& juego, int lance, int pareja)
             if (r.primeroHabla) {
                 primera =
                     RespuestaValida(juego, asientos.EligeRespuesta(juego, lance, r.primero, true));
-                if (primera == kNoQuiero) {
-                    if (ParejaDe(r.primero) == ParejaDe(AsientoHumano(juego)) ||
-                        Aleatorio(juego, 10) < 2)
-                        Habla(juego, r.primero, Frase::PorMiNoQuiero);
-                } else if (primera == kQuiero) {
-                    Habla(juego, r.primero, Frase::PorMiQuiero);
-                } else {
+                if (primera != kNoQuiero && primera != kQuiero) {
                     Sube(juego, r.primero, primera);
                     return primera;
                 }
+                Anuncia(juego,
+                        Respuesta{r.primero, primera, true, false, a.PiedrasDeje, a.BonoPunto});
             }
             const int segunda =
                 RespuestaValida(juego, asientos.EligeRespuesta(juego, lance, r.segundo, false));
             const bool humano = r.segundo == AsientoHumano(juego);
             const int respuesta = humano ? segunda : std::max(primera, segunda);
-            if (respuesta == kNoQuiero) {
-                Habla(juego, r.segundo, Frase::NoQueremos);
-                if (a.PiedrasDeje + a.BonoPunto > 1)
-                    Habla(juego, r.segundo, Frase::Llevate, a.PiedrasDeje + a.BonoPunto);
-            } else if (respuesta == kQuiero) {
-                Habla(juego, r.segundo, Frase::Veo);
+            if (respuesta == kNoQuiero || respuesta == kQuiero) {
+                Anuncia(juego,
+                        Respuesta{r.segundo, respuesta, false, false, a.PiedrasDeje, a.BonoPunto});
             } else {
                 Sube(juego, r.segundo, respuesta);
             }
@@ -173,20 +155,17 @@ int QuiereOrdago(Juego& juego, int lance, int pareja)
             if (r.primeroHabla) {
                 const int primera = asientos.EligeRespuestaOrdago(juego, lance, r.primero, true);
                 alguienQuiere = primera == kQuiero;
-                Habla(juego, r.primero, alguienQuiere ? Frase::PorMiQuiero : Frase::PorMiNoQuiero);
+                Anuncia(juego, Respuesta{r.primero, alguienQuiere ? kQuiero : kNoQuiero, true, true,
+                                         a.PiedrasDeje, a.BonoPunto});
             }
             const int segunda = asientos.EligeRespuestaOrdago(juego, lance, r.segundo, false);
             const bool quiere = r.segundo == AsientoHumano(juego)
                                     ? segunda == kQuiero
                                     : alguienQuiere || segunda == kQuiero;
-            if (quiere) {
-                Habla(juego, r.segundo, Frase::Veo);
-                return int{kQuiero};
-            }
-            Habla(juego, r.segundo, Frase::NoQueremos);
-            if (a.PiedrasDeje > 1)
-                Habla(juego, r.segundo, Frase::Llevate, a.PiedrasDeje + a.BonoPunto);
-            return int{kNoQuiero};
+            const int respuesta = quiere ? kQuiero : kNoQuiero;
+            Anuncia(juego,
+                    Respuesta{r.segundo, respuesta, false, true, a.PiedrasDeje, a.BonoPunto});
+            return respuesta;
         },
         int{kNoQuiero});
 }

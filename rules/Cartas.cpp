@@ -5,9 +5,7 @@
 #include "base/Azar.h"
 #include "base/Juego.h"
 #include "base/Registro.h"
-#include "presentation/Efectos.h"
-#include "presentation/Habla.h"
-#include "presentation/ServiciosMesa.h"
+#include "rules/Sucesos.h"
 
 int RangoCarta(const Juego& juego, Carta carta)
 {
@@ -44,12 +42,9 @@ void BarajaCartas(Juego& juego)
             m.NumDescartes = 0;
         }
         const int postre = juego.orden.Postre;
-        MuestraEstado(juego, "BARAJANDO");
-        EfectoSonido(juego, Efecto::Baraja);
         Historial(juego, "Baraja las cartas el Jug" + std::to_string(postre));
         const bool alComienzo = juego.mus.MusCorrido && m.SiguienteCarta < 5;
-        Habla(juego, alComienzo ? 0 : postre, Frase::EstoyBarajando);
-        EfectoSonido(juego, Efecto::Reparto);
+        Anuncia(juego, SeBaraja{alComienzo ? 0 : postre});
         for (int k = 0; k <= 1000; ++k) {
             const int a = Aleatorio(juego, m.CartasDisponibles);
             const int b = Aleatorio(juego, m.CartasDisponibles);

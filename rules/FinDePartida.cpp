@@ -6,14 +6,12 @@
 
 #include "base/Azar.h"
 #include "base/Juego.h"
-#include "base/Pausa.h"
 #include "base/Registro.h"
-#include "presentation/ServiciosMesa.h"
 #include "rules/Asientos.h"
 #include "rules/Partida.h"
+#include "rules/PeticionesPersona.h"
+#include "rules/Sucesos.h"
 #include "rules/Tanteo.h"
-#include "storage/Records.h"
-#include "storage/SalvarYCargar.h"
 
 namespace {
 
@@ -77,28 +75,28 @@ bool FinDePartida(Juego& juego)
             bool perdimos = false;
             switch (fin) {
                 case Final::UnJuego:
-                    Aviso(juego, TipoMensaje::Informacion,
-                          "La partida ha terminado, se disputaba 1 solo JUEGO. ");
+                    AvisaPersona(juego, TipoMensaje::Informacion,
+                                 "La partida ha terminado, se disputaba 1 solo JUEGO. ");
                     Historial(juego, "*** 1 Juego terminado ***");
                     perdimos = t.Juegos[nosotros] <= t.Juegos[ellos];
                     break;
                 case Final::UnaVaca:
-                    Aviso(juego, TipoMensaje::Informacion,
-                          "La partida ha terminado, se disputaba 1 sola VACA. ");
+                    AvisaPersona(juego, TipoMensaje::Informacion,
+                                 "La partida ha terminado, se disputaba 1 sola VACA. ");
                     Historial(juego, "*** 1 Vaca terminada ***");
                     perdimos = t.Vacas[nosotros] <= t.Vacas[ellos];
                     break;
                 case Final::TresVacas:
-                    Aviso(juego, TipoMensaje::Informacion,
-                          "La partida ha terminado, se disputaban 3 VACAS. ");
+                    AvisaPersona(juego, TipoMensaje::Informacion,
+                                 "La partida ha terminado, se disputaban 3 VACAS. ");
                     Historial(juego, "*** 3 Vacas terminadas ***");
                     perdimos = t.Vacas[nosotros] <= t.Vacas[ellos];
                     break;
                 default:
-                    Aviso(juego, TipoMensaje::Informacion,
-                          "Como quieres continuar esta partida otro día, se "
-                          "salvará la partida y se saldrá del Borinda");
-                    if (juego.servicios.SalvaPartida) juego.servicios.SalvaPartida(juego);
+                    AvisaPersona(juego, TipoMensaje::Informacion,
+                                 "Como quieres continuar esta partida otro día, se "
+                                 "salvará la partida y se saldrá del Borinda");
+                    Anuncia(juego, PartidaSalvandose{});
                     Historial(juego, "--->   Salvar partida");
                     break;
             }
@@ -111,23 +109,17 @@ bool FinDePartida(Juego& juego)
             const bool porTanteo = fin != Final::Salvar;
             if (porTanteo) {
                 const int perdedores = perdimos ? nosotros : ellos;
-                Aviso(juego, TipoMensaje::Informacion,
-                      NombresPareja(juego, perdedores) + kBroncas[Aleatorio(juego, 6)]);
-                Aviso(juego, TipoMensaje::Informacion,
-                      NombresPareja(juego, 1 - perdedores) + kAlabanzas[Aleatorio(juego, 6)]);
+                AvisaPersona(juego, TipoMensaje::Informacion,
+                             NombresPareja(juego, perdedores) + kBroncas[Aleatorio(juego, 6)]);
+                AvisaPersona(
+                    juego, TipoMensaje::Informacion,
+                    NombresPareja(juego, 1 - perdedores) + kAlabanzas[Aleatorio(juego, 6)]);
             }
-            PunteroRaton(juego, PunteroFlecha);
-            PintaTanteo(juego);
-            if (porTanteo) {
-                MuestraInformacion(juego,
-                                   "Se va a mostrar la tabla con los mejores jugadores de Mus");
-                if (juego.servicios.GuardaRecords) juego.servicios.GuardaRecords(juego);
-            }
-            if (p.PartidaCargada && juego.servicios.BorraPartidaCargada)
-                juego.servicios.BorraPartidaCargada(juego);
-            if (Pregunta(juego, TipoMensaje::Pregunta,
-                         "¿Deseas comenzar una partida nueva? (si elige CANCELAR, se terminará el "
-                         "Borinda)")) {
+            Anuncia(juego, PartidaTerminada{porTanteo, p.PartidaCargada});
+            if (PreguntaPersona(
+                    juego, TipoMensaje::Pregunta,
+                    "¿Deseas comenzar una partida nueva? (si elige CANCELAR, se terminará el "
+                    "Borinda)")) {
                 CierraVentanasDe(juego, "reiniciar partida");
             } else {
                 p.SalirDelPrograma = true;

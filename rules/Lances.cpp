@@ -3,15 +3,12 @@
 #include <string>
 
 #include "base/Juego.h"
-#include "base/Pausa.h"
 #include "base/Registro.h"
-#include "presentation/DibujoCartas.h"
-#include "presentation/Efectos.h"
-#include "presentation/Habla.h"
-#include "presentation/ServiciosMesa.h"
 #include "rules/Apuestas.h"
 #include "rules/Asientos.h"
 #include "rules/DecisionesAsientos.h"
+#include "rules/PeticionesPersona.h"
+#include "rules/Sucesos.h"
 #include "rules/Tanteo.h"
 #include "rules/ValoresMano.h"
 
@@ -22,20 +19,13 @@ bool EsApuesta(int codigo)
     return (codigo >= kEnvido && codigo <= kMeto15) || PiedrasDeSubida(codigo) > 0;
 }
 
-void Informa(Juego& juego, int nivelMaximo, const std::string& texto)
-{
-    if (juego.opciones.NivelJuego <= nivelMaximo) MuestraInformacion(juego, texto);
-}
-
-// Declarations in turn from the mano: line and history per seat.
+// Declarations in turn from the mano: announced and written down per seat.
 void Declara(Juego& juego, bool pares)
 {
     for (const int j : TurnoDesdeMano(juego)) {
         const ValorAsiento& v = juego.valores.asiento[j];
         const bool tiene = pares ? v.TipoPares != 0 : v.ValorJuego >= 1;
-        const int frase = pares ? (tiene ? Frase::ParesSi : Frase::ParesNo)
-                                : (tiene ? Frase::JuegoSi : Frase::JuegoNo);
-        Habla(juego, j, frase);
+        Anuncia(juego, Declaracion{j, pares, tiene});
         Historial(juego, "   ->Jug" + std::to_string(j) + (tiene ? ": si" : ": no"));
     }
 }
@@ -44,20 +34,16 @@ void JuegaPares(Juego& juego)
 {
     Historial(juego, " ");
     Historial(juego, "<<< Pares >>>");
-    Informa(juego, 0, "Se juegan los PARES. \r\nPrimero hay que decir si se tienen pares o no.");
-    MuestraEstado(juego, " P A R E S");
+    Anuncia(juego, EmpiezaLance{kPares});
     juego.apuestas.EstadoLance[kPares] = kLanceEnPaso;
     Declara(juego, true);
     if (juego.valores.SeJueganPares) {
         Historial(juego, "Se disputan los pares");
-        Informa(juego, 1, "Se pueden disputar los PARES... porque tienen pares equipos distintos");
-        MuestraEstado(juego, "Disputando PARES...");
+        Anuncia(juego, DisputaDeLance{kPares, Disputa::SeDisputa});
         ApuestaLance(juego, kPares);
     } else {
         Historial(juego, "No se disputan los pares");
-        Informa(juego, 1,
-                "No se pueden disputar los PARES \r\nya que nadie tiene pares o sólo tiene pares "
-                "un equipo.");
+        Anuncia(juego, DisputaDeLance{kPares, Disputa::NoSeDisputa});
     }
 }
 
@@ -65,25 +51,21 @@ void JuegaJuego(Juego& juego)
 {
     Historial(juego, " ");
     Historial(juego, "<<< Juego >>>");
-    Informa(juego, 1, "Primero hay que decir si se tiene JUEGO, es decir 31 o más.");
-    MuestraEstado(juego, " J U E G O");
+    Anuncia(juego, EmpiezaLance{kJuego});
     juego.apuestas.EstadoLance[kJuego] = kLanceEnPaso;
     Declara(juego, false);
     const ValoresMano& v = juego.valores;
     if (v.SeJuegaJuego && !v.AlPunto) {
         Historial(juego, "Se disputa el juego");
-        Informa(juego, 1, "Se disputa el JUEGO... ya que tienen juego equipos distintos");
-        MuestraEstado(juego, "Disputando JUEGO...");
+        Anuncia(juego, DisputaDeLance{kJuego, Disputa::SeDisputa});
         ApuestaLance(juego, kJuego);
     } else if (v.AlPunto) {
         Historial(juego, "Se disputa el punto");
-        Informa(juego, 1,
-                "Nadie tiene JUEGO \r\n(cartas menores o iguales a 30), se disputa el PUNTO...");
-        MuestraEstado(juego, "Disputando PUNTO...");
+        Anuncia(juego, DisputaDeLance{kJuego, Disputa::AlPunto});
         ApuestaLance(juego, kJuego);
     } else {
         Historial(juego, "No se diputa ni juego ni punto");
-        Informa(juego, 1, "No se puede disputar el JUEGO\r\nsólo tiene JUEGO un equipo.");
+        Anuncia(juego, DisputaDeLance{kJuego, Disputa::NoSeDisputa});
     }
 }
 
@@ -110,18 +92,7 @@ void JuegaLances(Juego& juego)
     if (!juego.partida.PartidaEnMarcha) return;
     Protegido(juego, "JB", [&] {
         AsignaOrden(juego, 0);
-        const OrdenJugadores& o = juego.orden;
-        if (juego.opciones.NivelJuego == 0) {
-            MuestraInformacion(juego, "Ahora se van a identificar los jugadores...");
-            MuestraBurbuja(juego, o.Mano, "Yo soy el MANO");
-            Pausa(juego, 2000);
-            Habla(juego, o.Mano, Frase::SoyManoOPostre);
-            MuestraBurbuja(juego, o.Postre, "Yo soy el POSTRE");
-            Pausa(juego, 2000);
-            Habla(juego, o.Postre, Frase::SoyManoOPostre);
-        }
-        for (int lugar = 1; lugar <= 3; ++lugar)
-            PonExpresion(juego, AsientoDeLugar(juego, lugar), 0);
+        Anuncia(juego, EmpiezanLances{juego.orden.Mano, juego.orden.Postre});
         juego.apuestas.EstadoLance.fill(kLanceAbierto);
 
         JuegaLancesDesde(juego, kGrande);
@@ -133,16 +104,14 @@ void JuegaLancesDesde(Juego& juego, int lance)
     if (lance <= kGrande) {
         Historial(juego, " ");
         Historial(juego, "<<< Grande >>>");
-        Informa(juego, 1, "Se juega la GRANDE, quién tiene más reyes.");
-        MuestraEstado(juego, " G R A N D  E");
+        Anuncia(juego, EmpiezaLance{kGrande});
         ApuestaLance(juego, kGrande);
         if (juego.partida.JuegoTerminado) return;
     }
     if (lance <= kChica) {
         Historial(juego, " ");
         Historial(juego, "<<< Chica >>>");
-        Informa(juego, 1, "Se juega la CHICA, quién tiene más pitos");
-        MuestraEstado(juego, " C H I C A");
+        Anuncia(juego, EmpiezaLance{kChica});
         ApuestaLance(juego, kChica);
         if (juego.partida.JuegoTerminado) return;
     }
@@ -191,13 +160,7 @@ void ApuestaLance(Juego& juego, int lance)
             } else {
                 a.EstadoLance[lance] = static_cast<std::int16_t>(pareja);
                 AnotaPiedras(juego, pareja, a.PiedrasDeje + a.BonoPunto);
-                if (a.BonoPunto == 1) {
-                    if (a.PiedrasDeje < 2) {
-                        Habla(juego, pareja, Frase::PuntoYMiedo);
-                    } else {
-                        Habla(juego, pareja, Frase::NosLlevamos, a.PiedrasDeje + 1);
-                    }
-                }
+                Anuncia(juego, EnviteNoQuerido{pareja, a.PiedrasDeje, a.BonoPunto});
                 if (a.PiedrasDeje > 5 && juego.decisiones)
                     juego.decisiones->EchaBronca(juego, pareja);
             }
@@ -215,24 +178,22 @@ void ResuelveOrdago(Juego& juego, int lance)
         const int ganador = GanadorLance(juego, lance);
         const bool real = DecideTreintaYUnaReal(juego, lance);
         MesaCartas& m = juego.cartas;
-        for (int j = 0; j < kNumeroAsientos; ++j) {
-            for (int h = 0; h < 4; ++h) {
+        for (int j = 0; j < kNumeroAsientos; ++j)
+            for (int h = 0; h < 4; ++h)
                 m.EstadoCarta[j][h] = kCartaBocaArriba;
-                DibujaCarta(juego, j, h);
-            }
-        }
+        Anuncia(juego, CartasALaVista{});
         Historial(juego, "Jug" + std::to_string(ganador) +
                              (real ? ": Gana órdago por tener 31 real" : ": Gana órdago"));
-        Habla(juego, ganador, Frase::Gano);
+        Anuncia(juego, OrdagoGanado{ganador});
         if (real) {
-            Aviso(juego, TipoMensaje::Imagen,
-                  "El jugador " + NombreAsiento(juego, ganador) +
-                      " tiene 31 real (3 sietes + figura) y gana el juego "
-                      "aunque no sea mano.");
+            AvisaPersona(juego, TipoMensaje::Imagen,
+                         "El jugador " + NombreAsiento(juego, ganador) +
+                             " tiene 31 real (3 sietes + figura) y gana el juego "
+                             "aunque no sea mano.");
         }
         if (juego.decisiones) juego.decisiones->EchaBronca(juego, ganador);
-        EfectoSonido(juego, Efecto::AbucheoOrdago);
+        Anuncia(juego, OrdagoAbucheado{});
         AnotaPiedras(juego, ParejaDe(ganador), 1000);
-        Pausa(juego, 1500 - 500 * juego.opciones.NivelJuego);
+        Anuncia(juego, OrdagoAnotado{});
     });
 }

@@ -5,15 +5,11 @@
 
 #include "base/Azar.h"
 #include "base/Juego.h"
-#include "base/Pausa.h"
 #include "base/Registro.h"
-#include "presentation/DibujoCartas.h"
-#include "presentation/Efectos.h"
-#include "presentation/Habla.h"
-#include "presentation/ServiciosMesa.h"
 #include "rules/Asientos.h"
 #include "rules/Cartas.h"
 #include "rules/DecisionesAsientos.h"
+#include "rules/Sucesos.h"
 #include "rules/Tanteo.h"
 #include "rules/TiposSena.h"
 #include "rules/ValoresMano.h"
@@ -34,7 +30,7 @@ int EstadoRepartida(const Juego& juego, int jugador)
 // The refusal of the mus ends the stage.
 void Corta(Juego& juego, int jugador)
 {
-    Habla(juego, jugador, Frase::NoHayMus);
+    Anuncia(juego, MusCortado{jugador});
     juego.mus.CortaMus = static_cast<std::int16_t>(jugador);
 }
 
@@ -51,18 +47,13 @@ void MusCorrido(Juego& juego)
             Corta(juego, v);
             juego.orden.Mano = static_cast<std::int16_t>(v);
             AsignaOrden(juego, 0);
-            MuestraBaraja(juego, v);
             juego.mus.MusCorrido = false;
-            if (juego.opciones.NivelJuego == 0) {
-                MuestraInformacion(juego,
-                                   "El jugador que ha dicho NO HAY MUS es el mano y se comienzan a "
-                                   "disputar las bazas de Grande, Chica, Pares y Juego");
-            }
+            Anuncia(juego, ManoDelMusCorrido{v});
             return;
         }
-        Habla(juego, v, Frase::Mus);
+        Anuncia(juego, MusPedido{v});
         v = MasAsientos(v, 1);
-        MuestraBaraja(juego, v);
+        Anuncia(juego, MazoEn{v});
     }
 }
 
@@ -74,16 +65,15 @@ bool HablaPareja(Juego& juego, int a, int b)
     const int companero = MasAsientos(humano, 2);
     if (a != humano) asientos.TurnoDeSenas(juego, a);
     if (Quiere(juego, a)) {
-        Habla(juego, a, Frase::Mus);
+        Anuncia(juego, MusPedido{a});
         if (b != humano) asientos.TurnoDeSenas(juego, b);
         if (!Quiere(juego, b)) {
             Corta(juego, b);
             return false;
         }
-        Habla(juego, b, Frase::Mus);
+        Anuncia(juego, MusPedido{b});
         return true;
     }
-    const int nivel = juego.opciones.NivelJuego;
     if (a == companero) {
         if (Aleatorio(juego, 10) < 2) {
             Corta(juego, companero);
@@ -91,39 +81,29 @@ bool HablaPareja(Juego& juego, int a, int b)
         }
         // The partner leaves the word to the human, and may hint why.
         if (Aleatorio(juego, 10) < 3) {
-            Habla(juego, companero, Frase::VoyBien);
+            Anuncia(juego, VaBien{companero, false});
         } else {
             const int sena = asientos.SenaMerecida(juego, companero);
             if (sena == kSenaDuples || sena == kSena31 || sena == kSenaSolomillo)
-                Habla(juego, companero, Frase::Mus);
+                Anuncia(juego, MusPedido{companero});
         }
         if (!Quiere(juego, humano)) {
             Corta(juego, humano);
             return false;
         }
-        Habla(juego, humano, Frase::Mus);
+        Anuncia(juego, MusPedido{humano});
         return true;
     }
     if (a == humano) {
         Corta(juego, humano);
-        if (nivel == 0) {
-            MuestraInformacion(juego,
-                               "El jugador mano ha dicho NO HAY MUS. El jugador postre debe "
-                               "respetarlo diciendo NO HAY MUS.");
-        }
-        Habla(juego, companero, Frase::NoHayMus);
+        Anuncia(juego, CorteRespetado{companero});
         return false;
     }
     if (Aleatorio(juego, 10) < 2) {
         Corta(juego, a);
         return false;
     }
-    Habla(juego, a, Frase::VoyBien);
-    if (nivel == 0) {
-        MuestraInformacion(juego,
-                           "Si el jugador mano dice que va bien, el jugador postre debe respetarlo "
-                           "diciendo NO HAY MUS.");
-    }
+    Anuncia(juego, VaBien{a, true});
     Corta(juego, b);
     return false;
 }
@@ -144,20 +124,9 @@ void NuevaBaza(Juego& juego)
         mus.MusesEnMano = 0;
         mus.PrimerReparto = true;
         Asientos(juego).BorraSenas(juego);
-        const int nivel = juego.opciones.NivelJuego;
         if (mus.MusCorrido) {
-            if (nivel <= 1) {
-                MuestraInformacion(
-                    juego,
-                    "Al comenzar una partida se dice que es MUS CORRIDO. \r\nSerá mano quien diga "
-                    "NO HAY MUS. El mano irá rotando en sentido contrario a las agujas del reloj "
-                    "en lo sucesivo.");
-            }
-            if (nivel == 0)
-                MuestraInformacion(juego, "Durante el MUS CORRIDO, no se pueden pasar señas.");
             juego.orden.Mano = 0;
-            Habla(juego, 0, Frase::MusCorrido);
-            MuestraEstado(juego, "Mus corrido");
+            Anuncia(juego, EmpiezaMusCorrido{});
         }
         RotaMano(juego);
         AnotaPiedras(juego, 0, 0);
@@ -166,9 +135,9 @@ void NuevaBaza(Juego& juego)
             for (int h = 0; h < 4; ++h) {
                 m.CartasJugador[j][h] = kHuecoVacio;
                 m.EstadoCarta[j][h] = kCartaOculta;
-                DibujaCarta(juego, j, h);
             }
         }
+        Anuncia(juego, MesaRecogida{});
         BarajaCartas(juego);
         while (mus.CortaMus < 0 && juego.partida.PartidaEnMarcha) {
             RepartoDeRonda(juego);
@@ -180,13 +149,13 @@ void NuevaBaza(Juego& juego)
 void RepartoDeRonda(Juego& juego)
 {
     EstadoMus& mus = juego.mus;
-    MuestraBaraja(juego, juego.orden.Mano);
+    Anuncia(juego, MazoEn{juego.orden.Mano});
     RepartirCartas(juego);
     mus.PrimerReparto = false;
     EvaluaManos(juego);
     if (!mus.MusCorrido) {
         mus.SenasPermitidas = true;
-        MuestraBotonesSena(juego, true);
+        Anuncia(juego, TiempoDeSenas{true});
     }
 }
 
@@ -195,7 +164,7 @@ void MusDeRonda(Juego& juego)
     EstadoMus& mus = juego.mus;
     ProcesoDeMus(juego);
     mus.SenasPermitidas = false;
-    MuestraBotonesSena(juego, false);
+    Anuncia(juego, TiempoDeSenas{false});
     if (mus.MusCorrido) RotaMano(juego);
     EvaluaManos(juego);
 }
@@ -204,39 +173,23 @@ void RepartirCartas(Juego& juego)
 {
     Protegido(juego, "RC", [&] {
         MesaCartas& m = juego.cartas;
-        const int nivel = juego.opciones.NivelJuego;
         Historial(juego, "Reparte Cartas el Jug" + std::to_string(juego.orden.Postre));
-        MuestraEstado(juego, "Repartiendo cartas");
         for (int j = 0; j < kNumeroAsientos; ++j)
             for (int h = 0; h < 4; ++h)
                 m.EstadoCarta[j][h] = kCartaPorRepartir;
+        const bool primero = juego.mus.PrimerReparto;
+        Anuncia(juego, EmpiezaReparto{primero});
         const auto turno = TurnoDesdeMano(juego);
         const auto reparte = [&](int j, int h) {
             if (m.CartasJugador[j][h] == kHuecoVacio) m.CartasJugador[j][h] = TomaCarta(juego);
             m.EstadoCarta[j][h] = static_cast<std::int16_t>(EstadoRepartida(juego, j));
-            DibujaCarta(juego, j, h);
-            EfectoSonido(juego, Efecto::CartaRepartida);
+            Anuncia(juego, CartaRepartida{j, h, primero}, Conocedores::Asiento(j));
         };
-        if (juego.mus.PrimerReparto) {
-            if (nivel == 0) {
-                MuestraInformacion(juego,
-                                   "Se van a repartir las cartas al comienzo de cada baza, el "
-                                   "jugador postre reparte una a una las cartas a cada jugador, "
-                                   "comenzando por el jugador mano.");
-            }
-            for (int h = 0; h < 4; ++h) {
-                for (const int j : turno) {
+        if (primero) {
+            for (int h = 0; h < 4; ++h)
+                for (const int j : turno)
                     reparte(j, h);
-                    if (nivel == 0) Pausa(juego, 250);
-                }
-            }
         } else {
-            if (nivel == 0) {
-                MuestraInformacion(juego,
-                                   "Tras mus de todos los jugadores, se van a repartir las cartas, "
-                                   "el jugador postre reparte en grupos las cartas faltantes a "
-                                   "cada jugador, comenzando por el jugador mano.");
-            }
             for (const int j : turno)
                 for (int h = 0; h < 4; ++h)
                     reparte(j, h);
@@ -252,8 +205,8 @@ void RepartirCartas(Juego& juego)
                 }
             }
         }
-        for (int h = 0; h < 4; ++h)
-            DibujaCarta(juego, AsientoHumano(juego), h);
+        const int humano = AsientoHumano(juego);
+        Anuncia(juego, ManoOrdenada{humano}, Conocedores::Asiento(humano));
         for (int j = 0; j < kNumeroAsientos; ++j) {
             std::string linea = "Jug" + std::to_string(j) + " tiene estas cartas:  ";
             for (int h = 0; h < 4; ++h)
@@ -268,7 +221,7 @@ void ProcesoDeMus(Juego& juego)
     Protegido(juego, "M", [&] {
         Historial(juego, " ");
         Historial(juego, "--- Proceso de muses ---");
-        MuestraEstado(juego, "Decidiendo MUS");
+        Anuncia(juego, EmpiezaMus{});
         EstadoMus& mus = juego.mus;
         if (mus.MusCorrido) {
             MusCorrido(juego);
@@ -278,11 +231,7 @@ void ProcesoDeMus(Juego& juego)
             if (!HablaPareja(juego, o.Segundo, o.Postre)) return;
         }
         if (mus.CortaMus >= 0) return;
-        if (juego.opciones.NivelJuego == 0) {
-            MuestraInformacion(juego,
-                               "Todos los jugadores han dicho MUS, ahora cada uno puede "
-                               "descartarse de 1 a 4 cartas.");
-        }
+        Anuncia(juego, TodosDanMus{});
         for (const int j : TurnoDesdeMano(juego)) {
             if (j == AsientoHumano(juego)) {
                 DescarteHumano(juego);
@@ -297,9 +246,10 @@ void ProcesoDeMus(Juego& juego)
 void DescarteHumano(Juego& juego)
 {
     Protegido(juego, "DH", [&] {
-        MuestraBotonesSena(juego, false);
+        const int humano = AsientoHumano(juego);
+        Anuncia(juego, DescarteEsperado{humano});
         juego.mus.EsperandoDescarte = true;
-        Asientos(juego).DescarteHumano(juego, AsientoHumano(juego));
+        Asientos(juego).DescarteHumano(juego, humano);
         if (juego.mus.EsperandoDescarte) {
             juego.mus.EsperandoDescarte = false;
             throw std::logic_error("El descarte del humano no se ha completado");
@@ -310,7 +260,7 @@ void DescarteHumano(Juego& juego)
 void CompruebaDescarte(Juego& juego)
 {
     Protegido(juego, "BHEDP", [&] {
-        EfectoSonido(juego, Efecto::Pulsacion);
+        Anuncia(juego, DescartePedido{});
         if (!juego.mus.EsperandoDescarte) return;
         MesaCartas& m = juego.cartas;
         const int humano = AsientoHumano(juego);
@@ -318,17 +268,17 @@ void CompruebaDescarte(Juego& juego)
         for (int h = 0; h < 4; ++h)
             if (m.EstadoCarta[humano][h] == kCartaMarcada) ++marcadas;
         if (marcadas == 0) {
-            MuestraInformacion(juego, PrimerNombre(juego.opciones.NombreJugador) +
-                                          ", no puedes quedarte con todas las cartas. \r\nDebes "
-                                          "tirar al menos 1.");
+            Anuncia(juego, DescarteVacio{humano}, Conocedores::Asiento(humano));
             return;
         }
+        std::array<bool, 4> tiradas{};
         for (int h = 0; h < 4; ++h) {
             if (m.EstadoCarta[humano][h] != kCartaMarcada) continue;
             m.EstadoCarta[humano][h] = kCartaOculta;
             Descarta(juego, humano, h);
-            DibujaCarta(juego, humano, h);
+            tiradas[h] = true;
         }
+        Anuncia(juego, CartasTiradas{humano, tiradas});
         juego.mus.EsperandoDescarte = false;
         Historial(juego, "Jug" + std::to_string(humano) + ": Descarta " + std::to_string(marcadas) +
                              " cartas");
@@ -355,9 +305,8 @@ void DescarteMaquina(Juego& juego, int jugador)
         for (int h = 0; h < 4; ++h) {
             if (m.CartasJugador[jugador][h] == kHuecoVacio)
                 m.EstadoCarta[jugador][h] = kCartaMarcada;
-            DibujaCarta(juego, jugador, h);
         }
-        Habla(juego, jugador, Frase::MeQuedo, 4 - tiradas);
+        Anuncia(juego, Descarte{jugador, tiradas});
         Historial(juego, "Jug" + std::to_string(jugador) + ": Se descarta " +
                              std::to_string(tiradas) + " cartas");
     });

@@ -76,13 +76,9 @@ void NuevoJuego(Juego& juego);
 // One hand of the loop: deal and mus, lances, statistics, count, end of the
 // match, the pause after it.
 void JuegaMano(Juego& juego);
-void PreparaMesa(Juego& juego);
-void PresentaJugador(Juego& juego, int jugador);
 void EstadisticasMano(Juego& juego);
 // Moves the four graph pointers on one hand (1..255 in a ring), then AnotaGrafica.
 void AvanzaGraficas(Juego& juego);
 // Records the current stones, games and cows of both pairs and the human's
 // points at the graph pointers. Tag "CGR".
 void AnotaGrafica(Juego& juego);
-// The table's save button.
-void PideSalvarYSalir(Juego& juego);

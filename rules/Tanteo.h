@@ -26,5 +26,3 @@ std::int16_t AlertaDePiedras(int piedras, int piedrasPorJuego);
 
 // Adds stones to a seat's or pair's index 0..3 (2 reads as 0, 3 as 1).
 void AnotaPiedras(Juego& juego, int indice, int piedras);
-// Redraws the score board of both pairs.
-void PintaTanteo(Juego& juego);

@@ -10,6 +10,7 @@
 #include "presentation/ComidaBebida.h"
 #include "presentation/DibujoCartas.h"
 #include "presentation/Habla.h"
+#include "presentation/Marcador.h"
 #include "presentation/ServiciosMesa.h"
 #include "rules/Tanteo.h"
 #include "shell/TituloPrograma.h"

@@ -232,3 +232,11 @@ bool BorraPartidaCargada(Juego& juego)
     cargada.clear();
     return true;
 }
+
+void PideSalvarYSalir(Juego& juego)
+{
+    Protegido(juego, "TSP", [&] {
+        EfectoSonido(juego, Efecto::Pulsacion);
+        PideSalvarAlTerminar(juego);
+    });
+}

@@ -29,6 +29,8 @@ void RecuperaPartidasInterrumpidas(Juego& juego);
 
 // Asks whether to save at the end of the count and quit; arranges it on yes.
 void PideSalvarAlTerminar(Juego& juego);
+// The table's save button: its click, then the question.
+void PideSalvarYSalir(Juego& juego);
 
 // "Mus-" + today as yyyy-mm-dd + "_" + the smallest free number + ".sav".
 std::string NombreNuevaPartida(Juego& juego);

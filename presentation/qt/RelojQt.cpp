@@ -75,16 +75,47 @@ void RelojQt::Duerme(int ms)
     SuspendeDurante(ms);
 }
 
-void RelojQt::SuspendeDurante(int ms)
+void RelojQt::ProgramaEnElBucle(int ms, std::function<void()> accion)
 {
-    const Fibras::Id yo = fibras_.Actual();
     if (agenda_) {
-        agenda_->Programa(ms, [this, yo] { fibras_.Reanuda(yo); });
+        agenda_->Programa(ms, std::move(accion));
         ArmaAvance();
     } else {
         QTimer::singleShot(ms <= 0 ? 0 : ARealMs(ms), Qt::PreciseTimer, &contexto_,
-                           [this, yo] { fibras_.Reanuda(yo); });
+                           std::move(accion));
     }
+}
+
+void RelojQt::SuspendeDurante(int ms)
+{
+    const Fibras::Id yo = fibras_.Actual();
+    ProgramaEnElBucle(ms, [this, yo] { fibras_.Reanuda(yo); });
+    fibras_.Suspende();
+    desdeElBucle_.start();
+}
+
+void RelojQt::EsperaTimbre(Timbre& timbre, int rondas, int paso)
+{
+    if (timbre.tocado) return;
+    if (!fibras_.EnFibra()) {
+        std::fputs("borinda: una espera fuera de una rutina\n", stderr);
+        std::abort();
+    }
+    // Whichever comes first, the time or the bell, resumes the routine; the
+    // other finds it resumed already and does nothing.
+    const Fibras::Id yo = fibras_.Actual();
+    auto pendiente = std::make_shared<bool>(true);
+    const auto reanuda = [this, yo, pendiente] {
+        if (!*pendiente) return;
+        *pendiente = false;
+        fibras_.Reanuda(yo);
+    };
+    ProgramaEnElBucle(rondas * paso, reanuda);
+    timbre.despierta = [this, reanuda] { ProgramaEnElBucle(0, reanuda); };
+    struct Olvida {
+        Timbre& timbre;
+        ~Olvida() { timbre.despierta = nullptr; }
+    } olvida{timbre};
     fibras_.Suspende();
     desdeElBucle_.start();
 }

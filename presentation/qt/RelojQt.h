@@ -37,6 +37,10 @@ class RelojQt : public RelojYSistema {
     // program stops.
     void Duerme(int ms) override;
     void EsperaEnRondas(int rondas, int paso) override { Duerme(rondas * paso); }
+    // Suspends the calling routine until its time or the bell, whichever
+    // comes first: TocaTimbre resumes it on the loop's next turn (in virtual
+    // time, at the same moment of the game).
+    void EsperaTimbre(Timbre& timbre, int rondas, int paso) override;
     int RutinaActual() const override { return fibras_.Actual(); }
     int CreaTemporizador(int periodoMs, std::function<void()> alVencer) override;
     void ParaTemporizador(int id) override;
@@ -56,6 +60,8 @@ class RelojQt : public RelojYSistema {
     // The current routine waits ms of game time for a timer of the loop, or
     // for its turn in the agenda.
     void SuspendeDurante(int ms);
+    // accion runs ms of game time from now, from the loop.
+    void ProgramaEnElBucle(int ms, std::function<void()> accion);
     // In virtual time: the next tick of timer id, while it lives.
     void ProgramaVencimiento(int id, int periodoMs,
                              std::shared_ptr<const std::function<void()>> alVencer);

@@ -121,6 +121,15 @@ void VentanaMesa::ActualizaEstado()
                         s.testFlag(Qt::WindowMaximized) || s.testFlag(Qt::WindowFullScreen), cubre);
 }
 
+void VentanaMesa::ClicYSuelta(const std::function<void(int)>& pulsa, int valor)
+{
+    // The option answers as the key or button goes down: one routine presses
+    // it and lets it go, and the panel's wait resumes at once.
+    pulsa(valor);
+    const EntradaMesa& e = entrada_();
+    if (e.sueltaOpcion) e.sueltaOpcion();
+}
+
 bool VentanaMesa::Entrega(const std::function<void()>& manejador)
 {
     return VentanaPrograma::Entrega(manejador, "un manejador de la mesa");
@@ -144,7 +153,7 @@ void VentanaMesa::mousePressEvent(QMouseEvent* evento)
     switch (control.tipo) {
         case ControlMesa::Opcion:
             interaccion_.foco = -1;
-            tomada = con(e.clicOpcion, control.indice);
+            tomada = e.clicOpcion && Entrega([&] { ClicYSuelta(e.clicOpcion, control.indice); });
             break;
         case ControlMesa::Carta:
             tomada = con(e.clicCarta, control.indice);
@@ -254,7 +263,7 @@ void VentanaMesa::keyPressEvent(QKeyEvent* evento)
             break;
         case AccionTecla::Opcion:
             interaccion_.foco = -1;
-            tomada = e.clicOpcion && Entrega([&] { e.clicOpcion(accion.valor); });
+            tomada = e.clicOpcion && Entrega([&] { ClicYSuelta(e.clicOpcion, accion.valor); });
             break;
         case AccionTecla::Carta:
             tomada = e.clicCarta && Entrega([&] { e.clicCarta(accion.valor); });
@@ -267,7 +276,7 @@ void VentanaMesa::keyPressEvent(QKeyEvent* evento)
             break;
         case AccionTecla::Caracter:
             interaccion_.foco = -1;
-            tomada = e.tecla && Entrega([&] { e.tecla(accion.valor); });
+            tomada = e.tecla && Entrega([&] { ClicYSuelta(e.tecla, accion.valor); });
             break;
         case AccionTecla::Nada:
             tomada = false;

@@ -49,6 +49,8 @@ class VentanaMesa : public VentanaPrograma {
     // Runs a handler of the game as a routine, through the one trap; false
     // when there is none.
     static bool Entrega(const std::function<void()>& manejador);
+    // Inside a handler's routine: presses an option (a click or a key) and lets it go.
+    void ClicYSuelta(const std::function<void(int)>& pulsa, int valor);
     void ActualizaEstado();
     // A point of the window in the design's pixels.
     QPoint EnElDiseno(QPointF punto) const;

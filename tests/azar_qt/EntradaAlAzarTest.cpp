@@ -11,8 +11,8 @@
 // window manager, or through its own commands where there is none) ends it
 // cleanly. No error line may reach its event log. Each run says how many
 // hands were played and how often the human's seat answered, which it must
-// have done. BORINDA_AZAR_SEGUNDOS (five minutes, split between the two
-// runs) and BORINDA_AZAR_SEMILLA change the length and the seed. It runs on
+// have done (a slow machine gets up to twice the time for it). BORINDA_AZAR_SEGUNDOS (five minutes,
+// split between the two runs) and BORINDA_AZAR_SEMILLA change the length and the seed. It runs on
 // the wall clock: it is the real program, fed as a person would.
 #include <gtest/gtest.h>
 
@@ -193,6 +193,12 @@ class EntradaAlAzar : public Ruta, public ::testing::WithParamInterface<bool> {
     int clics_ = 0, pulsaciones_ = 0, desdeElDock_ = 0;
 };
 
+// The human's seat's words in a history: its mus, its discards, its bets.
+int JugadasDelAsiento0(const std::string& historial)
+{
+    return static_cast<int>(Cuenta(historial, "\nJug0 = ") + Cuenta(historial, "\nJug0: "));
+}
+
 // How long a match on the screen may show the same history and the same
 // windows: a hand's longest wait, a box or the pause box left for the random
 // input to answer, a slow sanitized program.
@@ -214,8 +220,13 @@ TEST_P(EntradaAlAzar, ClicsYTeclasAlAzarNiLoRompenNiLoDejanSinResponder)
     QStringList vistas;
     auto cambio = Reloj::now(), mirada = Reloj::now();
     Reloj::duration masQuieta{};
+    // A slow machine (the sanitized build on two busy cores) may take most of
+    // the time to reach the table: then the input goes on, up to as long
+    // again, until the human's seat has answered once.
     const auto fin = Reloj::now() + std::chrono::seconds(segundos);
-    while (Reloj::now() < fin) {
+    const auto finSinJugar = fin + std::chrono::seconds(segundos);
+    bool jugo = false;
+    while (Reloj::now() < fin || (!jugo && Reloj::now() < finSinJugar)) {
         if (!Vivo()) {
             SalioBien("tras " + std::to_string(clics_) + " clics y " +
                       std::to_string(pulsaciones_) + " teclas");
@@ -231,6 +242,7 @@ TEST_P(EntradaAlAzar, ClicsYTeclasAlAzarNiLoRompenNiLoDejanSinResponder)
         if (Reloj::now() - mirada > std::chrono::seconds(2)) {
             mirada = Reloj::now();
             std::string ahora = Registro(kFicheroHistorial);
+            jugo = jugo || JugadasDelAsiento0(ahora) > 0;
             QStringList ventanas = Visibles();
             ventanas.sort();
             if (ahora != historialVisto || ventanas != vistas || !MesaEnPantalla()) {
@@ -259,8 +271,7 @@ TEST_P(EntradaAlAzar, ClicsYTeclasAlAzarNiLoRompenNiLoDejanSinResponder)
     RecordProperty("arranques", arranques);
     RecordProperty("clics", clics_);
     RecordProperty("teclas", pulsaciones_);
-    const auto jugadas =
-        static_cast<int>(Cuenta(historial, "\nJug0 = ") + Cuenta(historial, "\nJug0: "));
+    const int jugadas = JugadasDelAsiento0(historial);
     RecordProperty("manos", manos);
     RecordProperty("jugadas", jugadas);
     const auto quieta = std::chrono::duration_cast<std::chrono::seconds>(masQuieta).count();

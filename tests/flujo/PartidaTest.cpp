@@ -5,6 +5,7 @@
 #include "ComunReglas.h"
 #include "rules/Invariantes.h"
 #include "rules/Partida.h"
+#include "storage/SalvarYCargar.h"
 
 namespace {
 

@@ -9,9 +9,9 @@ namespace {
 
 const std::string kRecordatorio = "Elige una opción del cuadro de la esquina inferior derecha...";
 
-// A choice is taken at the poll after the click; a slow human is reminded
-// every 30 s of the table's ticks with one more impatience icon, and after 13
-// reminders the table is minimised and the count starts again.
+// A choice is taken as the headless player lets go, 300 ms after its press; a slow human is
+// reminded every 30 s of the table's ticks with one more impatience icon, and after 13 reminders
+// the table is minimised and the count starts again.
 TEST(EsperaPanel, Recordatorios)
 {
     struct Caso {

@@ -85,9 +85,9 @@ TEST(Preguntas, Teclas)
     // A key no option starts with chooses nothing.
     MesaHumana m({"Paso"});
     PreguntaApertura(m.juego, kGrande);
-    m.juego.panel.OpcionElegida = -1;
     Form_KeyPress(m.juego, 'z');
-    EXPECT_EQ(m.juego.panel.OpcionElegida, -1);
+    EXPECT_EQ(m.juego.panel.Pulsada, -1);
+    EXPECT_EQ(m.Llamadas("Efecto 10"), 1);
 }
 
 TEST(Preguntas, MusCorrido)

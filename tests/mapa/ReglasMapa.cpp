@@ -30,6 +30,10 @@ const std::set<std::string> kSueltos = {
 // and ends the program through them.
 constexpr const char* kCarpetaCostura = "plataforma";
 
+// What the rules must not reach: the show, storage, the person's input and
+// the program around the match.
+const std::set<std::string> kCarpetasDeLaMesa = {"presentation", "storage", "human", "shell"};
+
 // The aggregate of every record: all may include it, and it includes all, so
 // it is left out of the circles.
 constexpr const char* kEstado = "base/Juego";
@@ -121,6 +125,12 @@ void ReglasDeInclusion(const std::vector<Fichero>& ficheros, std::vector<Infracc
             for (const std::string& p : f.propios)
                 if (CarpetaDe(p) != kCarpetaCostura)
                     fallos.push_back({f.ruta, "la costura incluye " + p});
+        }
+        if (f.carpeta == "rules") {
+            // The rules announce and ask; they never show, keep or take input.
+            for (const std::string& p : f.propios)
+                if (kCarpetasDeLaMesa.contains(CarpetaDe(p)))
+                    fallos.push_back({f.ruta, "rules/ incluye " + p});
         }
         if (f.carpeta == "base" && f.unidad != kEstado) {
             for (const std::string& p : f.propios) {

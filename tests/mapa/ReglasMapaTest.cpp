@@ -42,6 +42,7 @@ TEST(Mapa, CadaReglaRotaSeVe)
     escribe("storage/Salvar.cpp", "#include \"rules/Partida.h\"\n");
     escribe("rules/Partida.cpp", "#include \"storage/Salvar.h\"\n");
     escribe("players/Senas.cpp", "#include \"base/Juego.h\"\n");
+    escribe("rules/Lances.cpp", "#include \"base/Juego.h\"\n#include \"presentation/Habla.h\"\n");
     escribe("base/Errores.h", "#include \"plataforma/RelojYSistema.h\"\n");
     escribe("plataforma/VistaMesa.h", "#include \"presentation/MesaDibujada.h\"\n");
     escribe("shell/qt/VentanaMenu.h",
@@ -59,6 +60,8 @@ TEST(Mapa, CadaReglaRotaSeVe)
         {"storage/FicheroAnsi.cpp", "un formato o una tabla incluye base/Juego.h"},
         {"base/Pausa.cpp", "base/ incluye players/Senas.h"},
         {"plataforma/VistaMesa.h", "la costura incluye presentation/MesaDibujada.h"},
+        {"rules/Lances.cpp", "rules/ incluye presentation/Habla.h"},
+        {"rules/Partida.cpp", "rules/ incluye storage/Salvar.h"},
         {"shell/qt/VentanaMenu.h", "la vista VistaMenu se dibuja en MenuQt, en qt/MenuQt.h"},
         {"shell/qt/Ayudas.h", "la vista VistaAyuda se dibuja en AyudaQt, en qt/AyudaQt.h"},
         {"headless/PoliticasHumano human/Panel", "círculo de ficheros entre carpetas"},

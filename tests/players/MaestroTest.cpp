@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "MesaJugadores.h"
 #include "headless/AsientosDeCodigo.h"
@@ -15,6 +16,7 @@
 #include "rules/Invariantes.h"
 #include "rules/Lances.h"
 #include "rules/Partida.h"
+#include "rules/ValoresMano.h"
 #include "shell/MesaDeJuego.h"
 
 namespace {
@@ -82,6 +84,22 @@ TEST(Maestro, ConTodoSabidoElOrdagoQueSeGanaValeLasPiedrasQueFaltanYSeQuiere)
     // are untouched.
     EXPECT_EQ(m.juego.tanteo.Piedras, (std::array<std::int16_t, 2>{5, 10}));
     EXPECT_EQ(CompruebaMesaYTanteo(m.juego), "");
+}
+
+TEST(Maestro, CuentaLasJugadasQueSiguenLoAnotado)
+{
+    // Its 32 deals, each played with both answers.
+    MesaMaestro sigue;
+    sigue.RespuestaAlOrdago();
+    EXPECT_EQ(sigue.maestro.Jugadas().jugadas, 64);
+    EXPECT_EQ(sigue.maestro.Jugadas().validas, 64);
+    // After seat 0's órdago the flow asks pair 1 to answer, never seat 2 to
+    // open: every playout leaves the notes at its first question.
+    MesaMaestro seDesvia;
+    seDesvia.bitacora.EligeApertura(seDesvia.juego, kJuego, 0);
+    EXPECT_EQ(seDesvia.maestro.Busca(seDesvia.juego, TipoDecision::Apertura, 2, {{0, "Paso"}}), -1);
+    EXPECT_EQ(seDesvia.maestro.Jugadas().jugadas, 32);
+    EXPECT_EQ(seDesvia.maestro.Jugadas().validas, 0);
 }
 
 TEST(Maestro, ConElPensamientoALaVistaLaMesaMuestraLasCifrasDeSuLinea)
@@ -397,4 +415,29 @@ TEST(Maestro, EnUnaMesaQueNoMienteSiempreHayUnRepartoQueEncaja)
     // The signals were there to be met, the Maestro at seat 0's among them.
     EXPECT_GT(senas, 10) << busquedas;
     EXPECT_GT(senasDelAsiento0, 0);
+}
+
+// The sampler values each listed hand once for all the seats it tests.
+TEST(Maestro, ElBonoDelAsientoSoloSumaAlValorDePares)
+{
+    for (const bool reyes4 : {false, true})
+        for (Carta a = 0; a < kNumeroCartas; ++a)
+            for (Carta b = a + 1; b < kNumeroCartas; ++b)
+                for (Carta c = b + 1; c < kNumeroCartas; ++c)
+                    for (Carta d = c + 1; d < kNumeroCartas; ++d) {
+                        const std::array<Carta, 4> fila{a, b, c, d};
+                        const ValorAsiento sinBono = ValoraMano(fila, reyes4, true, 0);
+                        for (int bono = 1; bono <= 3; ++bono) {
+                            ValorAsiento esperado = sinBono;
+                            esperado.ValorPares += bono;
+                            const ValorAsiento v = ValoraMano(fila, reyes4, true, bono);
+                            const auto campos = [](const ValorAsiento& x) {
+                                return std::tie(x.ValorGrande, x.ValorChica, x.TipoPares,
+                                                x.ValorPares, x.PuntosJuego, x.ValorJuego,
+                                                x.TieneTreintaYUnaReal);
+                            };
+                            ASSERT_TRUE(campos(v) == campos(esperado))
+                                << a << " " << b << " " << c << " " << d << " bono " << bono;
+                        }
+                    }
 }

@@ -6,6 +6,7 @@
 
 #include "MesaConClips.h"
 #include "base/Pausa.h"
+#include "presentation/PreparaMesa.h"
 #include "presentation/TemporizadorMesa.h"
 #include "rules/Partida.h"
 

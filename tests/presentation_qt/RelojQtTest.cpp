@@ -188,3 +188,42 @@ TEST(RelojQt, EnTiempoVirtualLasEsperasYLosTemporizadoresVencenPorSuHoraDeJuego)
                                                "hora a 3600000"}));
     EXPECT_EQ(ms(), 2500 + 3600 * 1000);
 }
+
+// A bell rung from another routine (a click's handler) resumes the routine
+// waiting on it at the same moment of game time, whatever was left of its
+// wait; the wait's own time, come later, resumes nothing.
+TEST(RelojQt, ElTimbreReanudaLaEsperaEnElMismoMomento)
+{
+    AplicacionDelReloj();
+    RelojQt reloj(RelojQt::kTiempoVirtual);
+    const auto ms = [&reloj, inicio = SegundosSeguidos(reloj.Ahora())] {
+        return static_cast<int>((SegundosSeguidos(reloj.Ahora()) - inicio) * 1000 + 0.5);
+    };
+    Timbre timbre;
+    std::vector<std::string> notas;
+    bool hechas = false;
+    reloj.Lanza(
+        [&] {
+            reloj.EsperaTimbre(timbre, 200, 50);
+            notas.push_back("reanudada a " + std::to_string(ms()));
+            reloj.Duerme(20000);
+            notas.push_back("después a " + std::to_string(ms()));
+            reloj.EsperaTimbre(timbre, 200, 50);  // rung already: no wait
+            notas.push_back("otra vez a " + std::to_string(ms()));
+            hechas = true;
+        },
+        "partida");
+    const int temporizador = reloj.CreaTemporizador(1234, [&] {
+        if (timbre.tocado) return;
+        notas.push_back("clic a " + std::to_string(ms()));
+        reloj.TocaTimbre(timbre);
+    });
+    QElapsedTimer limite;
+    limite.start();
+    while (!hechas && limite.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    reloj.ParaTemporizador(temporizador);
+    ASSERT_TRUE(hechas);
+    EXPECT_EQ(notas, (std::vector<std::string>{"clic a 1234", "reanudada a 1234", "después a 21234",
+                                               "otra vez a 21234"}));
+}

@@ -4,6 +4,7 @@
 
 #include "ComunReglas.h"
 #include "base/Registro.h"
+#include "presentation/Marcador.h"
 #include "rules/FinDePartida.h"
 #include "rules/Tanteo.h"
 
