@@ -50,11 +50,12 @@ bool AsientosDeCodigo::DecideMus(Juego& juego, int jugador)
     return mus;
 }
 
-void AsientosDeCodigo::DescarteHumano(Juego& juego)
+void AsientosDeCodigo::DescarteHumano(Juego& juego, int jugador)
 {
-    const auto tira = EligeDescarte(juego, 0);
+    const auto tira = EligeDescarte(juego, jugador);
     for (int h = 0; h < 4; ++h)
-        if (tira[h]) juego.cartas.EstadoCarta[0][h] = kCartaMarcada;
+        if (tira[h])
+            juego.cartas.EstadoCarta.at(static_cast<std::size_t>(jugador))[h] = kCartaMarcada;
     CompruebaDescarte(juego);
 }
 

@@ -27,7 +27,7 @@ class AsientosDeCodigo : public DecisionesAsientos {
     int SenaMerecida(Juego&, int) override { return kSinSena; }
     void TurnoDeSenas(Juego&, int) override {}
     bool DecideMus(Juego& juego, int jugador) final;
-    void DescarteHumano(Juego& juego) final;
+    void DescarteHumano(Juego& juego, int jugador) final;
     int EligeApertura(Juego& juego, int lance, int jugador) final;
     int EligeRespuesta(Juego& juego, int lance, int jugador, bool primero) final;
     int EligeRespuestaOrdago(Juego& juego, int lance, int jugador, bool primero) final;

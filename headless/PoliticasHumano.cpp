@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "players/JuicioSensato.h"
+#include "rules/Asientos.h"
 
 namespace {
 
@@ -153,12 +154,12 @@ std::optional<std::vector<int>> PoliticaAzar::Descarta(std::int64_t)
 
 int PoliticaJugador::Fuerza(int lance) const
 {
-    return FuerzaSensata(juego_, 0, lance);
+    return FuerzaSensata(juego_, AsientoHumano(juego_), lance);
 }
 
 bool PoliticaJugador::CortaElMus() const
 {
-    return CortaSensato(juego_, 0);
+    return CortaSensato(juego_, AsientoHumano(juego_));
 }
 
 int PoliticaJugador::Eleccion(const std::vector<std::string>& opciones)
@@ -174,10 +175,11 @@ int PoliticaJugador::Eleccion(const std::vector<std::string>& opciones)
     }
     intentosSena_ = 0;
     const int lance = LanceEnJuego(juego_);
-    if (primera == "Paso") return AperturaSensata(juego_, 0, lance);
-    if (primera == "Prefiero NO QUERER") return QuiereOrdagoSensato(juego_, 0, lance) ? 1 : 0;
+    if (primera == "Paso") return AperturaSensata(juego_, AsientoHumano(juego_), lance);
+    if (primera == "Prefiero NO QUERER")
+        return QuiereOrdagoSensato(juego_, AsientoHumano(juego_), lance) ? 1 : 0;
     if (primera == "Yo no quiero" || primera == "No quiero")
-        return RespuestaSensata(juego_, 0, lance);
+        return RespuestaSensata(juego_, AsientoHumano(juego_), lance);
     return 0;
 }
 
@@ -189,5 +191,5 @@ GestoHumano PoliticaJugador::Responde(const std::vector<std::string>& opciones, 
 
 std::optional<std::vector<int>> PoliticaJugador::Descarta(std::int64_t)
 {
-    return DescarteSensato(juego_, 0);
+    return DescarteSensato(juego_, AsientoHumano(juego_));
 }

@@ -1,5 +1,5 @@
-// The seats as the match flow meets them at the table: seat 0 answers on the
-// human's panel, seats 1..3 are whatever DecisionesAsientos it is given (the
+// The seats as the match flow meets them at the table: the person's seat
+// answers on the panel, the others are whatever DecisionesAsientos it is given (the
 // computer players, or the random legal seats of the soak runs). The
 // reproach after a heavy loss is the table's own.
 #pragma once
@@ -21,7 +21,7 @@ class AsientosDeLaMesa : public DecisionesAsientos {
     {
         return otros_.EligeDescarte(juego, jugador);
     }
-    void DescarteHumano(Juego& juego) override;
+    void DescarteHumano(Juego& juego, int jugador) override;
     int EligeApertura(Juego& juego, int lance, int jugador) override;
     int EligeRespuesta(Juego& juego, int lance, int jugador, bool primero) override;
     int EligeRespuestaOrdago(Juego& juego, int lance, int jugador, bool primero) override;

@@ -8,4 +8,4 @@ inline constexpr int kTicksAvisoDescarte = 100;  // 10 s with no card marked
 
 // Blocks while EsperandoDescarte; the card clicks (ClicCartaHumano) and the
 // control (CompruebaDescarte) run inside the wait's event processing.
-void EsperaDescarteHumano(Juego& juego);
+void EsperaDescarteHumano(Juego& juego, int jugador);

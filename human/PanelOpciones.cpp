@@ -205,7 +205,9 @@ void SueltaOpcion(Juego& juego)
 void ClicCartaHumano(Juego& juego, int hueco)
 {
     if (!juego.mus.EsperandoDescarte || hueco < 0 || hueco > 3) return;
-    auto& estado = juego.cartas.EstadoCarta[0][static_cast<std::size_t>(hueco)];
+    const int humano = AsientoHumano(juego);
+    auto& estado =
+        juego.cartas.EstadoCarta[static_cast<std::size_t>(humano)][static_cast<std::size_t>(hueco)];
     if (estado == kCartaBocaArriba) {
         estado = kCartaMarcada;
     } else if (estado == kCartaMarcada) {
@@ -213,7 +215,7 @@ void ClicCartaHumano(Juego& juego, int hueco)
     } else {
         return;
     }
-    DibujaCarta(juego, 0, hueco);
+    DibujaCarta(juego, humano, hueco);
 }
 
 bool PartidaEnPausaAhora(const Juego& juego)
@@ -242,9 +244,13 @@ EntradaMesa EntradaHumano(Juego& juego)
         EfectoSonido(juego, Efecto::Pulsacion);
         OpcionVocesEnMesa(juego, true);
     };
-    e.clicBotonSena = juega(SenaVistaPorHumano);
+    // The view names the places about the table; the game, the seats.
+    e.clicBotonSena =
+        juega([](Juego& j, int lugar) { SenaVistaPorHumano(j, AsientoDeLugar(j, lugar)); });
     e.clicOpcionSena = juega(OpSenaClick);
-    e.clicInfoJugador = [&juego](int asiento) { PresentaJugador(juego, asiento); };
+    e.clicInfoJugador = [&juego](int lugar) {
+        PresentaJugador(juego, AsientoDeLugar(juego, lugar));
+    };
     e.clicPausa = [&juego] { CambiaPausa(juego); };
     e.clicMinimizar = [&juego] { EfectoSonido(juego, Efecto::Pulsacion); };
     return e;

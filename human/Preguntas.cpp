@@ -39,6 +39,12 @@ OpcionPanel Elige(Juego& juego)
     return EligeOpcion(juego).elegida;
 }
 
+// The person's seat as the history names it.
+std::string JugHumano(const Juego& juego)
+{
+    return "Jug" + std::to_string(AsientoHumano(juego));
+}
+
 bool Nivel01(const Juego& juego)
 {
     return juego.opciones.NivelJuego <= 1;
@@ -68,19 +74,21 @@ bool MusConSenas(Juego& juego)
     p.InicioTiempoSenas = juego.mesa.ticks;
     p.FinTiempoSenas = p.InicioTiempoSenas + kTicksTiempoSenas;
     p.TiempoSenasAbierto = true;
-    for (int j = 1; j < 4; ++j)
-        juego.senas.Mirando[static_cast<std::size_t>(j)] = false;
-    const std::string nombre = CalculaSena(juego, 0);
-    const auto merecida = static_cast<TipoSena>(juego.senas.SenaMerecida[0]);
+    const int humano = AsientoHumano(juego);
+    const auto h = static_cast<std::size_t>(humano);
+    for (int lugar = 1; lugar < 4; ++lugar)
+        juego.senas.Mirando[static_cast<std::size_t>(AsientoDeLugar(juego, lugar))] = false;
+    const std::string nombre = CalculaSena(juego, humano);
+    const auto merecida = static_cast<TipoSena>(juego.senas.SenaMerecida[h]);
     const OrdenJugadores& o = juego.orden;
-    const bool hablaSegundo = o.Tercero == 0 || o.Postre == 0;
+    const bool hablaSegundo = o.Tercero == humano || o.Postre == humano;
     auto& op = p.Opciones;
     PonOpciones(
         juego,
         {{hablaSegundo ? "Mus" : "Prefiero MUS", accion::Mus{}},
          {hablaSegundo ? "No hay mus" : "Prefiero NO MUS", accion::CortaMus{}},
          nombre.empty() ? kNada : OpcionPanel{"Pasar seña " + nombre, accion::PasaSena{merecida}},
-         OpcionDeclaracion(juego.senas.Declaracion[0]),
+         OpcionDeclaracion(juego.senas.Declaracion[h]),
          {"Decir 'VOY CIEGO'", accion::Declara{kSenaCiego}}});
     std::optional<bool> mus;
     while (!mus) {
@@ -174,7 +182,7 @@ bool PreguntaMusHumano(Juego& juego)
                 mus = MusConSenas(juego);
             }
             if (mus) return true;
-            juego.mus.CortaMus = 0;
+            juego.mus.CortaMus = static_cast<std::int16_t>(AsientoHumano(juego));
             return false;
         },
         false);
@@ -190,21 +198,23 @@ bool DecideMusHumano(Juego& juego)
             "jugar las bazas de GRANDE, CHICA, PARESy JUEGO.");
     }
     const bool mus = PreguntaMusHumano(juego);
-    Historial(juego, mus ? "Jug0 = Mus" : "Jug0 = No mus");
+    Historial(juego, JugHumano(juego) + (mus ? " = Mus" : " = No mus"));
     return mus;
 }
 
 int PreguntaApertura(Juego& juego, int lance)
 {
     if (Nivel01(juego)) {
+        const int humano = AsientoHumano(juego);
         const int corta = juego.mus.CortaMus;
-        const int mano = juego.orden.Mano;
+        // Who is mano, counted from the person's seat.
+        const int mano = MasAsientos(juego.orden.Mano, kNumeroAsientos - humano);
         if (lance == kChica) {
             MuestraInformacion(juego,
                                "Es recomendable dejar la CHICA en paso. \r\nYa se tendrá la "
                                "oportunidad de meter más piedras si alguien envida y tenemos "
                                "buenas cartas.");
-        } else if (corta != 0 && corta != 2) {
+        } else if (corta < 0 || ParejaDe(corta) != ParejaDe(humano)) {
             MuestraInformacion(juego,
                                "La pareja contraria ha cortado el MUS. Siempre PASA, \r\naunque "
                                "tengas buenas cartas, ya tendrás la oportunidad de meter MAS u "
@@ -231,7 +241,7 @@ int PreguntaApertura(Juego& juego, int lance)
                         {"Ordago", accion::Ordago{}}});
     const OpcionPanel elegida = Elige(juego);
     const int indice = elegida.valor ? IndiceApertura(*elegida.valor) : -1;
-    if (indice >= 0) Historial(juego, "Jug0: " + elegida.texto);
+    if (indice >= 0) Historial(juego, JugHumano(juego) + ": " + elegida.texto);
     return indice;
 }
 

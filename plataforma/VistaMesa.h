@@ -1,6 +1,8 @@
 // The table window as the game drives it: cards, deck, score board, faces,
 // bubbles, labels, clocks, the pause box, the human's choice panel and the
 // controls around it, the window's state, and where its clicks and keys go.
+// It knows places about the table, not seats: 0 at the bottom (the person),
+// 1 at its right, 2 across, 3 at its left; the game turns one into the other.
 #pragma once
 
 #include <functional>
@@ -10,7 +12,7 @@
 // The table window's state, as the game reads and sets it.
 enum class EstadoVentana : int { Normal = 0, Minimizada = 1, Maximizada = 2 };
 
-// Where MuestraBaraja puts the deck: a seat 0..3, or nowhere.
+// Where MuestraBaraja puts the deck: a place 0..3, or nowhere.
 inline constexpr int kBarajaOculta = 100;
 
 // The finished look of a card image and of the deck (MesaDibujada.h).

@@ -34,7 +34,10 @@ class AsientosDelMaestro : public DecisionesAsientos {
     {
         return De(jugador).EligeDescarte(juego, jugador);
     }
-    void DescarteHumano(Juego& juego) override { De(0).DescarteHumano(juego); }
+    void DescarteHumano(Juego& juego, int jugador) override
+    {
+        De(jugador).DescarteHumano(juego, jugador);
+    }
     int EligeApertura(Juego& juego, int lance, int jugador) override
     {
         return De(jugador).EligeApertura(juego, lance, jugador);

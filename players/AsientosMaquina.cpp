@@ -11,10 +11,14 @@
 
 namespace {
 
-void SoloMaquina(int jugador)
+[[noreturn]] void NoDecide(int jugador)
 {
-    if (jugador < 1 || jugador > 3)
-        throw std::logic_error("AsientosMaquina no decide por el Jug" + std::to_string(jugador));
+    throw std::logic_error("AsientosMaquina no decide por el Jug" + std::to_string(jugador));
+}
+
+void SoloMaquina(const Juego& juego, int jugador)
+{
+    if (jugador < 0 || jugador > 3 || jugador == AsientoHumano(juego)) NoDecide(jugador);
 }
 
 }  // namespace
@@ -31,42 +35,42 @@ int AsientosMaquina::SenaMerecida(Juego& juego, int jugador)
 
 void AsientosMaquina::TurnoDeSenas(Juego& juego, int jugador)
 {
-    SoloMaquina(jugador);
+    SoloMaquina(juego, jugador);
     ::TurnoDeSenas(juego, jugador);
 }
 
 bool AsientosMaquina::DecideMus(Juego& juego, int jugador)
 {
-    SoloMaquina(jugador);
+    SoloMaquina(juego, jugador);
     return DecideMusMaquina(juego, jugador);
 }
 
 std::array<bool, 4> AsientosMaquina::EligeDescarte(Juego& juego, int jugador)
 {
-    SoloMaquina(jugador);
+    SoloMaquina(juego, jugador);
     return DescarteElegido(juego, jugador);
 }
 
-void AsientosMaquina::DescarteHumano(Juego&)
+void AsientosMaquina::DescarteHumano(Juego&, int jugador)
 {
-    SoloMaquina(0);
+    NoDecide(jugador);
 }
 
 int AsientosMaquina::EligeApertura(Juego& juego, int lance, int jugador)
 {
-    SoloMaquina(jugador);
+    SoloMaquina(juego, jugador);
     return IndiceDeApertura(CalculosMaquina(juego, jugador, lance, kApertura));
 }
 
 int AsientosMaquina::EligeRespuesta(Juego& juego, int lance, int jugador, bool)
 {
-    SoloMaquina(jugador);
+    SoloMaquina(juego, jugador);
     return CalculosMaquina(juego, jugador, lance, kRespuestaEnvite);
 }
 
 int AsientosMaquina::EligeRespuestaOrdago(Juego& juego, int lance, int jugador, bool)
 {
-    SoloMaquina(jugador);
+    SoloMaquina(juego, jugador);
     return CalculosMaquina(juego, jugador, lance, kRespuestaOrdago);
 }
 

@@ -49,19 +49,20 @@ std::array<bool, 4> BitacoraMano::EligeDescarte(Juego& juego, int jugador)
     return tira;
 }
 
-void BitacoraMano::DescarteHumano(Juego& juego)
+void BitacoraMano::DescarteHumano(Juego& juego, int jugador)
 {
     EntraEnMus(juego);
     const EstadoMano antes = CapturaMano(juego);
-    const auto& mano = antes.cartas.CartasJugador[0];
-    asientos_->DescarteHumano(juego);
+    const auto j = static_cast<std::size_t>(jugador);
+    const auto& mano = antes.cartas.CartasJugador.at(j);
+    asientos_->DescarteHumano(juego, jugador);
     int bits = 0;
     for (int h = 0; h < 4; ++h) {
-        if (mano[h] == kHuecoVacio || juego.cartas.CartasJugador[0][h] != kHuecoVacio) continue;
+        if (mano[h] == kHuecoVacio || juego.cartas.CartasJugador[j][h] != kHuecoVacio) continue;
         bits |= 1 << h;
-        tiradas_[0].push_back(mano[h]);
+        tiradas_.at(j).push_back(mano[h]);
     }
-    Anota(juego, antes, TipoDecision::Descarte, 0, bits);
+    Anota(juego, antes, TipoDecision::Descarte, jugador, bits);
 }
 
 int BitacoraMano::EligeApertura(Juego& juego, int lance, int jugador)

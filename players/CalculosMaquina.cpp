@@ -162,10 +162,10 @@ int CalculosMaquina(Juego& juego, int jugador, int lance, int modo)
         juego, "CM",
         [&] {
             int j = jugador;
-            if (j < 1 || j > 3) {
+            if (j < 0 || j > 3 || j == AsientoHumano(juego)) {
                 Historial(juego, "*** ERROR ***  CalculosMaquina jug=" + std::to_string(j) +
                                      " fuera de rango");
-                j = 1;
+                j = MasAsientos(AsientoHumano(juego), 1);
             }
             const OrdenJugadores& orden = juego.orden;
             const int p = MasAsientos(j, 2);

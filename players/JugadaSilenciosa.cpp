@@ -143,10 +143,10 @@ std::array<bool, 4> AsientosDeJugada::EligeDescarte(Juego& juego, int jugador)
     return ReglaDescarte(juego, jugador);
 }
 
-void AsientosDeJugada::DescarteHumano(Juego& juego)
+void AsientosDeJugada::DescarteHumano(Juego& juego, int jugador)
 {
-    const auto r = Repite(juego, TipoDecision::Descarte, 0, -1);
-    MarcaYDescarta(juego, r ? SlotsDeDescarte(*r) : ReglaDescarte(juego, 0));
+    const auto r = Repite(juego, TipoDecision::Descarte, jugador, -1);
+    MarcaYDescarta(juego, r ? SlotsDeDescarte(*r) : ReglaDescarte(juego, jugador));
 }
 
 int AsientosDeJugada::EligeApertura(Juego& juego, int lance, int jugador)
@@ -169,36 +169,40 @@ int AsientosDeJugada::EligeRespuestaOrdago(Juego& juego, int lance, int jugador,
 
 bool ReglaMus(Juego& juego, int jugador)
 {
-    return jugador == 0 ? !CortaSensato(juego, 0) : DecideMusMaquina(juego, jugador);
+    return jugador == AsientoHumano(juego) ? !CortaSensato(juego, jugador)
+                                           : DecideMusMaquina(juego, jugador);
 }
 
 std::array<bool, 4> ReglaDescarte(Juego& juego, int jugador)
 {
-    return jugador == 0 ? TiraSensato(juego, 0) : DescarteElegido(juego, jugador);
+    return jugador == AsientoHumano(juego) ? TiraSensato(juego, jugador)
+                                           : DescarteElegido(juego, jugador);
 }
 
 int ReglaApertura(Juego& juego, int lance, int jugador)
 {
-    if (jugador == 0) return AperturaSensata(juego, 0, lance);
+    if (jugador == AsientoHumano(juego)) return AperturaSensata(juego, jugador, lance);
     return IndiceDeApertura(CalculosMaquina(juego, jugador, lance, kApertura));
 }
 
 int ReglaRespuesta(Juego& juego, int lance, int jugador)
 {
-    if (jugador == 0) return CodigoRespuestaSensata(juego, 0, lance);
+    if (jugador == AsientoHumano(juego)) return CodigoRespuestaSensata(juego, jugador, lance);
     return CalculosMaquina(juego, jugador, lance, kRespuestaEnvite);
 }
 
 int ReglaRespuestaOrdago(Juego& juego, int lance, int jugador)
 {
-    if (jugador == 0) return QuiereOrdagoSensato(juego, 0, lance) ? kQuiero : kNoQuiero;
+    if (jugador == AsientoHumano(juego))
+        return QuiereOrdagoSensato(juego, jugador, lance) ? kQuiero : kNoQuiero;
     return CalculosMaquina(juego, jugador, lance, kRespuestaOrdago);
 }
 
 void MarcaYDescarta(Juego& juego, const std::array<bool, 4>& tira)
 {
+    const int humano = AsientoHumano(juego);
     for (int h = 0; h < 4; ++h)
-        if (tira[h]) juego.cartas.EstadoCarta[0][h] = kCartaMarcada;
+        if (tira[h]) juego.cartas.EstadoCarta[humano][h] = kCartaMarcada;
     CompruebaDescarte(juego);
 }
 

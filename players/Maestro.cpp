@@ -205,9 +205,9 @@ std::array<bool, 4> Maestro::EligeDescarte(Juego& juego, int jugador)
     return SlotsDeDescarte(candidatos[static_cast<std::size_t>(i)].valor);
 }
 
-void Maestro::DescarteHumano(Juego& juego)
+void Maestro::DescarteHumano(Juego& juego, int jugador)
 {
-    MarcaYDescarta(juego, EligeDescarte(juego, 0));
+    MarcaYDescarta(juego, EligeDescarte(juego, jugador));
 }
 
 int Maestro::EligeApertura(Juego& juego, int lance, int jugador)

@@ -34,7 +34,7 @@ class Maestro : public DecisionesAsientos {
     void TurnoDeSenas(Juego& juego, int jugador) override;
     bool DecideMus(Juego& juego, int jugador) override;
     std::array<bool, 4> EligeDescarte(Juego& juego, int jugador) override;
-    void DescarteHumano(Juego& juego) override;
+    void DescarteHumano(Juego& juego, int jugador) override;
     int EligeApertura(Juego& juego, int lance, int jugador) override;
     int EligeRespuesta(Juego& juego, int lance, int jugador, bool primero) override;
     int EligeRespuestaOrdago(Juego& juego, int lance, int jugador, bool primero) override;

@@ -30,12 +30,12 @@ double Acota(double rasgo)
 
 }  // namespace
 
-int AjusteNivel(int nivel, int asiento)
+int AjusteNivel(int nivel, int lugar)
 {
     static constexpr int kContrarios[4] = {-3, -2, 0, 2};
     static constexpr int kCompanero[4] = {4, 2, 0, -2};
     if (nivel < 0 || nivel > 3) return 0;
-    return asiento == 2 ? kCompanero[nivel] : kContrarios[nivel];
+    return lugar == kLugarEnfrente ? kCompanero[nivel] : kContrarios[nivel];
 }
 
 int AsignaPropiedadesJugadores(Juego& juego, int personaje)
@@ -47,8 +47,9 @@ int AsignaPropiedadesJugadores(Juego& juego, int personaje)
     }
     if (personaje == 0) return 0;
     const MiembroReparto& m = kReparto[static_cast<std::size_t>(personaje - 1)];
-    const int asiento = AsientoDePersonaje(personaje);
-    const double ajuste = AjusteNivel(juego.opciones.NivelJuego, asiento);
+    const int lugar = AsientoDePersonaje(personaje);
+    const auto asiento = static_cast<std::size_t>(AsientoDeLugar(juego, lugar));
+    const double ajuste = AjusteNivel(juego.opciones.NivelJuego, lugar);
     juego.asientos.nombre[asiento] = m.nombre;
     juego.asientos.descripcion[asiento] = m.descripcion;
     RasgosJugador& r = juego.jugadores.rasgos[asiento];
@@ -56,7 +57,7 @@ int AsignaPropiedadesJugadores(Juego& juego, int personaje)
     r.HabilidadSenas = Acota(m.HabilidadSenas + ajuste);
     r.TendenciaFarol = Acota(m.TendenciaFarol + ajuste);
     r.GanasDeMus = Acota(m.GanasDeMus + ajuste);
-    return asiento;
+    return lugar;
 }
 
 void CargaPersonajes(Juego& juego)
@@ -90,7 +91,8 @@ int ExperienciaJugador(Juego& juego, int asiento)
         juego, "CEJ ",
         [&] {
             AsignaPropiedadesJugadores(juego, juego.opciones.JugadorGlobalQueJuega[asiento]);
-            const RasgosJugador& r = juego.jugadores.rasgos[asiento];
+            const RasgosJugador& r =
+                juego.jugadores.rasgos[static_cast<std::size_t>(AsientoDeLugar(juego, asiento))];
             const double x =
                 std::floor(2 * r.TendenciaFarol + 2 * r.HabilidadSenas + 2 * r.Astucia +
                            2 * r.GanasDeMus + juego.opciones.VecesJugadoAlMus / 10.0);

@@ -154,8 +154,11 @@ void TurnoDeSenas(Juego& juego, int jugador)
             s.SenaPasada[jugador] = static_cast<std::int16_t>(tipo);
             PonExpresion(juego, jugador, tipo);
             Historial(juego, Jug(jugador) + " pasada seña: " + nombre);
-            int observador = 2;
-            if (jugador % 2 == 0) observador = Aleatorio(juego, 10) < 6 ? 3 : 1;
+            // The person watches the faces itself; its partner watches for it.
+            const int humano = AsientoHumano(juego);
+            int observador = MasAsientos(humano, 2);
+            if (ParejaDe(jugador) == ParejaDe(humano))
+                observador = MasAsientos(humano, Aleatorio(juego, 10) < 6 ? 3 : 1);
             if (Aleatorio(juego, 20) < juego.jugadores.rasgos[observador].HabilidadSenas) {
                 s.SenaVista[jugador] = static_cast<std::int16_t>(tipo);
                 Habla(juego, observador, Frase::HeVistoSena, tipo);
@@ -170,45 +173,51 @@ void TurnoDeSenas(Juego& juego, int jugador)
 bool SenaDelHumano(Juego& juego, AccionSenaHumano accion)
 {
     SenasJugadores& s = juego.senas;
+    const int humano = AsientoHumano(juego);
+    const auto yo = static_cast<std::size_t>(humano);
     switch (accion) {
         case AccionSenaHumano::Pasar: {
-            const int tipo = s.SenaMerecida[0];
+            const int tipo = s.SenaMerecida[yo];
             if (tipo == kSinSena) return false;
             const std::string nombre = NombreSena(tipo);
             bool usada = false;
-            if (s.Mirando[2]) {
-                s.SenaPasada[0] = static_cast<std::int16_t>(tipo);
-                Historial(juego, "Jug0: pasada seña de" + nombre);
+            if (s.Mirando[MasAsientos(humano, 2)]) {
+                s.SenaPasada[yo] = static_cast<std::int16_t>(tipo);
+                Historial(juego, Jug(humano) + ": pasada seña de" + nombre);
                 MuestraInformacion(juego, "Pasada seña de " + nombre + " a su compañero");
                 usada = true;
             } else {
-                Historial(juego, "Jug0: El compañero no vió la seña");
+                Historial(juego, Jug(humano) + ": El compañero no vió la seña");
                 MuestraMensaje(juego, "Su compañero NO vió seña de " + nombre);
             }
-            if (s.Mirando[3] || s.Mirando[1]) {
-                s.SenaVista[0] = static_cast<std::int16_t>(tipo);
-                const int observador = s.Mirando[3] ? 3 : 1;
-                Historial(juego, "Jug0: le han visto seña de " + nombre);
+            const int izquierda = MasAsientos(humano, 3);
+            const int derecha = MasAsientos(humano, 1);
+            if (s.Mirando[static_cast<std::size_t>(izquierda)] ||
+                s.Mirando[static_cast<std::size_t>(derecha)]) {
+                s.SenaVista[yo] = static_cast<std::int16_t>(tipo);
+                const int observador =
+                    s.Mirando[static_cast<std::size_t>(izquierda)] ? izquierda : derecha;
+                Historial(juego, Jug(humano) + ": le han visto seña de " + nombre);
                 Habla(juego, observador, Frase::HeVistoSena, tipo);
-                Habla(juego, observador, Frase::AMiDerechaOIzquierda, 0);
+                Habla(juego, observador, Frase::AMiDerechaOIzquierda, humano);
                 usada = true;
             }
             return usada;
         }
         case AccionSenaHumano::Declarar: {
-            const int declaracion = s.Declaracion[0];
+            const int declaracion = s.Declaracion[yo];
             if (declaracion == kSinSena) return false;
-            Habla(juego, 0, FraseDeclaracion(declaracion));
-            static const char* const kDice[] = {"Jug0: dice tengo pares", "Jug0: dice tengo juego",
-                                                "Jug0: dice tengo pares y juego"};
-            Historial(juego, kDice[declaracion - kDeclaraPares]);
-            s.SenaVista[0] = static_cast<std::int16_t>(declaracion);
+            Habla(juego, humano, FraseDeclaracion(declaracion));
+            static const char* const kDice[] = {": dice tengo pares", ": dice tengo juego",
+                                                ": dice tengo pares y juego"};
+            Historial(juego, Jug(humano) + kDice[declaracion - kDeclaraPares]);
+            s.SenaVista[yo] = static_cast<std::int16_t>(declaracion);
             return true;
         }
         case AccionSenaHumano::VoyCiego:
-            Habla(juego, 0, Frase::VoyCiego);
-            s.SenaVista[0] = kSenaCiego;
-            Historial(juego, "Jug0: dice voy ciego");
+            Habla(juego, humano, Frase::VoyCiego);
+            s.SenaVista[yo] = kSenaCiego;
+            Historial(juego, Jug(humano) + ": dice voy ciego");
             return true;
     }
     return false;
@@ -216,7 +225,8 @@ bool SenaDelHumano(Juego& juego, AccionSenaHumano accion)
 
 void SenaVistaPorHumano(Juego& juego, int jugador)
 {
-    if (jugador != 1 && jugador != 3) {
+    const int humano = AsientoHumano(juego);
+    if (jugador < 0 || jugador > 3 || ParejaDe(jugador) == ParejaDe(humano)) {
         juego.error = ErrorPendiente{true, "", "", std::to_string(jugador) + " No existe "};
         ErrorNoCritico(juego, "BSVP ");
         return;
@@ -235,12 +245,12 @@ void SenaVistaPorHumano(Juego& juego, int jugador)
         MuestraBotonesSena(juego, false);
         const OpcionSenaVista& op = kOpcionesSenaVista[s.OpcionSenaVista % 8];
         s.OpcionSenaVista = -1;
-        Habla(juego, 0, Frase::HeVistoSena, op.tipo);
-        Habla(juego, 0, Frase::AMiDerechaOIzquierda, jugador);
+        Habla(juego, humano, Frase::HeVistoSena, op.tipo);
+        Habla(juego, humano, Frase::AMiDerechaOIzquierda, jugador);
         if (s.SenaPasada[jugador] == op.tipo) {
             s.SenaVista[jugador] = op.tipo;
             MuestraInformacion(juego, "Muy bien");
-            Historial(juego, std::string("Jug0: VistaSeña de ") + op.etiqueta + " a Jug" +
+            Historial(juego, Jug(humano) + ": VistaSeña de " + op.etiqueta + " a Jug" +
                                  std::to_string(jugador));
         } else {
             MuestraInformacion(juego, op.rechazo);

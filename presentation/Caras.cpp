@@ -34,7 +34,8 @@ int BocaDeSena(int tipo)
 
 void Dibuja(Juego& juego, int jugador)
 {
-    juego.plataforma.mesa.DibujaCara(jugador, juego.caras.cara[static_cast<std::size_t>(jugador)]);
+    juego.plataforma.mesa.DibujaCara(LugarDeAsiento(juego, jugador),
+                                     juego.caras.cara[static_cast<std::size_t>(jugador)]);
 }
 
 void Neutra(CaraDibujada& c)
@@ -53,18 +54,20 @@ void Ojos(CaraDibujada& c, int pose)
 
 void PonExpresion(Juego& juego, int jugador, int codigo)
 {
-    if (jugador == 0) return;
+    if (jugador == AsientoHumano(juego)) return;
     bool& senas = juego.mus.SenasPermitidas;
     const bool senasGuardadas = senas;
     Protegido(juego, "PSE", [&] {
         EstadoCaras& e = juego.caras;
         const auto j = static_cast<std::size_t>(jugador);
         CaraDibujada& c = e.cara.at(j);
-        const JuegosCara juegos = JuegosCaraDePersonaje(juego.opciones.JugadorGlobalQueJuega.at(j));
+        const int lugar = LugarDeAsiento(juego, jugador);
+        const JuegosCara juegos = JuegosCaraDePersonaje(
+            juego.opciones.JugadorGlobalQueJuega.at(static_cast<std::size_t>(lugar)));
         c.juegoBocas = juegos.JuegoBocas;
         c.juegoOjos = juegos.JuegoOjos;
         c.juegoCejas = juegos.JuegoCejas;
-        const int espera = jugador == 1 ? 600 : 1000;
+        const int espera = lugar == 1 ? 600 : 1000;
         senas = false;
         juego.senas.Mirando[j] = false;
         bool sena = true;  // held, then neutral

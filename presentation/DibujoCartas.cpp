@@ -60,26 +60,25 @@ std::array<std::array<CartaEnMesa, 4>, 4> AspectosDeDiseno(const GeometriaCartas
     return aspectos;
 }
 
-CartaEnMesa AspectoCarta(const GeometriaCartas& g, const CartaEnMesa& antes, int jugador, int hueco,
+CartaEnMesa AspectoCarta(const GeometriaCartas& g, const CartaEnMesa& antes, int lugar, int hueco,
                          int carta, int estado, int disenoReverso, bool verTodas)
 {
     CartaEnMesa a = antes;
     a.carta = carta;
     a.estado = estado;
-    const Rectangulo& base = g.Imagen(jugador, hueco);
-    const double escala = jugador == 0 ? 1.0 : 0.8;
+    const Rectangulo& base = g.Imagen(lugar, hueco);
+    const double escala = lugar == 0 ? 1.0 : 0.8;
     if (estado == kCartaOculta || estado == kCartaPorRepartir) {
         a.visible = false;
     } else if (estado == kCartaBocaArriba || (estado == kCartaBocaAbajo && verTodas)) {
         a.imagen = ImagenCarta(carta >= 0 && carta < 40 ? carta : kImagenCartaDesconocida);
         a.lugar = {base.izquierda, base.arriba, Redondea(escala * g.Cara().ancho),
                    Redondea(escala * g.Cara().alto)};
-        if (jugador != 0) {
-            const int centro =
-                (g.Imagen(jugador, 0).izquierda + g.Imagen(jugador, 3).Derecha()) / 2;
+        if (lugar != 0) {
+            const int centro = (g.Imagen(lugar, 0).izquierda + g.Imagen(lugar, 3).Derecha()) / 2;
             const int paso = a.lugar.ancho + Redondea(kHuecoEntreCartas * g.factorX);
             a.lugar.izquierda = centro - (3 * paso + a.lugar.ancho) / 2 + hueco * paso;
-            a.lugar.arriba -= Redondea((jugador == 2 ? kSubidaEnfrente : kSubidaLado) * g.factorY);
+            a.lugar.arriba -= Redondea((lugar == 2 ? kSubidaEnfrente : kSubidaLado) * g.factorY);
         }
         a.visible = true;
     } else if (estado == kCartaBocaAbajo) {
@@ -90,7 +89,7 @@ CartaEnMesa AspectoCarta(const GeometriaCartas& g, const CartaEnMesa& antes, int
         a.imagen = ImagenCartaMarcada();
         a.lugar.izquierda = base.izquierda;
         a.lugar.arriba = base.arriba;
-        if (jugador != 0) {
+        if (lugar != 0) {
             a.lugar.ancho = g.Reverso().ancho;
             a.lugar.alto = g.Reverso().alto;
         }
@@ -112,22 +111,27 @@ void DibujaCarta(Juego& juego, int jugador, int hueco)
             throw std::out_of_range("Carta fuera de la mesa");
         const auto j = static_cast<std::size_t>(jugador);
         const auto h = static_cast<std::size_t>(hueco);
+        const int lugar = LugarDeAsiento(juego, jugador);
         EstadoDibujoCartas& d = juego.dibujoCartas;
-        CartaEnMesa& aspecto = d.aspecto[j][h];
+        CartaEnMesa& aspecto = d.aspecto[static_cast<std::size_t>(lugar)][h];
         aspecto =
-            AspectoCarta(d.geometria, aspecto, jugador, hueco, juego.cartas.CartasJugador[j][h],
+            AspectoCarta(d.geometria, aspecto, lugar, hueco, juego.cartas.CartasJugador[j][h],
                          juego.cartas.EstadoCarta[j][h], d.DisenoReverso, d.VerTodasLasCartas);
-        juego.plataforma.mesa.DibujaCarta(jugador, hueco, aspecto);
+        juego.plataforma.mesa.DibujaCarta(lugar, hueco, aspecto);
     });
 }
 
-void MuestraBaraja(Juego& juego, int lugar)
+void MuestraBaraja(Juego& juego, int asiento)
 {
     Protegido(juego, "PMAZ", [&] {
         VistaMesa& mesa = juego.plataforma.mesa;
         const int diseno = juego.dibujoCartas.DisenoReverso;
-        if (lugar == kBarajaOculta || (lugar >= 0 && lugar < 4)) {
-            mesa.MuestraBaraja(AspectoBaraja(lugar, diseno));
+        if (asiento >= 0 && asiento < 4) {
+            mesa.MuestraBaraja(AspectoBaraja(LugarDeAsiento(juego, asiento), diseno));
+            return;
+        }
+        if (asiento == kBarajaOculta) {
+            mesa.MuestraBaraja({});
             return;
         }
         mesa.MuestraBaraja({});

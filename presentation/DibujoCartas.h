@@ -11,13 +11,13 @@
 struct Juego;
 
 // The card images as the table reads them when it is prepared, each with its
-// base place and the size it is laid out at (the face-up size is seat 0's
-// first image's, the back size seat 1's), and the screen factors the face-up
+// base place and the size it is laid out at (the face-up size is the bottom
+// place's first image's, the back size the right one's), and the screen factors the face-up
 // offsets are multiplied by. Read from a rescaled window all of it grows by
 // the same factors; in the design's twips, which the table record uses, the
 // factors are 1.
 struct GeometriaCartas {
-    std::array<std::array<Rectangulo, 4>, 4> imagenes{};  // by seat and slot
+    std::array<std::array<Rectangulo, 4>, 4> imagenes{};  // by place about the table and slot
     double factorX = 1;
     double factorY = 1;
 
@@ -47,18 +47,19 @@ struct EstadoDibujoCartas {
         AspectosDeDiseno(geometria);
 };
 
-// The look of slot `hueco` of `jugador` for a card and a display state.
+// The look of slot `hueco` at place `lugar` for a card and a display state.
 // `antes` is the slot as last drawn: a hidden card keeps its picture and
-// place, a marked card of seat 0 keeps its size, an unknown state keeps all.
+// place, a marked card at the bottom keeps its size, an unknown state keeps all.
 // A card outside 0..39 shows picture 40.
-CartaEnMesa AspectoCarta(const GeometriaCartas& g, const CartaEnMesa& antes, int jugador, int hueco,
+CartaEnMesa AspectoCarta(const GeometriaCartas& g, const CartaEnMesa& antes, int lugar, int hueco,
                          int carta, int estado, int disenoReverso, bool verTodas);
 
 // The deck at a seat's place 0..3 with the back design's picture, or hidden.
 BarajaEnMesa AspectoBaraja(int lugar, int disenoReverso);
 
-// Redraws one slot from CartasJugador and EstadoCarta. Tag "PC".
+// Redraws one slot of a seat from CartasJugador and EstadoCarta, at the place
+// that seat has about the table. Tag "PC".
 void DibujaCarta(Juego& juego, int jugador, int hueco);
-// The deck at place 0..3; 100 hides it; any other value blinks it at place 2
-// ten times, 200 ms apart, ending hidden. Tag "PMAZ".
-void MuestraBaraja(Juego& juego, int lugar);
+// The deck beside seat 0..3; 100 hides it; any other value blinks it at the
+// place across ten times, 200 ms apart, ending hidden. Tag "PMAZ".
+void MuestraBaraja(Juego& juego, int asiento);

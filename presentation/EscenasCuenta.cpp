@@ -113,7 +113,8 @@ void Escena(Juego& juego, const LanceSinCobro& s)
 void Escena(Juego& juego, const Cobro& s)
 {
     Habla(juego, s.jugador, FraseDeCobro(s), s.motivo == MotivoCobro::Envite ? s.piedras : 0);
-    if (s.motivo != MotivoCobro::Tenencia || s.lance != kPares || s.jugador != 0) return;
+    if (s.motivo != MotivoCobro::Tenencia || s.lance != kPares || s.jugador != AsientoHumano(juego))
+        return;
     static const char* const kInfo[] = {
         "", "Por tener PARES (una pareja), te anotas 1 piedra.",
         "Por tener MEDIAS (3 iguales), te anotas 2 piedras.",
@@ -125,7 +126,7 @@ void Escena(Juego& juego, const Cobrado& s)
 {
     const Cobro& c = s.cobro;
     if (c.motivo == MotivoCobro::Tenencia) {
-        if (c.jugador != 0 || c.lance != kJuego) return;
+        if (c.jugador != AsientoHumano(juego) || c.lance != kJuego) return;
         Informa(juego, c.piedras == 3
                            ? "Por tener JUEGO de 31 \r\n(suma de los valores de las cartas igual "
                              "a 31), te anotas 3 piedras."

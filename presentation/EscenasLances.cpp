@@ -11,6 +11,7 @@
 #include "presentation/Escenas.h"
 #include "presentation/Habla.h"
 #include "presentation/ServiciosMesa.h"
+#include "rules/Asientos.h"
 #include "rules/Lances.h"
 
 namespace {
@@ -33,8 +34,8 @@ void Escena(Juego& juego, const EmpiezanLances& s)
         Pausa(juego, 2000);
         Habla(juego, s.postre, Frase::SoyManoOPostre);
     }
-    for (int j = 1; j <= 3; ++j)
-        PonExpresion(juego, j, 0);
+    for (int lugar = 1; lugar <= 3; ++lugar)
+        PonExpresion(juego, AsientoDeLugar(juego, lugar), 0);
 }
 
 void Escena(Juego& juego, const EmpiezaLance& s)
@@ -123,9 +124,10 @@ void Escena(Juego& juego, const Respuesta& s)
     const bool quiere = s.codigo == kQuiero;
     if (s.primero) {
         // A computer opponent's refusal is only sometimes said aloud.
+        const bool deLaPersona = ParejaDe(s.jugador) == ParejaDe(AsientoHumano(juego));
         if (quiere) {
             Habla(juego, s.jugador, Frase::PorMiQuiero);
-        } else if (s.alOrdago || s.jugador == 0 || s.jugador == 2 || Aleatorio(juego, 10) < 2) {
+        } else if (s.alOrdago || deLaPersona || Aleatorio(juego, 10) < 2) {
             Habla(juego, s.jugador, Frase::PorMiNoQuiero);
         }
         return;

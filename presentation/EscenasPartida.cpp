@@ -9,6 +9,7 @@
 #include "presentation/Marcador.h"
 #include "presentation/PreparaMesa.h"
 #include "presentation/ServiciosMesa.h"
+#include "rules/Asientos.h"
 
 namespace {
 
@@ -33,8 +34,8 @@ void Escena(Juego& juego, const EmpiezaPartida&)
     Pausa(juego, 50);
     PunteroRaton(juego, PunteroFlecha);
     if (juego.opciones.VecesJugadoAlMus < 30)
-        for (int j = 1; j <= 3; ++j)
-            PresentaJugador(juego, j);
+        for (int lugar = 1; lugar <= 3; ++lugar)
+            PresentaJugador(juego, AsientoDeLugar(juego, lugar));
 }
 
 void Escena(Juego& juego, const PartidaIniciada&)

@@ -42,7 +42,9 @@ SituacionFrase Situacion(const Juego& juego, int jugador, int parametro)
     s.enviteActual = juego.apuestas.EnviteActual;
     s.ultimaFrase = juego.habla.UltimaFrase;
     if (jugador >= 0 && jugador < 4)
-        s.personaje = juego.opciones.JugadorGlobalQueJuega[static_cast<std::size_t>(jugador)];
+        s.personaje =
+            juego.opciones
+                .JugadorGlobalQueJuega[static_cast<std::size_t>(LugarDeAsiento(juego, jugador))];
     return s;
 }
 
@@ -91,12 +93,14 @@ void Habla(Juego& juego, int jugador, int frase, int parametro)
 
 void MuestraBocadillo(Juego& juego, int jugador, const std::string& texto)
 {
-    Protegido(juego, "HB", [&] { juego.plataforma.mesa.MuestraBurbuja(jugador, texto); });
+    Protegido(juego, "HB",
+              [&] { juego.plataforma.mesa.MuestraBurbuja(LugarDeAsiento(juego, jugador), texto); });
 }
 
 void QuitaBocadillo(Juego& juego, int jugador)
 {
-    Protegido(juego, "QB", [&] { juego.plataforma.mesa.QuitaBurbuja(jugador); });
+    Protegido(juego, "QB",
+              [&] { juego.plataforma.mesa.QuitaBurbuja(LugarDeAsiento(juego, jugador)); });
 }
 
 const ClipConocido& BuscaClip(Juego& juego, const std::string& nombre)

@@ -1,6 +1,7 @@
 #include "presentation/Marcador.h"
 
 #include "base/Juego.h"
+#include "rules/Asientos.h"
 
 void PintaTanteo(Juego& juego)
 {
@@ -16,9 +17,12 @@ void PintaTanteo(Juego& juego, const Tanteo& t)
         const int vacas = juego.opciones.VacasPorPartida;
         m.huecosJuego = vacas == 0 ? 1 : 3;
         m.huecosVaca = vacas == 0 ? 0 : (vacas == 1 ? 1 : 3);
-        for (int p = 0; p < 2; ++p) {
+        // "Nosotros" is the person's pair, wherever it sits.
+        const int nosotros = ParejaDe(AsientoHumano(juego));
+        for (int lado = 0; lado < 2; ++lado) {
+            const int p = lado == 0 ? nosotros : 1 - nosotros;
             const int piedras = t.Piedras[p];
-            MarcadorPareja& mp = m.pareja[p];
+            MarcadorPareja& mp = m.pareja[lado];
             mp.numero = piedras > tope || piedras < 0 ? tope : piedras;
             const double fraccion = static_cast<double>(piedras) / tope;
             mp.fraccionBarra = fraccion > 1 ? 1 : (fraccion < 0 ? 0 : fraccion);

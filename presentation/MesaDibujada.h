@@ -50,15 +50,15 @@ struct PanelDibujado {
 
 struct MesaDibujada {
     std::string fondo;                                 // the composed scene's file; empty: none yet
-    std::array<std::array<CartaEnMesa, 4>, 4> cartas;  // by seat and slot
+    std::array<std::array<CartaEnMesa, 4>, 4> cartas;  // by place and slot
     BarajaEnMesa baraja;
     MarcadorTanteo marcador;
     std::array<CaraDibujada, 4> caras{};
     std::array<bool, 4> burbujaVisible{};
-    std::array<std::string, 4> burbuja;  // the text last said in each seat's bubble
+    std::array<std::string, 4> burbuja;  // the text last said in each place's bubble
     std::array<std::string, 4> infoJugador;
-    std::array<std::string, 4> comidaBebida;  // the picture before seats 1..3
-    std::array<int, 5> colorEtiqueta{};       // the seats' names 0..3 and the version 4
+    std::array<std::string, 4> comidaBebida;  // the picture before places 1..3
+    std::array<int, 5> colorEtiqueta{};       // the places' names 0..3 and the version 4
     std::string estado;                       // the status caption
     PanelDibujado panel;
     bool botonesSena = false;

@@ -17,7 +17,7 @@ double AstuciaDe(const Juego& juego, int asiento)
 bool MiraAlHumano(Juego& juego, int asiento, double astucia)
 {
     const int nivel = juego.opciones.NivelJuego;
-    const bool companero = asiento == 2;
+    const bool companero = LugarDeAsiento(juego, asiento) == kLugarEnfrente;
     const int sorteo = Aleatorio(juego, companero && nivel == 0 ? 19 : 10);
     const int segundo = Aleatorio(juego, 10);
     const int tope = companero ? 9 - nivel : nivel + 1;
@@ -28,9 +28,11 @@ void MiraSenas(Juego& juego)
 {
     if (!juego.mus.SenasPermitidas || juego.mesa.OjosCongelados) return;
     Protegido(juego, "MJAPS", [&] {
-        for (const int asiento : {2, 1, 3})
+        for (const int lugar : {2, 1, 3}) {
+            const int asiento = AsientoDeLugar(juego, lugar);
             PonExpresion(juego, asiento,
                          MiraAlHumano(juego, asiento, AstuciaDe(juego, asiento)) ? 11 : 10);
+        }
     });
 }
 
@@ -39,10 +41,10 @@ void MiraReposo(Juego& juego)
     if (juego.mus.SenasPermitidas || juego.mesa.OjosCongelados || !juego.partida.PartidaEnMarcha)
         return;
     Protegido(juego, "MJ", [&] {
-        for (int asiento = 1; asiento <= 3; ++asiento) {
+        for (int lugar = 1; lugar <= 3; ++lugar) {
             const bool baja = Aleatorio(juego, 10) > 8;
             const bool fija = Aleatorio(juego, 10) < 3;
-            PonExpresion(juego, asiento, fija ? 12 : (baja ? 10 : 11));
+            PonExpresion(juego, AsientoDeLugar(juego, lugar), fija ? 12 : (baja ? 10 : 11));
         }
     });
 }

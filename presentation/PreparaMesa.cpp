@@ -14,6 +14,7 @@
 #include "presentation/Marcador.h"
 #include "presentation/ServiciosMesa.h"
 #include "presentation/TemporizadorMesa.h"
+#include "rules/Asientos.h"
 
 namespace {
 
@@ -49,15 +50,16 @@ void PreparaMesa(Juego& juego)
         dibujo.geometria = GeometriaCartasMesa(personajes);
         dibujo.aspecto = AspectosDeDiseno(dibujo.geometria);
 
-        for (int j = 1; j <= 3; ++j)
-            PonExpresion(juego, j, 0);
-        // Seat 0's first image takes the face-up size once, as the window
-        // lays it out, before the table is cleared.
-        juego.cartas.CartasJugador[0][0] = 0;
-        juego.cartas.EstadoCarta[0][0] = kCartaBocaArriba;
-        DibujaCarta(juego, 0, 0);
-        juego.cartas.EstadoCarta[0][0] = kCartaOculta;
-        DibujaCarta(juego, 0, 0);
+        const int humano = AsientoHumano(juego);
+        for (int lugar = 1; lugar <= 3; ++lugar)
+            PonExpresion(juego, AsientoDeLugar(juego, lugar), 0);
+        // The person's first image takes the face-up size once, as the
+        // window lays it out, before the table is cleared.
+        juego.cartas.CartasJugador[humano][0] = 0;
+        juego.cartas.EstadoCarta[humano][0] = kCartaBocaArriba;
+        DibujaCarta(juego, humano, 0);
+        juego.cartas.EstadoCarta[humano][0] = kCartaOculta;
+        DibujaCarta(juego, humano, 0);
         MuestraBotonesSena(juego, false);
         for (int j = 0; j < kNumeroAsientos; ++j) {
             for (int h = 0; h < 4; ++h) {

@@ -96,12 +96,12 @@ bool Pregunta(Juego& juego, TipoMensaje tipo, const std::string& texto)
 
 void MuestraBurbuja(Juego& juego, int jugador, const std::string& texto)
 {
-    juego.plataforma.mesa.MuestraBurbuja(jugador, texto);
+    juego.plataforma.mesa.MuestraBurbuja(LugarDeAsiento(juego, jugador), texto);
 }
 
 void MuestraInfoJugador(Juego& juego, int jugador, const std::string& texto)
 {
-    juego.plataforma.mesa.MuestraInfoJugador(jugador, texto);
+    juego.plataforma.mesa.MuestraInfoJugador(LugarDeAsiento(juego, jugador), texto);
 }
 
 void MuestraBotonesSena(Juego& juego, bool visible)

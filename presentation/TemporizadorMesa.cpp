@@ -121,8 +121,8 @@ int TicksSinPaso(const EstadoMesa& m)
         OcultaMensaje(juego);
     }
     if (!juego.habla.SonidoEnCurso)
-        for (int j = 1; j <= 3; ++j)
-            PonExpresion(juego, j, 13);
+        for (int lugar = 1; lugar <= 3; ++lugar)
+            PonExpresion(juego, AsientoDeLugar(juego, lugar), 13);
 }
 
 // The 10 s step: clocks, time correction, label colours, the clip watchdog.

@@ -8,6 +8,7 @@
 
 #include "base/Juego.h"
 #include "base/Registro.h"
+#include "rules/Asientos.h"
 #include "rules/DecisionesAsientos.h"
 #include "rules/Lances.h"
 #include "rules/Sucesos.h"
@@ -128,14 +129,15 @@ int QuieroNoquieroMasOrdago(Juego& juego, int lance, int pareja)
             }
             const int segunda =
                 RespuestaValida(juego, asientos.EligeRespuesta(juego, lance, r.segundo, false));
-            const int respuesta = r.segundo == 0 ? segunda : std::max(primera, segunda);
+            const bool humano = r.segundo == AsientoHumano(juego);
+            const int respuesta = humano ? segunda : std::max(primera, segunda);
             if (respuesta == kNoQuiero || respuesta == kQuiero) {
                 Anuncia(juego,
                         Respuesta{r.segundo, respuesta, false, false, a.PiedrasDeje, a.BonoPunto});
             } else {
                 Sube(juego, r.segundo, respuesta);
             }
-            if (r.segundo == 0) asientos.AvisoRespuesta(juego, respuesta);
+            if (humano) asientos.AvisoRespuesta(juego, respuesta);
             return respuesta;
         },
         int{kNoQuiero});
@@ -157,8 +159,9 @@ int QuiereOrdago(Juego& juego, int lance, int pareja)
                                          a.PiedrasDeje, a.BonoPunto});
             }
             const int segunda = asientos.EligeRespuestaOrdago(juego, lance, r.segundo, false);
-            const bool quiere =
-                r.segundo == 0 ? segunda == kQuiero : alguienQuiere || segunda == kQuiero;
+            const bool quiere = r.segundo == AsientoHumano(juego)
+                                    ? segunda == kQuiero
+                                    : alguienQuiere || segunda == kQuiero;
             const int respuesta = quiere ? kQuiero : kNoQuiero;
             Anuncia(juego,
                     Respuesta{r.segundo, respuesta, false, true, a.PiedrasDeje, a.BonoPunto});

@@ -41,8 +41,26 @@ std::string PrimerNombre(const std::string& nombre)
     return nombre.substr(0, nombre.find(' '));
 }
 
+int AsientoHumano(const Juego& juego)
+{
+    return juego.asientos.AsientoHumano;
+}
+
+// A value outside the table goes on as it is, for its receiver to refuse.
+int LugarDeAsiento(const Juego& juego, int jugador)
+{
+    if (jugador < 0 || jugador >= kNumeroAsientos) return jugador;
+    return MasAsientos(jugador, kNumeroAsientos - AsientoHumano(juego));
+}
+
+int AsientoDeLugar(const Juego& juego, int lugar)
+{
+    if (lugar < 0 || lugar >= kNumeroAsientos) return lugar;
+    return MasAsientos(lugar, AsientoHumano(juego));
+}
+
 const std::string& NombreAsiento(const Juego& juego, int jugador)
 {
-    if (jugador == 0) return juego.opciones.NombreJugador;
+    if (jugador == AsientoHumano(juego)) return juego.opciones.NombreJugador;
     return juego.asientos.nombre.at(static_cast<std::size_t>(jugador));
 }

@@ -1,5 +1,6 @@
-// The four seats and two pairs: seat 0 is the human, pair 0 ("Nosotros") is
-// seats 0 and 2, pair 1 ("Ellos") seats 1 and 3. All seat arithmetic is mod 4.
+// The four seats and two pairs: pair 0 ("Nosotros") is seats 0 and 2, pair 1
+// ("Ellos") seats 1 and 3. All seat arithmetic is mod 4. The person sits at
+// seat 0 unless the match seats it elsewhere; the table is drawn from its side.
 #pragma once
 
 #include <array>
@@ -28,9 +29,10 @@ struct RelativosJugador {
     std::int16_t Anterior = 3;
 };
 
-// Who sits where, as the texts name them. Seat 0 carries the human's name;
+// Who sits where, as the texts name them. The person's seat carries its name;
 // the characters' names and descriptions are filled when they are seated.
 struct NombresAsientos {
+    std::int16_t AsientoHumano = 0;
     std::array<std::string, kNumeroAsientos> nombre = {"Tu nombre", "Jugador 1", "Jugador 2",
                                                        "Jugador 3"};
     std::array<std::string, kNumeroAsientos> descripcion;
@@ -44,6 +46,16 @@ inline int ParejaDe(int jugador)
 {
     return jugador % 2;
 }
+
+// The places about the table as the person sees it: 0 at the bottom (the
+// person), 1 at its right (the next seat in play order), 2 across (the
+// partner), 3 at its left. The characters chosen for places 1..3 sit there.
+inline constexpr int kLugarHumano = 0;
+inline constexpr int kLugarEnfrente = 2;
+int AsientoHumano(const Juego& juego);
+// Seat to place and back; a value outside 0..3 is returned unchanged.
+int LugarDeAsiento(const Juego& juego, int jugador);
+int AsientoDeLugar(const Juego& juego, int lugar);
 
 // Recomputes the order from the current Mano, and the relatives of referencia.
 void AsignaOrden(Juego& juego, int referencia);

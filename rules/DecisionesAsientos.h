@@ -22,8 +22,9 @@ class DecisionesAsientos {
     virtual bool DecideMus(Juego& juego, int jugador) = 0;
     // The slots a computer seat throws; at least one.
     virtual std::array<bool, 4> EligeDescarte(Juego& juego, int jugador) = 0;
-    // The human's discard: returns once CompruebaDescarte has accepted it.
-    virtual void DescarteHumano(Juego& juego) = 0;
+    // The discard of the person's seat: returns once CompruebaDescarte has
+    // accepted it.
+    virtual void DescarteHumano(Juego& juego, int jugador) = 0;
     // An opening: 0 Paso, 1 Envido, 2..5 Meto 3, 5, 10, 15, 6 Ordago.
     virtual int EligeApertura(Juego& juego, int lance, int jugador) = 0;
     // An answer to a bet (kNoQuiero, kQuiero, a raise or kOrdago); primero is

@@ -70,25 +70,27 @@ bool FinDePartida(Juego& juego)
             const Final fin = FinalDeLaPartida(juego);
             if (fin == Final::Ninguno) return false;
             const Tanteo& t = juego.tanteo;
+            const int nosotros = ParejaDe(AsientoHumano(juego));
+            const int ellos = 1 - nosotros;
             bool perdimos = false;
             switch (fin) {
                 case Final::UnJuego:
                     AvisaPersona(juego, TipoMensaje::Informacion,
                                  "La partida ha terminado, se disputaba 1 solo JUEGO. ");
                     Historial(juego, "*** 1 Juego terminado ***");
-                    perdimos = t.Juegos[0] <= t.Juegos[1];
+                    perdimos = t.Juegos[nosotros] <= t.Juegos[ellos];
                     break;
                 case Final::UnaVaca:
                     AvisaPersona(juego, TipoMensaje::Informacion,
                                  "La partida ha terminado, se disputaba 1 sola VACA. ");
                     Historial(juego, "*** 1 Vaca terminada ***");
-                    perdimos = t.Vacas[0] <= t.Vacas[1];
+                    perdimos = t.Vacas[nosotros] <= t.Vacas[ellos];
                     break;
                 case Final::TresVacas:
                     AvisaPersona(juego, TipoMensaje::Informacion,
                                  "La partida ha terminado, se disputaban 3 VACAS. ");
                     Historial(juego, "*** 3 Vacas terminadas ***");
-                    perdimos = t.Vacas[0] <= t.Vacas[1];
+                    perdimos = t.Vacas[nosotros] <= t.Vacas[ellos];
                     break;
                 default:
                     AvisaPersona(juego, TipoMensaje::Informacion,
@@ -106,7 +108,7 @@ bool FinDePartida(Juego& juego)
             p.JuegoTerminado = true;
             const bool porTanteo = fin != Final::Salvar;
             if (porTanteo) {
-                const int perdedores = perdimos ? 0 : 1;
+                const int perdedores = perdimos ? nosotros : ellos;
                 AvisaPersona(juego, TipoMensaje::Informacion,
                              NombresPareja(juego, perdedores) + kBroncas[Aleatorio(juego, 6)]);
                 AvisaPersona(

@@ -22,9 +22,9 @@ DecisionesAsientos& Asientos(Juego& juego)
     return *juego.decisiones;
 }
 
-int EstadoRepartida(int jugador)
+int EstadoRepartida(const Juego& juego, int jugador)
 {
-    return jugador == 0 ? kCartaBocaArriba : kCartaBocaAbajo;
+    return jugador == AsientoHumano(juego) ? kCartaBocaArriba : kCartaBocaAbajo;
 }
 
 // The refusal of the mus ends the stage.
@@ -61,10 +61,12 @@ void MusCorrido(Juego& juego)
 bool HablaPareja(Juego& juego, int a, int b)
 {
     DecisionesAsientos& asientos = Asientos(juego);
-    if (a != 0) asientos.TurnoDeSenas(juego, a);
+    const int humano = AsientoHumano(juego);
+    const int companero = MasAsientos(humano, 2);
+    if (a != humano) asientos.TurnoDeSenas(juego, a);
     if (Quiere(juego, a)) {
         Anuncia(juego, MusPedido{a});
-        if (b != 0) asientos.TurnoDeSenas(juego, b);
+        if (b != humano) asientos.TurnoDeSenas(juego, b);
         if (!Quiere(juego, b)) {
             Corta(juego, b);
             return false;
@@ -72,29 +74,29 @@ bool HablaPareja(Juego& juego, int a, int b)
         Anuncia(juego, MusPedido{b});
         return true;
     }
-    if (a == 2) {
+    if (a == companero) {
         if (Aleatorio(juego, 10) < 2) {
-            Corta(juego, 2);
+            Corta(juego, companero);
             return false;
         }
         // The partner leaves the word to the human, and may hint why.
         if (Aleatorio(juego, 10) < 3) {
-            Anuncia(juego, VaBien{2, false});
+            Anuncia(juego, VaBien{companero, false});
         } else {
-            const int sena = asientos.SenaMerecida(juego, 2);
+            const int sena = asientos.SenaMerecida(juego, companero);
             if (sena == kSenaDuples || sena == kSena31 || sena == kSenaSolomillo)
-                Anuncia(juego, MusPedido{2});
+                Anuncia(juego, MusPedido{companero});
         }
-        if (!Quiere(juego, 0)) {
-            Corta(juego, 0);
+        if (!Quiere(juego, humano)) {
+            Corta(juego, humano);
             return false;
         }
-        Anuncia(juego, MusPedido{0});
+        Anuncia(juego, MusPedido{humano});
         return true;
     }
-    if (a == 0) {
-        Corta(juego, 0);
-        Anuncia(juego, CorteRespetado{2});
+    if (a == humano) {
+        Corta(juego, humano);
+        Anuncia(juego, CorteRespetado{companero});
         return false;
     }
     if (Aleatorio(juego, 10) < 2) {
@@ -180,7 +182,7 @@ void RepartirCartas(Juego& juego)
         const auto turno = TurnoDesdeMano(juego);
         const auto reparte = [&](int j, int h) {
             if (m.CartasJugador[j][h] == kHuecoVacio) m.CartasJugador[j][h] = TomaCarta(juego);
-            m.EstadoCarta[j][h] = static_cast<std::int16_t>(EstadoRepartida(j));
+            m.EstadoCarta[j][h] = static_cast<std::int16_t>(EstadoRepartida(juego, j));
             Anuncia(juego, CartaRepartida{j, h, primero}, Conocedores::Asiento(j));
         };
         if (primero) {
@@ -196,14 +198,15 @@ void RepartirCartas(Juego& juego)
         for (int j = 0; j < kNumeroAsientos; ++j) {
             auto& fila = m.CartasJugador[j];
             for (int i = 0; i < 4; ++i) {
-                m.EstadoCarta[j][i] = static_cast<std::int16_t>(EstadoRepartida(j));
+                m.EstadoCarta[j][i] = static_cast<std::int16_t>(EstadoRepartida(juego, j));
                 for (int k = 0; k < 4; ++k) {
                     if (RangoCarta(reyes4, fila[i]) < RangoCarta(reyes4, fila[k]))
                         std::swap(fila[i], fila[k]);
                 }
             }
         }
-        Anuncia(juego, ManoOrdenada{0}, Conocedores::Asiento(0));
+        const int humano = AsientoHumano(juego);
+        Anuncia(juego, ManoOrdenada{humano}, Conocedores::Asiento(humano));
         for (int j = 0; j < kNumeroAsientos; ++j) {
             std::string linea = "Jug" + std::to_string(j) + " tiene estas cartas:  ";
             for (int h = 0; h < 4; ++h)
@@ -230,7 +233,7 @@ void ProcesoDeMus(Juego& juego)
         if (mus.CortaMus >= 0) return;
         Anuncia(juego, TodosDanMus{});
         for (const int j : TurnoDesdeMano(juego)) {
-            if (j == 0) {
+            if (j == AsientoHumano(juego)) {
                 DescarteHumano(juego);
             } else {
                 DescarteMaquina(juego, j);
@@ -243,9 +246,10 @@ void ProcesoDeMus(Juego& juego)
 void DescarteHumano(Juego& juego)
 {
     Protegido(juego, "DH", [&] {
-        Anuncia(juego, DescarteEsperado{0});
+        const int humano = AsientoHumano(juego);
+        Anuncia(juego, DescarteEsperado{humano});
         juego.mus.EsperandoDescarte = true;
-        Asientos(juego).DescarteHumano(juego);
+        Asientos(juego).DescarteHumano(juego, humano);
         if (juego.mus.EsperandoDescarte) {
             juego.mus.EsperandoDescarte = false;
             throw std::logic_error("El descarte del humano no se ha completado");
@@ -259,33 +263,35 @@ void CompruebaDescarte(Juego& juego)
         Anuncia(juego, DescartePedido{});
         if (!juego.mus.EsperandoDescarte) return;
         MesaCartas& m = juego.cartas;
+        const int humano = AsientoHumano(juego);
         int marcadas = 0;
         for (int h = 0; h < 4; ++h)
-            if (m.EstadoCarta[0][h] == kCartaMarcada) ++marcadas;
+            if (m.EstadoCarta[humano][h] == kCartaMarcada) ++marcadas;
         if (marcadas == 0) {
-            Anuncia(juego, DescarteVacio{0}, Conocedores::Asiento(0));
+            Anuncia(juego, DescarteVacio{humano}, Conocedores::Asiento(humano));
             return;
         }
         std::array<bool, 4> tiradas{};
         for (int h = 0; h < 4; ++h) {
-            if (m.EstadoCarta[0][h] != kCartaMarcada) continue;
-            m.EstadoCarta[0][h] = kCartaOculta;
-            Descarta(juego, 0, h);
+            if (m.EstadoCarta[humano][h] != kCartaMarcada) continue;
+            m.EstadoCarta[humano][h] = kCartaOculta;
+            Descarta(juego, humano, h);
             tiradas[h] = true;
         }
-        Anuncia(juego, CartasTiradas{0, tiradas});
+        Anuncia(juego, CartasTiradas{humano, tiradas});
         juego.mus.EsperandoDescarte = false;
-        Historial(juego, "Jug0: Descarta " + std::to_string(marcadas) + " cartas");
+        Historial(juego, "Jug" + std::to_string(humano) + ": Descarta " + std::to_string(marcadas) +
+                             " cartas");
     });
 }
 
 void DescarteMaquina(Juego& juego, int jugador)
 {
     Protegido(juego, "DM", [&] {
-        if (jugador < 1 || jugador > 3) {
+        if (jugador < 0 || jugador > 3 || jugador == AsientoHumano(juego)) {
             Historial(juego, "*** ERROR ***  Descarta Maquina, jug=" + std::to_string(jugador) +
                                  " fuera de rango");
-            jugador = 1;
+            jugador = MasAsientos(AsientoHumano(juego), 1);
         }
         const auto tira = Asientos(juego).EligeDescarte(juego, jugador);
         int tiradas = 0;

@@ -36,11 +36,12 @@ bool Entre(const std::string_view (&lista)[N], std::string_view nombre)
 }
 
 constexpr const char* kAyuda =
-    "uso: borinda [--help | --version] [opciones de Qt]\n"
+    "uso: borinda [--help | --version] [--asiento N] [opciones de Qt]\n"
     "Borinda, el mus de parejas: juegas en el asiento de abajo con un compañero de la\n"
     "máquina enfrente, contra dos rivales de la máquina. Todo se elige en sus ventanas.\n"
     "  --help, -h       esta ayuda\n"
     "  --version        la versión del programa\n"
+    "  --asiento N      juegas en el asiento N, de 0 a 3 (0); la mesa se ve desde él\n"
     "Opciones de Qt que se admiten: -platform NOMBRE (xcb, wayland), -display PANTALLA,\n"
     "  -style ESTILO, -stylesheet FICHERO, -platformtheme, -platformpluginpath, -plugin,\n"
     "  -geometry, -qwindowgeometry, -title, -qwindowtitle, -icon, -qwindowicon, -name,\n"
@@ -78,6 +79,16 @@ OrdenPrograma LeeLineaDeOrdenes(const std::vector<std::string>& argumentos,
                     {}};
         if (!argumento.starts_with("-") || argumento == "-" || argumento == "--")
             return Falla("argumento no reconocido: " + argumento);
+        if (argumento == "--asiento" || argumento.starts_with("--asiento=")) {
+            const bool conIgual = argumento.size() > 9;
+            if (!conIgual && i + 1 == argumentos.size())
+                return Falla("falta el valor de " + argumento);
+            const std::string valor = conIgual ? argumento.substr(10) : argumentos[++i];
+            if (valor.size() != 1 || valor[0] < '0' || valor[0] > '3')
+                return Falla("valor no válido para --asiento: \"" + valor + "\" (de 0 a 3)");
+            orden.asientoHumano = valor[0] - '0';
+            continue;
+        }
         std::string_view nombre(argumento);
         nombre.remove_prefix(nombre.starts_with("--") ? 2 : 1);
         if (Entre(kQtSinValor, nombre)) continue;

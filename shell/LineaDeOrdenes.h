@@ -1,5 +1,5 @@
 // The desktop program's command line, read before any window system starts:
-// its own options (--help, --version), the options the window system takes
+// its own options (--help, --version, --asiento), the options the window system takes
 // for itself (-platform xcb, -display :1, -style fusion...), and whether
 // there is a screen to start on at all. Every answer is one text for the
 // terminal and the program's exit code.
@@ -17,6 +17,7 @@ struct OrdenPrograma {
     std::string texto;
     int codigo = 0;          // the exit code when the program does not play
     std::string plataforma;  // the window system asked for, by -platform or QT_QPA_PLATFORM
+    int asientoHumano = 0;   // the person's seat, drawn at the bottom of the table
 };
 
 // Reads an environment variable: nullptr when unset.

@@ -45,7 +45,8 @@ std::vector<MesaDeJuego*>& MesaDeJuego::Vivas()
 std::unique_ptr<MesaDeJuego::PiezasMaestro> MesaDeJuego::SientaMaestro(
     Juego& juego, DecisionesAsientos* otros, DecisionesAsientos& personajes)
 {
-    if (otros != nullptr || !juego.maestro.Alguno()) return nullptr;
+    // The search still takes the person for seat 0: elsewhere the characters play.
+    if (otros != nullptr || !juego.maestro.Alguno() || AsientoHumano(juego) != 0) return nullptr;
     return std::make_unique<PiezasMaestro>(juego, personajes);
 }
 

@@ -10,6 +10,7 @@
 #include "base/Juego.h"
 #include "base/Pausa.h"
 #include "base/Registro.h"
+#include "rules/Asientos.h"
 #include "rules/Tanteo.h"
 #include "storage/Carpetas.h"
 #include "storage/FicheroAnsi.h"
@@ -45,8 +46,9 @@ std::int32_t CalculaPuntos(Juego& juego)
         juego, "CP",
         [&] {
             Records& r = juego.records;
-            r.PuntosHumano =
-                PuntosDelResultado(ResultadoDe(juego, 0), ResultadoDe(juego, 1), r.Dificultad);
+            const int nosotros = ParejaDe(AsientoHumano(juego));
+            r.PuntosHumano = PuntosDelResultado(ResultadoDe(juego, nosotros),
+                                                ResultadoDe(juego, 1 - nosotros), r.Dificultad);
             Historial(juego, "Puntuación del jugador humano = " + std::to_string(r.PuntosHumano));
             return r.PuntosHumano;
         },
@@ -63,10 +65,11 @@ std::string NivelDeLaFila(const Juego& juego)
 void PonFilaActual(Juego& juego)
 {
     Records& r = juego.records;
+    const int nosotros = ParejaDe(AsientoHumano(juego));
     r.TablaRecords[14] = FilaRecord{juego.opciones.NombreJugador,
                                     TextoFecha(juego, 0),
-                                    TextoTanteoRecords(ResultadoDe(juego, 0)),
-                                    TextoTanteoRecords(ResultadoDe(juego, 1)),
+                                    TextoTanteoRecords(ResultadoDe(juego, nosotros)),
+                                    TextoTanteoRecords(ResultadoDe(juego, 1 - nosotros)),
                                     NivelDeLaFila(juego),
                                     r.PuntosHumano};
     r.FilaActual = 14;

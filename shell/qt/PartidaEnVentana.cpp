@@ -22,8 +22,9 @@ void PreparaVentana(Juego& juego, PlataformaQt& plataforma)
     DatosPartidaMesa datos;
     for (int asiento = 1; asiento <= 3; ++asiento)
         datos.personajes[asiento] = juego.opciones.JugadorGlobalQueJuega[asiento];
-    for (int asiento = 0; asiento < 4; ++asiento)
-        datos.nombres[asiento] = NombreAsiento(juego, asiento);
+    // Both by place about the table, the person's at the bottom.
+    for (int lugar = 0; lugar < 4; ++lugar)
+        datos.nombres[lugar] = NombreAsiento(juego, AsientoDeLugar(juego, lugar));
     datos.version = TextoVersion(juego);
     datos.fondo = juego.carpetas.datos + kFicheroEscenario;
     MesaDibujadaQt& mesa = plataforma.MesaEscritorio();

@@ -39,6 +39,7 @@ int main(int argc, char* argv[])
     PlataformaQt plataforma;
     plataforma.SonidoEscritorio().PreparaMusica();
     Juego juego(plataforma);
+    juego.asientos.AsientoHumano = static_cast<std::int16_t>(orden.asientoHumano);
     plataforma.sonido.ConectaSinSalida([&juego] {
         RegistroEventos(juego, std::string(kEvento) + "No hay salida de sonido: no se oirá nada");
     });

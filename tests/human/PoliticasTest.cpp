@@ -57,8 +57,8 @@ TEST(PoliticaGuion, FallaAlto)
     EXPECT_EQ(lineas, (std::deque<std::string>{"Mus", "espera 500", "tira 0"}));
 }
 
-// The sensible player reads seat 0's cards: what it keeps, when it cuts the
-// mus, how it opens and answers.
+// The sensible player reads the cards of the person's seat, wherever it sits:
+// what it keeps, when it cuts the mus, how it opens and answers.
 TEST(PoliticaJugador, RazonaConSusCartas)
 {
     struct Caso {
@@ -74,16 +74,22 @@ TEST(PoliticaJugador, RazonaConSusCartas)
         {"R C S 4", false, {2, 3}, 1, 0, 0},
         {"R R C C", true, {2}, 2, 0, 3},  // duples: all kept, so the lowest card goes
     };
-    for (const Caso& c : casos) {
-        MesaHumana m({});
-        PonManos(m.juego, {c.mano, "2 3 4 5", "6 7 S 5", "6 7 S 4"});
-        PoliticaJugador jugador(m.juego);
-        EXPECT_EQ(jugador.CortaElMus(), c.corta) << c.mano;
-        EXPECT_EQ(jugador.Fuerza(kGrande), c.grande) << c.mano;
-        EXPECT_EQ(jugador.Fuerza(kChica), c.chica) << c.mano;
-        EXPECT_EQ(jugador.Fuerza(kPares), c.pares) << c.mano;
-        EXPECT_EQ(jugador.Descarta(0), c.tira) << c.mano;
-    }
+    for (int humano = 0; humano < 4; ++humano)
+        for (const Caso& c : casos) {
+            SCOPED_TRACE("persona en el asiento " + std::to_string(humano));
+            MesaHumana m({});
+            std::array<std::string_view, 4> manos = {"2 3 4 5", "6 7 S 5", "6 7 S 4", "2 3 4 6"};
+            manos[static_cast<std::size_t>(humano)] = c.mano;
+            if (humano != 0) manos[0] = "2 3 4 7";
+            PonManos(m.juego, manos);
+            m.juego.asientos.AsientoHumano = static_cast<std::int16_t>(humano);
+            PoliticaJugador jugador(m.juego);
+            EXPECT_EQ(jugador.CortaElMus(), c.corta) << c.mano;
+            EXPECT_EQ(jugador.Fuerza(kGrande), c.grande) << c.mano;
+            EXPECT_EQ(jugador.Fuerza(kChica), c.chica) << c.mano;
+            EXPECT_EQ(jugador.Fuerza(kPares), c.pares) << c.mano;
+            EXPECT_EQ(jugador.Descarta(0), c.tira) << c.mano;
+        }
 }
 
 TEST(PoliticaJugador, ApuestaYRespondeSegunFuerza)

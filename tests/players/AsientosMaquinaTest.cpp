@@ -21,7 +21,7 @@ TEST(AsientosMaquina, DecideLosAsientosUnoATresYNuncaElDelHumano)
 
     EXPECT_THROW(asientos.EligeApertura(m.juego, kGrande, 0), std::logic_error);
     EXPECT_THROW(asientos.DecideMus(m.juego, 0), std::logic_error);
-    EXPECT_THROW(asientos.DescarteHumano(m.juego), std::logic_error);
+    EXPECT_THROW(asientos.DescarteHumano(m.juego, 0), std::logic_error);
     EXPECT_THROW(asientos.EligeRespuestaOrdago(m.juego, kGrande, 4, false), std::logic_error);
 
     asientos.TurnoDeSenas(m.juego, 2);  // skill 0: no signal, but the merit is kept

@@ -4,8 +4,10 @@
 
 #include "MesaConClips.h"
 #include "presentation/DibujoCartas.h"
+#include "presentation/GeometriaPersonajes.h"
 #include "presentation/NombresImagenes.h"
 #include "presentation/Pantalla.h"
+#include "presentation/ServiciosMesa.h"
 
 namespace {
 
@@ -167,6 +169,38 @@ TEST(DibujaCarta, LaMesaRecibeElAspectoTerminado)
     const auto eventos = mesa.Eventos();
     ASSERT_FALSE(eventos.empty());
     EXPECT_NE(eventos.back().find("PC"), std::string::npos) << eventos.back();
+}
+
+// The table drawn from the person's side: each seat at its place about the
+// person (the next seat in play order at the right, the partner across), its
+// cards face up and full size only at the bottom, and the deck and the
+// bubbles beside the seat they belong to.
+TEST(DibujaCarta, DesdeElAsientoDeLaPersonaCadaAsientoEnSuLugar)
+{
+    for (int humano = 0; humano < 4; ++humano) {
+        SCOPED_TRACE("persona en el asiento " + std::to_string(humano));
+        MesaConClips mesa;
+        Juego& juego = mesa.juego;
+        juego.asientos.AsientoHumano = static_cast<std::int16_t>(humano);
+        const MesaDibujada& dibujo = mesa.plataforma.Mesa().Dibujo();
+        for (int asiento = 0; asiento < 4; ++asiento) {
+            const int lugar = (asiento - humano + 4) % 4;
+            EXPECT_EQ(AsientoDeLugar(juego, lugar), asiento);
+            juego.cartas.CartasJugador[asiento][2] = static_cast<std::int16_t>(10 + asiento);
+            juego.cartas.EstadoCarta[asiento][2] =
+                asiento == humano ? kCartaBocaArriba : kCartaBocaAbajo;
+            DibujaCarta(juego, asiento, 2);
+            const CartaEnMesa& carta = dibujo.cartas[static_cast<std::size_t>(lugar)][2];
+            EXPECT_EQ(carta.carta, 10 + asiento);
+            EXPECT_EQ(carta.imagen, asiento == humano ? ImagenCarta(10 + asiento)
+                                                      : ImagenReverso(juego.dibujoCartas.DisenoReverso));
+            EXPECT_EQ(carta.lugar.ancho, lugar == 0 ? kAnchoCarta : kAnchoReverso);
+            MuestraBaraja(juego, asiento);
+            EXPECT_EQ(dibujo.baraja.lugar, lugar);
+            MuestraBurbuja(juego, asiento, "Jug" + std::to_string(asiento));
+            EXPECT_EQ(dibujo.burbuja[static_cast<std::size_t>(lugar)], "Jug" + std::to_string(asiento));
+        }
+    }
 }
 
 TEST(MuestraBaraja, UnLugarNingunoOParpadeo)

@@ -121,6 +121,24 @@ TEST(Tanteo, MarcadorMientrasCrece)
     }
 }
 
+// "Nosotros" on the board is the person's pair, at whichever seat it sits.
+TEST(Tanteo, NosotrosEsLaParejaDeLaPersona)
+{
+    for (int humano = 0; humano < 4; ++humano) {
+        MesaGuionada mesa({});
+        Juego& j = mesa.juego;
+        j.asientos.AsientoHumano = static_cast<std::int16_t>(humano);
+        j.tanteo.Piedras = {3, 17};
+        j.tanteo.Juegos = {0, 2};
+        PintaTanteo(j);
+        const MarcadorTanteo m = mesa.plataforma.Mesa().Marcador();
+        const bool pareja1 = humano % 2 == 1;
+        EXPECT_EQ(m.pareja[0].numero, pareja1 ? 17 : 3) << humano;
+        EXPECT_EQ(m.pareja[1].numero, pareja1 ? 3 : 17) << humano;
+        EXPECT_EQ(m.pareja[0].juegos, pareja1 ? 2 : 0) << humano;
+    }
+}
+
 TEST(Tanteo, LlamadasMalasSeInformanSinCambiarNada)
 {
     MesaGuionada mesa({});

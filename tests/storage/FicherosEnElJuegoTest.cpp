@@ -38,6 +38,22 @@ void Escribe(const std::string& ruta, const std::string& texto)
 
 }  // namespace
 
+// The person at seat 1 scores what pair 1 made, and "Nosotros" is that pair.
+TEST(RecordsEnElJuego, LosPuntosSonLosDeLaParejaDeLaPersona)
+{
+    MesaDePrueba mesa;
+    Juego& j = mesa.juego;
+    j.asientos.AsientoHumano = 1;
+    j.tanteo.Vacas = {0, 1};
+    j.tanteo.Juegos = {1, 1};
+    j.tanteo.Piedras = {25, 12};
+    j.opciones.NivelJuego = 3;
+    EXPECT_EQ(CalculaPuntos(j), 41162);
+    LeeRecords(j);
+    EXPECT_EQ(j.records.TablaRecords[0].tanteoNosotros, "P=12  J=1  V=1");
+    EXPECT_EQ(j.records.TablaRecords[0].tanteoEllos, "P=25  J=1  V=0");
+}
+
 TEST(RecordsEnElJuego, PuntosDelTanteoYResultadoQueEntraEnLaTabla)
 {
     MesaDePrueba mesa;

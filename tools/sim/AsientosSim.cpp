@@ -1,5 +1,6 @@
 #include "tools/sim/AsientosSim.h"
 
+#include "rules/Asientos.h"
 #include "rules/Lances.h"
 
 #include <algorithm>
@@ -7,20 +8,20 @@
 bool AsientosSim::DecideMus(Juego& juego, int jugador)
 {
     bool mus = De(jugador).DecideMus(juego, jugador);
-    // The other pair's first speaker ends the stage by refusing; here seat 0
-    // would be asked after its partner's refusal.
-    if (igualaMus_ && jugador == 0 && companeroSinMus_) mus = false;
-    companeroSinMus_ = jugador == 2 && !mus;
+    // The other pair's first speaker ends the stage by refusing; here the
+    // person would be asked after its partner's refusal.
+    if (igualaMus_ && jugador == humano_ && companeroSinMus_) mus = false;
+    companeroSinMus_ = jugador == MasAsientos(humano_, 2) && !mus;
     return mus;
 }
 
 int AsientosSim::Iguala(int codigo, int jugador, bool primero, int& delCompanero)
 {
-    // The other pair's answer is the larger of its two; seat 0's second
+    // The other pair's answer is the larger of its two; the person's second
     // answer alone decides its pair's.
-    if (igualaRespuestas_ && jugador == 0 && !primero && delCompanero >= 0)
+    if (igualaRespuestas_ && jugador == humano_ && !primero && delCompanero >= 0)
         codigo = std::max(codigo, delCompanero);
-    delCompanero = jugador == 2 && primero ? codigo : -1;
+    delCompanero = jugador == MasAsientos(humano_, 2) && primero ? codigo : -1;
     return codigo;
 }
 

@@ -25,7 +25,8 @@ class AsientosSim : public DecisionesAsientos {
           bronca_(bronca),
           cuentas_(cuentas),
           igualaRespuestas_(opciones.igualaRespuestas),
-          igualaMus_(opciones.igualaMus)
+          igualaMus_(opciones.igualaMus),
+          humano_(opciones.asientoHumano)
     {
     }
 
@@ -47,7 +48,10 @@ class AsientosSim : public DecisionesAsientos {
     {
         return De(jugador).EligeDescarte(juego, jugador);
     }
-    void DescarteHumano(Juego& juego) override { De(0).DescarteHumano(juego); }
+    void DescarteHumano(Juego& juego, int jugador) override
+    {
+        De(jugador).DescarteHumano(juego, jugador);
+    }
     int EligeApertura(Juego& juego, int lance, int jugador) override
     {
         const int indice = De(jugador).EligeApertura(juego, lance, jugador);
@@ -56,7 +60,10 @@ class AsientosSim : public DecisionesAsientos {
     }
     int EligeRespuesta(Juego& juego, int lance, int jugador, bool primero) override;
     int EligeRespuestaOrdago(Juego& juego, int lance, int jugador, bool primero) override;
-    void AvisoRespuesta(Juego& juego, int codigo) override { De(0).AvisoRespuesta(juego, codigo); }
+    void AvisoRespuesta(Juego& juego, int codigo) override
+    {
+        De(humano_).AvisoRespuesta(juego, codigo);
+    }
     void EchaBronca(Juego& juego, int ganador) override { bronca_.EchaBronca(juego, ganador); }
 
   private:
@@ -66,8 +73,9 @@ class AsientosSim : public DecisionesAsientos {
     CuentasApuestas& cuentas_;
     const bool igualaRespuestas_;
     const bool igualaMus_;
-    bool companeroSinMus_ = false;  // seat 2 has just refused the mus
-    int primeraDelCompanero_ = -1;  // seat 2's first answer, just given
+    const int humano_;
+    bool companeroSinMus_ = false;  // the person's partner has just refused the mus
+    int primeraDelCompanero_ = -1;  // the partner's first answer, just given
     int ordagoDelCompanero_ = -1;
 
     int Iguala(int codigo, int jugador, bool primero, int& delCompanero);

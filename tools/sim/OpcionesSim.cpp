@@ -49,7 +49,7 @@ const std::string_view kOpciones[] = {
     "--treintayuna", "--nivel",     "--salvar-en-mano", "--cargar",       "--personajes",
     "--asientos",    "--companero", "--rivales",        "--pareja-rival", "--rasgos-nivel",
     "--lado-nivel",  "--igualar",   "--razones",        "--historial",    "--carpeta",
-    "--humano",      "--muestras"};
+    "--humano",      "--muestras",  "--asiento-humano"};
 
 const char* const kRasgos[] = {"astucia", "senas", "farol", "mus"};
 
@@ -90,6 +90,8 @@ std::string Incompatibles(const OpcionesSim& o, bool asientos, bool companero, b
     if (nivelParcial && !hayPersonajes)
         return "--rasgos-nivel y --lado-nivel no sirven sin ningún personaje en la mesa";
     if (muestras && !o.HayMaestro()) return "--muestras no sirve sin ningún maestro en la mesa";
+    if (o.asientoHumano != 0 && o.HayMaestro())
+        return "--asiento-humano distinto de 0 aún no se combina con el maestro";
     return {};
 }
 
@@ -105,6 +107,8 @@ const char* const kUsoSim =
     "  --piedras 30|40  --vacas 0|1|3  --reyes 4|8  --treintayuna si|no\n"
     "  --nivel 0..3              nivel de juego (2)\n"
     "  --personajes A,B,C        personajes de los asientos 1, 2 y 3 (1,2,3)\n"
+    "  --asiento-humano 0..3     el asiento de la persona (0); los asientos que\n"
+    "                            nombran las demás opciones cuentan desde él\n"
     "  --humano jugador|azar|legal|maestro|guion:FICHERO   el asiento 0 (jugador)\n"
     "  --companero personaje|legal|jugador|maestro el asiento 2 (personaje)\n"
     "  --rivales personajes|legal|maestros         los asientos 1 y 3 (personajes)\n"
@@ -243,6 +247,9 @@ std::optional<OpcionesSim> LeeOpcionesSim(const std::vector<std::string>& argume
             } else {
                 return malo("jugador, azar, legal, maestro o guion:FICHERO");
             }
+        } else if (opcion == "--asiento-humano") {
+            if (!Entero(valor, 0, 3, n)) return malo("de 0 a 3");
+            o.asientoHumano = static_cast<int>(n);
         } else if (opcion == "--muestras") {
             if (!Entero(valor, 1, kMaximoMuestrasMaestro, n))
                 return malo(("de 1 a " + std::to_string(kMaximoMuestrasMaestro)).c_str());

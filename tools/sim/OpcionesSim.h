@@ -15,6 +15,9 @@ struct OpcionesSim {
     int reyes = 8;
     bool treintaYUna = true;
     int nivel = 2;
+    // The person's seat; the other seats below are named as they are with the
+    // person at seat 0 (seat 2 across, seats 1 and 3 at its sides).
+    int asientoHumano = 0;
     std::array<int, 3> personajes = {1, 2, 3};  // characters of seats 1..3
     // Seat 2: "personaje", "legal" (random legal) or "jugador" (the sensible
     // player); seats 1 and 3: their characters or random legal.

@@ -28,9 +28,9 @@ void PonRasgosSim(Juego& juego, const OpcionesSim& o)
             rasgo[static_cast<std::size_t>(r)] =
                 std::clamp(base[static_cast<std::size_t>(r)] + (mueve ? ajuste : 0), 0, 10);
         }
-        juego.jugadores.rasgos[static_cast<std::size_t>(asiento)] = {rasgo[0], rasgo[1], rasgo[2],
-                                                                     rasgo[3]};
-        juego.asientos.nombre[static_cast<std::size_t>(asiento)] = m.nombre;
-        juego.asientos.descripcion[static_cast<std::size_t>(asiento)] = m.descripcion;
+        const auto sitio = static_cast<std::size_t>(AsientoDeLugar(juego, asiento));
+        juego.jugadores.rasgos[sitio] = {rasgo[0], rasgo[1], rasgo[2], rasgo[3]};
+        juego.asientos.nombre[sitio] = m.nombre;
+        juego.asientos.descripcion[sitio] = m.descripcion;
     }
 }

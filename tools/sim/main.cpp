@@ -80,6 +80,7 @@ struct Cuentas {
     long long senasPasadas[2] = {0, 0};
     long long senasCazadas[2] = {0, 0};
     int razonador = -1;  // the seat whose betting reasons follow
+    int humano = 0;      // the person's seat, which gives no reasons
     std::map<std::string, long long, std::less<>> razones[2];
 };
 
@@ -166,14 +167,14 @@ void Cuenta(Cuentas& c, std::string_view linea)
     }
     const int j = Asiento(linea);
     if (j < 0) {
-        if (linea.starts_with("   -> ") && c.razonador > 0)
+        if (linea.starts_with("   -> ") && c.razonador >= 0 && c.razonador != c.humano)
             CuentaRazon(c.razones[c.razonador % 2], linea);
         return;
     }
     const std::string_view resto = linea.substr(4);
     if (resto.starts_with(": Farol=")) {
         c.razonador = j;
-    } else if (resto.starts_with(" = ") && j > 0) {
+    } else if (resto.starts_with(" = ") && j != c.humano) {
         CuentaRazon(c.razones[j % 2], resto);
     } else if (resto.starts_with(": Gana órdago")) {
         ++c.ordagosGanados[j % 2];
@@ -282,6 +283,7 @@ int main(int argc, char* argv[])
     // whether the clips were generated or not, so a seed gives one signature.
     juego.opciones.VocesActivadas = false;
     juego.carpetas.instalacion = carpeta;
+    juego.asientos.AsientoHumano = static_cast<std::int16_t>(o.asientoHumano);
     for (int asiento = 1; asiento <= 3; ++asiento)
         juego.opciones.JugadorGlobalQueJuega[asiento] =
             static_cast<std::int16_t>(o.personajes[asiento - 1]);
@@ -332,11 +334,18 @@ int main(int argc, char* argv[])
     }
     CuentasApuestas apuestas;
     CuentasMesa mesa;
-    AsientosSim asientos({asiento0, &rivales, &companero, &rivales}, otros, legal, apuestas, o);
+    // The seats counted from the person's, as the table places them.
+    std::array<DecisionesAsientos*, 4> porAsiento{};
+    const std::array<DecisionesAsientos*, 4> porLugar = {asiento0, &rivales, &companero, &rivales};
+    for (int lugar = 0; lugar < 4; ++lugar)
+        porAsiento[static_cast<std::size_t>(MasAsientos(lugar, o.asientoHumano))] =
+            porLugar[static_cast<std::size_t>(lugar)];
+    AsientosSim asientos(porAsiento, otros, legal, apuestas, o);
     bitacora.Envuelve(asientos);
     juego.decisiones = o.HayMaestro() ? static_cast<DecisionesAsientos*>(&bitacora) : &asientos;
 
     Cuentas cuentas;
+    cuentas.humano = o.asientoHumano;
     InformeSim informe(o.piedras);
     std::ofstream transcripcion;
     if (!o.historial.empty()) {
