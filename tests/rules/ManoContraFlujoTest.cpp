@@ -78,14 +78,14 @@ class GrabadoraDeJugadas : public DecisionesAsientos {
         jugadas.push_back({s, d});
         return tira;
     }
-    void DescarteHumano(Juego& j) override
+    void DescarteHumano(Juego& j, int s) override
     {
-        const auto antes = j.cartas.CartasJugador[0];
-        asientos_.DescarteHumano(j);
+        const auto antes = j.cartas.CartasJugador[s];
+        asientos_.DescarteHumano(j, s);
         accion::Descarta d;
         for (int h = 0; h < 4; ++h)
-            if (j.cartas.CartasJugador[0][h] == kHuecoVacio) d.cartas.push_back(antes[h]);
-        jugadas.push_back({0, d});
+            if (j.cartas.CartasJugador[s][h] == kHuecoVacio) d.cartas.push_back(antes[h]);
+        jugadas.push_back({s, d});
     }
     int EligeApertura(Juego& j, int lance, int s) override
     {
