@@ -70,7 +70,9 @@ void Escena(Juego& juego, const JuegoGanado& s)
     Habla(juego, Aleatorio(juego, 10) > 4 ? MasAsientos(s.pareja, 3) : MasAsientos(s.pareja, 1),
           Frase::Lamento);
     PintaTanteo(juego);
-    EfectoSonido(juego, s.pareja == 1 ? Efecto::AbucheoJuego : Efecto::CelebraJuego);
+    // The table cheers the person's pair and boos the other.
+    const bool nuestro = s.pareja == ParejaDe(AsientoHumano(juego));
+    EfectoSonido(juego, nuestro ? Efecto::CelebraJuego : Efecto::AbucheoJuego);
 }
 
 void Escena(Juego& juego, const VacaGanada& s)

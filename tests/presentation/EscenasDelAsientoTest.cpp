@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "MesaConClips.h"
+#include "presentation/Efectos.h"
 #include "presentation/Escenas.h"
 #include "rules/Asientos.h"
 #include "rules/Lances.h"
@@ -53,6 +54,26 @@ TEST(EscenasDelAsiento, ElRecuentoExplicaSusPiedrasSoloALaPersona)
                 EXPECT_EQ(HayLlamada(mesa, "Informacion Por tener"), jugador == humano)
                     << "persona en " << humano << ", cobra " << jugador << ", lance " << lance;
             }
+        }
+    }
+}
+
+// A game won is cheered when it is the person's pair's, booed when not.
+TEST(EscenasDelAsiento, ElJuegoDeLaParejaDeLaPersonaSeCelebra)
+{
+    for (int humano = 0; humano < kNumeroAsientos; ++humano) {
+        for (int pareja = 0; pareja < 2; ++pareja) {
+            MesaConClips mesa;
+            mesa.juego.asientos.AsientoHumano = static_cast<std::int16_t>(humano);
+            mesa.plataforma.Traza().BorraLlamadasMesa();
+            Escena(mesa.juego, JuegoGanado{pareja});
+            const bool nuestro = pareja == ParejaDe(humano);
+            const int esperado = nuestro ? Efecto::CelebraJuego : Efecto::AbucheoJuego;
+            const int otro = nuestro ? Efecto::AbucheoJuego : Efecto::CelebraJuego;
+            EXPECT_TRUE(HayLlamada(mesa, "Efecto " + std::to_string(esperado)))
+                << "persona en " << humano << ", gana la pareja " << pareja;
+            EXPECT_FALSE(HayLlamada(mesa, "Efecto " + std::to_string(otro)))
+                << "persona en " << humano << ", gana la pareja " << pareja;
         }
     }
 }
