@@ -119,6 +119,9 @@ TEST(Consejo, NoCambiaSiLasCartasQueNoVeSonOtrasQueEncajan)
                  {{"7 7 7 S", "4 4 5 5", "6 6 5 4"}, 7},
                  {{"7 7 7 S", "6 6 5 4", "4 4 5 5"}, 19}}) {
             MesaConsejo otra(lance, otras, giro);
+            // What the others worked out from their own hands is theirs too.
+            for (int j = 1; j < 4; ++j)
+                otra.juego.estimaciones.EstimacionLance[static_cast<std::size_t>(j)].fill(giro + j);
             const Consejo c = ConsejoDe(otra);
             EXPECT_EQ(c.explicacion.linea, referencia.explicacion.linea);
             EXPECT_EQ(c.explicacion.medias, referencia.explicacion.medias);
