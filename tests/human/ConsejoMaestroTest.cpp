@@ -29,9 +29,9 @@ struct MesaAconsejada : MesaDePrueba {
         PonManos(juego, {"R C S 1", "7 7 7 S", "4 4 5 5", "6 6 5 4"});
         MesaCartas& c = juego.cartas;
         std::array<bool, kNumeroCartas> enMano{};
-        for (const auto& mano : c.CartasJugador)
-            for (const Carta carta : mano)
-                enMano[carta] = true;
+        for (int j = 0; j < 4; ++j)
+            for (int h = 0; h < 4; ++h)
+                enMano[c.CartasJugador[j][h]] = true;
         int i = 16;
         for (Carta carta = 0; carta < kNumeroCartas; ++carta)
             if (!enMano[carta]) c.CartasBaraja[i++] = carta;
