@@ -95,6 +95,7 @@ struct EntradaMesa {
     std::function<void()> clicCerrar;          // the close button of the toolbar
     std::function<void()> clicEstadisticas;    // score board, status caption, statistics icon
     std::function<void(int)> clicAyuda;        // 0 this screen, 1 the program, 2 the web page
+    std::function<void()> clicConsejo;         // the Maestro's advice: its key or its icon
 };
 
 class VistaMesa {
@@ -148,5 +149,8 @@ class VistaMesa {
     virtual void MuestraPieza(PiezaMesa pieza, bool visible) = 0;
     // The impatience icons: icon i shows picture dibujos[i]; empty hides all.
     virtual void MuestraIconosImpaciencia(const std::vector<int>& dibujos) = 0;
+    // The Maestro's advice beside the person's cards: its icon offered or
+    // not, and the lines of its panel, title first (none: the panel is down).
+    virtual void MuestraConsejo(bool icono, const std::vector<std::string>& lineas) = 0;
     virtual void ConectaEntradaMesa(EntradaMesa entrada) = 0;
 };

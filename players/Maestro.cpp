@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Registro.h"
+#include "players/CandidatosMaestro.h"
 #include "players/Muestreo.h"
 #include "players/ResultadosBusqueda.h"
 #include "players/Senas.h"
@@ -151,6 +152,9 @@ int Maestro::Busca(Juego& juego, TipoDecision tipo, int jugador,
     }
     const ResultadosBusqueda::Veredicto veredicto = resultados.Juicio(kRuidoMaestro);
     const std::string medias = Medias(candidatos, resultados, veredicto, kRuidoMaestro);
+    explicacion_ = {{}, veredicto.eleccion, medias};
+    for (std::size_t i = 0; i < candidatos.size(); ++i)
+        explicacion_.medias.push_back(resultados.Media(i));
     Historial(juego, Jug(jugador) + " Maestro:" + medias);
     // The trick console's reasoning label shows the same figures.
     if (juego.jugadores.MostrarInfoJugador) MuestraInfoJugador(juego, jugador, "Maestro:" + medias);
@@ -181,7 +185,8 @@ bool Maestro::DecideMus(Juego& juego, int jugador)
         tramo && !tramo->decisiones.empty() && tramo->decisiones.back().tipo == TipoDecision::Mus &&
         tramo->decisiones.back().jugador == 2 && tramo->decisiones.back().valor == 0;
     if (jugador == 0 && !companeroSinMus) SenasDelAsiento0(juego);
-    const int i = Busca(juego, TipoDecision::Mus, jugador, {{1, "Mus"}, {0, "No mus"}});
+    const int i = Busca(juego, TipoDecision::Mus, jugador,
+                        CandidatosMaestro(juego, TipoDecision::Mus, jugador));
     if (i < 0 && jugador != 0) return personajes_.DecideMus(juego, jugador);
     // Seat 0's rule writes no line of its own.
     const bool mus = i < 0 ? ReglaMus(juego, 0) : i == 0;
@@ -191,14 +196,8 @@ bool Maestro::DecideMus(Juego& juego, int jugador)
 
 std::array<bool, 4> Maestro::EligeDescarte(Juego& juego, int jugador)
 {
-    std::vector<Candidato> candidatos;
-    for (int bits = 1; bits < 16; ++bits) {
-        std::string nombre = "Tira";
-        for (int h = 0; h < 4; ++h)
-            if (bits & (1 << h))
-                nombre += " " + LetraCarta(juego, juego.cartas.CartasJugador[jugador][h]);
-        candidatos.push_back({bits, nombre});
-    }
+    const std::vector<Candidato> candidatos =
+        CandidatosMaestro(juego, TipoDecision::Descarte, jugador);
     const int i = Busca(juego, TipoDecision::Descarte, jugador, candidatos);
     if (i < 0)
         return jugador == 0 ? ReglaDescarte(juego, 0) : personajes_.EligeDescarte(juego, jugador);
@@ -212,33 +211,30 @@ void Maestro::DescarteHumano(Juego& juego, int jugador)
 
 int Maestro::EligeApertura(Juego& juego, int lance, int jugador)
 {
-    static const std::vector<Candidato> kAperturas = {
-        {0, "Paso"}, {1, "Envido"}, {3, "Meto 5"}, {6, "Ordago"}};
-    const int i = Busca(juego, TipoDecision::Apertura, jugador, kAperturas);
-    if (i >= 0) return kAperturas[static_cast<std::size_t>(i)].valor;
+    const std::vector<Candidato> aperturas =
+        CandidatosMaestro(juego, TipoDecision::Apertura, jugador);
+    const int i = Busca(juego, TipoDecision::Apertura, jugador, aperturas);
+    if (i >= 0) return aperturas[static_cast<std::size_t>(i)].valor;
     if (jugador == 0) return ReglaApertura(juego, lance, 0);
     return personajes_.EligeApertura(juego, lance, jugador);
 }
 
 int Maestro::EligeRespuesta(Juego& juego, int lance, int jugador, bool primero)
 {
-    static const std::vector<Candidato> kRespuestas = {{kNoQuiero, "No quiero"},
-                                                       {kQuiero, "Quiero"},
-                                                       {kDosMas, "2 más"},
-                                                       {kCincoMas, "5 más"},
-                                                       {kOrdago, "Ordago"}};
-    const int i = Busca(juego, TipoDecision::Respuesta, jugador, kRespuestas);
-    if (i >= 0) return kRespuestas[static_cast<std::size_t>(i)].valor;
+    const std::vector<Candidato> respuestas =
+        CandidatosMaestro(juego, TipoDecision::Respuesta, jugador);
+    const int i = Busca(juego, TipoDecision::Respuesta, jugador, respuestas);
+    if (i >= 0) return respuestas[static_cast<std::size_t>(i)].valor;
     if (jugador == 0) return ReglaRespuesta(juego, lance, 0);
     return personajes_.EligeRespuesta(juego, lance, jugador, primero);
 }
 
 int Maestro::EligeRespuestaOrdago(Juego& juego, int lance, int jugador, bool primero)
 {
-    static const std::vector<Candidato> kRespuestas = {{kNoQuiero, "No quiero"},
-                                                       {kQuiero, "Quiero"}};
-    const int i = Busca(juego, TipoDecision::RespuestaOrdago, jugador, kRespuestas);
-    if (i >= 0) return kRespuestas[static_cast<std::size_t>(i)].valor;
+    const std::vector<Candidato> respuestas =
+        CandidatosMaestro(juego, TipoDecision::RespuestaOrdago, jugador);
+    const int i = Busca(juego, TipoDecision::RespuestaOrdago, jugador, respuestas);
+    if (i >= 0) return respuestas[static_cast<std::size_t>(i)].valor;
     if (jugador == 0) return ReglaRespuestaOrdago(juego, lance, 0);
     return personajes_.EligeRespuestaOrdago(juego, lance, jugador, primero);
 }

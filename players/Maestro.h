@@ -50,6 +50,15 @@ class Maestro : public DecisionesAsientos {
     int Busca(Juego& juego, TipoDecision tipo, int jugador,
               const std::vector<Candidato>& candidatos);
 
+    // The last search that chose: each candidate's mean, in the candidates'
+    // order, the one chosen, and its line's figures after "Maestro:".
+    struct Explicacion {
+        std::vector<double> medias;
+        std::size_t eleccion = 0;
+        std::string linea;
+    };
+    const Explicacion& UltimaExplicacion() const { return explicacion_; }
+
     // The playouts its searches played, and those that kept to the notes.
     struct CuentaJugadas {
         long long jugadas = 0;
@@ -66,4 +75,5 @@ class Maestro : public DecisionesAsientos {
     MotorMT64 motor_;
     GeneradorAzar azarJugada_;  // each playout's draws, seeded once per deal
     CuentaJugadas jugadas_;
+    Explicacion explicacion_;
 };

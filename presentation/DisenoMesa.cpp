@@ -12,6 +12,7 @@ constexpr int kAnchoOpcion = 2004;
 constexpr int kIzquierdaPanel = 7480;
 constexpr int kArribaPanel = 4100;
 constexpr int kAltoBarraSenas = 120;
+constexpr int kAltoLineaConsejo = 150;
 
 int OpcionesPanel(const PanelDibujado& panel)
 {
@@ -218,6 +219,25 @@ Rectangulo LugarPlanta(int indice)
     return {p.x, p.y, 560, 700};
 }
 
+Rectangulo LugarConsejo(int lineas)
+{
+    constexpr int kAbajo = 4040;  // over the choice panel with its signal bar
+    const int alto = std::clamp(lineas, 1, kLineasConsejo) * kAltoLineaConsejo + 80;
+    return {7440, kAbajo - alto, 2084, alto};
+}
+
+Rectangulo LugarLineaConsejo(int lineas, int indice)
+{
+    const Rectangulo marco = LugarConsejo(lineas);
+    return {marco.izquierda + 50, marco.arriba + 40 + indice * kAltoLineaConsejo, marco.ancho - 100,
+            kAltoLineaConsejo};
+}
+
+Rectangulo LugarIconoConsejo()
+{
+    return {9250, 2470, 270, 270};
+}
+
 Rectangulo LugarCajaPausa()
 {
     return {3606, 2100, 2400, 1200};
@@ -281,6 +301,7 @@ ControlMesa HitMesa(const MesaDibujada& mesa, const std::array<int, 4>& personaj
             if (en(LugarOpcion(mesa.panel, i))) return {ControlMesa::Opcion, i};
     }
     if (mesa.controlDescarte && en(LugarDescarte())) return {ControlMesa::Descarte, 0};
+    if (mesa.consejo.icono && en(LugarIconoConsejo())) return {ControlMesa::Consejo, 0};
     if (mesa.botonesSena)
         for (int lado = 0; lado < 2; ++lado)
             if (en(LugarBotonSena(lado))) return {ControlMesa::BotonSena, lado == 0 ? 1 : 3};
@@ -362,6 +383,8 @@ std::string ConsejoMesa(const MesaDibujada& mesa, const std::array<int, 4>& pers
         if ((i == 5 || Visible(mesa, PiezaMesa::IconosSonidoYAyuda)) &&
             Dentro(ControlAPixeles(LugarIconoBarra(0, i), f), x, y))
             return kIzquierda[i];
+    if (mesa.consejo.icono && Dentro(ControlAPixeles(LugarIconoConsejo(), f), x, y))
+        return "¿Qué haría el Maestro? (tecla F2)";
     if (const std::string consejo = ConsejoMarcador(mesa, f, x, y); !consejo.empty())
         return consejo;
     static constexpr const char* kComidas[4] = {"", "No está mal", "Pagan los que pierdan",
@@ -393,6 +416,9 @@ std::string ConsejoMesa(const MesaDibujada& mesa, const std::array<int, 4>& pers
 AccionTecla AccionTeclaMesa(const MesaDibujada& mesa, int foco, TeclaMesa tecla, int caracter)
 {
     if (tecla == TeclaMesa::Pausa) return {AccionTecla::Pausa, 0};
+    if (tecla == TeclaMesa::Consejo)
+        return mesa.consejo.icono && !mesa.pausaVisible ? AccionTecla{AccionTecla::Consejo, 0}
+                                                        : AccionTecla{};
     if (mesa.pausaVisible) {
         const bool continua =
             tecla == TeclaMesa::Intro || (tecla == TeclaMesa::Caracter && caracter == ' ');
@@ -419,6 +445,7 @@ AccionTecla AccionTeclaMesa(const MesaDibujada& mesa, int foco, TeclaMesa tecla,
                 return {AccionTecla::Carta, caracter - '1'};
             return {AccionTecla::Caracter, caracter};
         case TeclaMesa::Pausa:
+        case TeclaMesa::Consejo:
             break;
     }
     return {};

@@ -45,6 +45,14 @@ Rectangulo LugarJuegoPareja(int pareja, int indice);
 Rectangulo LugarVacaPareja(int pareja, int huecosJuego, int indice);
 Rectangulo LugarIconoImpaciencia(int indice);
 Rectangulo LugarPlanta(int indice);  // 0..7, about the table's edges
+// The Maestro's advice on the right, between the right seat's cards and the
+// choice panel at its tallest, clear of every card and of the signal
+// buttons; its icon above it. The panel's height follows its lines (at most
+// kLineasConsejo).
+inline constexpr int kLineasConsejo = 8;
+Rectangulo LugarConsejo(int lineas);
+Rectangulo LugarLineaConsejo(int lineas, int indice);
+Rectangulo LugarIconoConsejo();
 Rectangulo LugarCajaPausa();
 Rectangulo LugarBarraIzquierda();
 Rectangulo LugarBarraDerecha();
@@ -77,6 +85,7 @@ struct ControlMesa {
         Pausa,
         Minimizar,
         Cerrar,
+        Consejo,
     } tipo = Ninguno;
     int indice = 0;
     bool operator==(const ControlMesa&) const = default;
@@ -93,10 +102,11 @@ std::string ConsejoMesa(const MesaDibujada& mesa, const std::array<int, 4>& pers
 
 // The keyboard of the table: what a key does with the record as it is. foco:
 // the option the arrows stand on. The pause key pauses and continues; while
-// the pause box shows, space and Enter continue and no other key plays.
-enum class TeclaMesa { Caracter, Arriba, Abajo, Intro, Pausa };
+// the pause box shows, space and Enter continue and no other key plays. The
+// advice key asks the Maestro while its icon is offered.
+enum class TeclaMesa { Caracter, Arriba, Abajo, Intro, Pausa, Consejo };
 struct AccionTecla {
-    enum Tipo { Nada, MueveFoco, Opcion, Carta, Descarte, Caracter, Pausa } tipo = Nada;
+    enum Tipo { Nada, MueveFoco, Opcion, Carta, Descarte, Caracter, Pausa, Consejo } tipo = Nada;
     int valor = 0;
     bool operator==(const AccionTecla&) const = default;
 };

@@ -48,6 +48,13 @@ struct PanelDibujado {
     int vez = 0;  // prompts shown so far: an answered prompt is never shown again as is
 };
 
+// The Maestro's advice: its icon, offered while the person decides, and its
+// panel's lines, title first; no lines, no panel.
+struct ConsejoDibujado {
+    bool icono = false;
+    std::vector<std::string> lineas;
+};
+
 struct MesaDibujada {
     std::string fondo;                                 // the composed scene's file; empty: none yet
     std::array<std::array<CartaEnMesa, 4>, 4> cartas;  // by place and slot
@@ -68,6 +75,7 @@ struct MesaDibujada {
     std::array<bool, kPiezasMesa> piezas{true, true, true, true,
                                          true, true, true, false};  // PiezaMesa
     std::vector<int> iconosImpaciencia;  // the picture of each icon shown
+    ConsejoDibujado consejo;
     std::string relojHora;
     std::string relojDuracion;
     int luzActividad = 0;

@@ -198,3 +198,9 @@ void VistaMesaDibujada::MuestraIconosImpaciencia(const std::vector<int>& dibujos
     dibujo_.iconosImpaciencia = dibujos;
     Cambia();
 }
+
+void VistaMesaDibujada::MuestraConsejo(bool icono, const std::vector<std::string>& lineas)
+{
+    dibujo_.consejo = {icono, lineas};
+    Cambia();
+}

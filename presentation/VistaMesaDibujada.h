@@ -37,6 +37,7 @@ class VistaMesaDibujada : public VistaMesa {
     void MuestraControlDescarte(bool visible) override;
     void MuestraPieza(PiezaMesa pieza, bool visible) override;
     void MuestraIconosImpaciencia(const std::vector<int>& dibujos) override;
+    void MuestraConsejo(bool icono, const std::vector<std::string>& lineas) override;
     void ConectaEntradaMesa(EntradaMesa entrada) override { entrada_ = std::move(entrada); }
 
   protected:

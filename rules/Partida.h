@@ -27,6 +27,9 @@ struct EstadisticasPartida {
     std::array<std::int16_t, 2> NumeroDuples{};
     std::array<std::int16_t, 2> Numero31{};
     std::array<std::int16_t, 2> NumeroJuego{};
+    // The person's questions to the Maestro: only for the statistics window,
+    // the saved match keeps its lines as they were.
+    int ConsejosPedidos = 0;
 };
 
 // The per-hand graphs of the match: ring positions 1..255 (0 and 256 unused

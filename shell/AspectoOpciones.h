@@ -23,7 +23,7 @@ struct LugarOpcionPantalla {
     Rectangulo rotulo;
 };
 
-inline constexpr std::array<LugarOpcionPantalla, 9> kLugaresOpciones = {{
+inline constexpr std::array<LugarOpcionPantalla, 10> kLugaresOpciones = {{
     {OpcionPantalla::Piedras, {300, 950, 350, 350}, {750, 950, 3450, 350}},
     {OpcionPantalla::Duracion, {300, 1350, 350, 350}, {750, 1350, 3450, 350}},
     {OpcionPantalla::Reyes, {300, 1750, 350, 350}, {750, 1750, 3450, 350}},
@@ -31,9 +31,10 @@ inline constexpr std::array<LugarOpcionPantalla, 9> kLugaresOpciones = {{
     {OpcionPantalla::TreintaYUna, {300, 2550, 350, 350}, {750, 2550, 3450, 350}},
     {OpcionPantalla::Voces, {300, 3800, 350, 350}, {750, 3800, 3450, 350}},
     {OpcionPantalla::Taberna, {300, 4200, 350, 350}, {750, 4200, 3450, 350}},
-    // Under the players they decide for.
-    {OpcionPantalla::CompaneroMaestro, {4500, 3300, 300, 300}, {4840, 3280, 3260, 340}},
-    {OpcionPantalla::RivalesMaestros, {4500, 3640, 300, 300}, {4840, 3620, 3260, 340}},
+    // Under the players they decide for, and the person's advice after them.
+    {OpcionPantalla::CompaneroMaestro, {4500, 3230, 260, 260}, {4840, 3210, 3260, 280}},
+    {OpcionPantalla::RivalesMaestros, {4500, 3480, 260, 260}, {4840, 3460, 3260, 280}},
+    {OpcionPantalla::ConsejoMaestro, {4500, 3730, 260, 260}, {4840, 3710, 3260, 280}},
 }};
 
 inline constexpr Rectangulo kLugarCabeceraOpciones{300, 100, 7800, 420};

@@ -123,5 +123,8 @@ std::vector<std::string> LineasConfiguracion(Juego& juego)
     if (juego.maestro.RivalesMaestros)
         lineas.push_back("* El Maestro decide por la pareja contraria");
     if (juego.maestro.CompaneroMaestro) lineas.push_back("* El Maestro decide por tu compañero");
+    if (const int veces = juego.estadisticas.ConsejosPedidos; veces > 0)
+        lineas.push_back("* Has pedido consejo al Maestro " +
+                         (veces == 1 ? std::string("una vez") : std::to_string(veces) + " veces"));
     return lineas;
 }

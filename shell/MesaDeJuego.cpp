@@ -1,9 +1,13 @@
 #include "shell/MesaDeJuego.h"
 
+#include <random>
+
 #include "base/Juego.h"
+#include "human/ConsejoMaestro.h"
 #include "human/PanelOpciones.h"
 #include "players/AsientosDelMaestro.h"
 #include "players/BitacoraMano.h"
+#include "players/Consejo.h"
 #include "players/Maestro.h"
 #include "players/MesaDelMaestro.h"
 #include "players/Personajes.h"
@@ -34,6 +38,34 @@ struct MesaDeJuego::PiezasMaestro {
     BitacoraMano bitacora;
     Maestro maestro;
     AsientosDelMaestro asientos;
+};
+
+// The advice reads the hand's decisions from the log too: the Maestro's when
+// it sits, else one of its own. Its search has an engine of its own, never
+// seeded from the match's draws.
+struct MesaDeJuego::PiezasConsejo {
+    PiezasConsejo(Juego& juego, BitacoraMano* delMaestro, DecisionesAsientos& mesa,
+                  DecisionesAsientos& personajes)
+        : bitacora(delMaestro ? *delMaestro : propia),
+          consejero(bitacora, personajes, kMuestrasMaestro, Semilla(juego)),
+          consejo(std::make_shared<ConsejoMaestro>(consejero)),
+          asientos(mesa, *consejo)
+    {
+    }
+    static std::uint64_t Semilla(const Juego& juego)
+    {
+        constexpr std::uint64_t kMezcla = 0x9E3779B97F4A7C15ULL;
+        if (juego.semillaFija) return *juego.semillaFija ^ kMezcla;
+        std::random_device azar;
+        return (static_cast<std::uint64_t>(azar()) << 32) ^ azar();
+    }
+
+    BitacoraMano propia;
+    BitacoraMano& bitacora;
+    Consejero consejero;
+    // Shared with the table's entry, which may outlive the table.
+    std::shared_ptr<ConsejoMaestro> consejo;
+    AsientosAconsejados asientos;
 };
 
 std::vector<MesaDeJuego*>& MesaDeJuego::Vivas()
@@ -67,12 +99,17 @@ MesaDeJuego::MesaDeJuego(Juego& juego, DecisionesAsientos* otros)
     Vivas().push_back(this);
     ConectaFicheros(juego);
     CargaPersonajes(juego);
-    if (maestro_) {
-        maestro_->bitacora.Envuelve(mesa_);
-        juego.decisiones = &maestro_->bitacora;
-    } else {
-        juego.decisiones = &mesa_;
+    if (juego.maestro.Consejo)
+        consejo_ = std::make_unique<PiezasConsejo>(juego, maestro_ ? &maestro_->bitacora : nullptr,
+                                                   mesa_, maquina_);
+    DecisionesAsientos& delaMesa =
+        consejo_ ? static_cast<DecisionesAsientos&>(consejo_->asientos) : mesa_;
+    if (maestro_ || consejo_) {
+        BitacoraMano& bitacora = maestro_ ? maestro_->bitacora : consejo_->propia;
+        bitacora.Envuelve(delaMesa);
+        delaPartida_ = &bitacora;
     }
+    juego.decisiones = delaPartida_;
     ConectaEntrada();
 }
 
@@ -86,6 +123,12 @@ void MesaDeJuego::ConectaEntrada()
         EstadoPrograma& p = juego.programa;
         if (p.dialogoSalir) DialogoSalir(juego, *p.dialogoSalir, p.estadoDialogoSalir);
     };
+    if (consejo_) {
+        std::weak_ptr<ConsejoMaestro> consejo = consejo_->consejo;
+        e.clicConsejo = [&juego, consejo] {
+            if (const auto c = consejo.lock()) c->Pide(juego);
+        };
+    }
     e.clicEstadisticas = [&juego] {
         if (const auto& muestra = juego.programa.servicios.MuestraEstadisticas) muestra(juego);
     };

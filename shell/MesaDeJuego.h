@@ -25,8 +25,11 @@ class MesaDeJuego {
     MesaDeJuego(const MesaDeJuego&) = delete;
     MesaDeJuego& operator=(const MesaDeJuego&) = delete;
 
-    // The whole table as the match loop asks it.
+    // The table's seats: seat 0's panel and seats 1..3.
     DecisionesAsientos& Asientos() { return mesa_; }
+    // What the match loop asks: the seats, under the log of the hand that
+    // the Maestro and the person's advice read, when either is there.
+    DecisionesAsientos& DeLaPartida() { return *delaPartida_; }
     // Seats 1..3 alone.
     DecisionesAsientos& Otros() { return otros_; }
 
@@ -34,6 +37,7 @@ class MesaDeJuego {
     struct PiezasMaestro;
     static std::unique_ptr<PiezasMaestro> SientaMaestro(Juego& juego, DecisionesAsientos* otros,
                                                         DecisionesAsientos& personajes);
+    struct PiezasConsejo;
     void ConectaEntrada();
     // The tables that stand, of every game on this thread.
     static std::vector<MesaDeJuego*>& Vivas();
@@ -43,6 +47,9 @@ class MesaDeJuego {
     std::unique_ptr<PiezasMaestro> maestro_;
     DecisionesAsientos& otros_;
     AsientosDeLaMesa mesa_;
+    // The person's advice, while the options allow it.
+    std::unique_ptr<PiezasConsejo> consejo_;
+    DecisionesAsientos* delaPartida_ = &mesa_;
     DecisionesAsientos* anteriores_;  // given back when this table goes
     // The table set over this one while it stood, if it still stands: two
     // routines' tables (a load window left open, a match started beside it)

@@ -17,9 +17,9 @@ namespace {
 
 // By OpcionPantalla.
 constexpr void (*kRutinas[])(Juego&, ModoOpcion) = {
-    OpcionPiedrasPorJuego, OpcionVacasPorPartida,  OpcionReyesPitos4,
-    OpcionNivelJuego,      OpcionTreintaYUnaReal,  OpcionVocesActivadas,
-    OpcionLenguajeTaberna, OpcionCompaneroMaestro, OpcionRivalesMaestros,
+    OpcionPiedrasPorJuego, OpcionVacasPorPartida, OpcionReyesPitos4,     OpcionNivelJuego,
+    OpcionTreintaYUnaReal, OpcionVocesActivadas,  OpcionLenguajeTaberna, OpcionCompaneroMaestro,
+    OpcionRivalesMaestros, OpcionConsejoMaestro,
 };
 
 void GuardaYCierra(Juego& juego)
@@ -45,6 +45,7 @@ void AbrePantallaOpciones(Juego& juego)
         OpcionTreintaYUnaReal(juego, MostrarEnOpciones);
         OpcionCompaneroMaestro(juego, MostrarEnOpciones);
         OpcionRivalesMaestros(juego, MostrarEnOpciones);
+        OpcionConsejoMaestro(juego, MostrarEnOpciones);
         for (int asiento = 1; asiento <= 3; ++asiento)
             OpcionJugador(juego, asiento, MostrarEnOpciones);
         if (VistaOpciones* v = juego.programa.opciones) {

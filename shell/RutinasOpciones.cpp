@@ -229,6 +229,21 @@ void OpcionRivalesMaestros(Juego& juego, ModoOpcion modo)
         juego.maestro.RivalesMaestros);
 }
 
+void OpcionConsejoMaestro(Juego& juego, ModoOpcion modo)
+{
+    Protegido(juego, "COCO", [&] {
+        bool& consejo = juego.maestro.Consejo;
+        if (CambiaValor(modo)) consejo = !consejo;
+        if (auto* p = Pantalla(juego, modo))
+            p->PonOpcion(
+                OpcionPantalla::ConsejoMaestro,
+                std::string(" Consejo del Maestro ") + (consejo ? "SI " : "NO "),
+                ImagenOpcionMaestro(consejo),
+                "En la mesa, F2 o el icono \"?\" dicen qué jugaría el Maestro en tu lugar");
+        Anota(juego, std::string("Consejo del Maestro = ") + TextoBooleano(consejo));
+    });
+}
+
 void OpcionLugarDeLaPartida(Juego& juego, ModoOpcion modo)
 {
     Protegido(juego, "COLDLP", [&] {

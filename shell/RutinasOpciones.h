@@ -32,6 +32,9 @@ void OpcionLenguajeTaberna(Juego& juego, ModoOpcion modo);
 // apart from the options file. Tags "COCM" and "CORM".
 void OpcionCompaneroMaestro(Juego& juego, ModoOpcion modo);
 void OpcionRivalesMaestros(Juego& juego, ModoOpcion modo);
+// Toggle whether the person may ask the Maestro's advice at the table; kept
+// with the Maestro's settings.
+void OpcionConsejoMaestro(Juego& juego, ModoOpcion modo);
 // +1, 22 -> 0; its thumbnail and description on the options screen. Tag "COLDLP".
 void OpcionLugarDeLaPartida(Juego& juego, ModoOpcion modo);
 

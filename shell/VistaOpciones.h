@@ -17,6 +17,7 @@ enum class OpcionPantalla : int {
     Taberna,
     CompaneroMaestro,
     RivalesMaestros,
+    ConsejoMaestro,
 };
 
 class VistaOpciones {

@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::string_view kRivales = "RivalesMaestros=";
 constexpr std::string_view kCompanero = "CompaneroMaestro=";
+constexpr std::string_view kConsejo = "ConsejoMaestro=";
 
 std::string Valor(bool si)
 {
@@ -36,7 +37,8 @@ std::vector<std::string> LineasAjustesMaestro(const AjustesMaestro& ajustes)
 {
     return {"; Borinda: el Maestro decide por los asientos de la máquina",
             std::string(kRivales) + Valor(ajustes.RivalesMaestros),
-            std::string(kCompanero) + Valor(ajustes.CompaneroMaestro)};
+            std::string(kCompanero) + Valor(ajustes.CompaneroMaestro),
+            std::string(kConsejo) + Valor(ajustes.Consejo)};
 }
 
 AjustesMaestro LeeAjustesMaestro(const std::vector<std::string>& lineas)
@@ -45,6 +47,7 @@ AjustesMaestro LeeAjustesMaestro(const std::vector<std::string>& lineas)
     for (const std::string& linea : lineas) {
         Lee(linea, kRivales, ajustes.RivalesMaestros);
         Lee(linea, kCompanero, ajustes.CompaneroMaestro);
+        Lee(linea, kConsejo, ajustes.Consejo);
     }
     return ajustes;
 }

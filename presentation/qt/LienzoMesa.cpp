@@ -238,6 +238,7 @@ void LienzoMesa::Pinta(QPainter& p, const MesaDibujada& mesa, const InteraccionM
         PintaPanelSenas(p, interaccion);
     else if (mesa.panel.visible)
         PintaPanel(p, mesa, interaccion);
+    PintaConsejo(p, mesa, interaccion);
     if (mesa.pausaVisible) {
         const Rectangulo caja = ControlAPixeles(LugarCajaPausa(), factores_);
         PintaFondoPanel(p, ARect(caja), kAzulVentana);
@@ -548,6 +549,35 @@ void LienzoMesa::PintaPanel(QPainter& p, const MesaDibujada& mesa, const Interac
             std::clamp(static_cast<int>(barra.ancho * panel.barraSenas), 5, barra.ancho);
         PintaImagen(p, ImagenBarraProgreso(BarraAmarillaProgreso),
                     ControlAPixeles({barra.izquierda, barra.arriba, lleno, barra.alto}, factores_));
+    }
+}
+
+void LienzoMesa::PintaConsejo(QPainter& p, const MesaDibujada& mesa, const InteraccionMesa& i)
+{
+    const ConsejoDibujado& c = mesa.consejo;
+    if (c.icono) {
+        // A round button with a question mark, drawn here like the panels.
+        const QRect r =
+            ARect(ControlAPixeles(LugarIconoConsejo(), factores_)).adjusted(1, 1, -1, -1);
+        const bool encima = i.resaltado == ControlMesa{ControlMesa::Consejo, 0};
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Rgb(kBlanco), std::max(1, r.width() / 14)));
+        p.setBrush(encima ? QColor(96, 96, 200) : kAzulVentana);
+        p.drawEllipse(r);
+        p.restore();
+        PintaTexto(p, "?", {r.left(), r.top(), r.width(), r.height()}, 11, true, kAmarillo,
+                   Qt::AlignCenter);
+    }
+    const int n = static_cast<int>(std::min<std::size_t>(c.lineas.size(), kLineasConsejo));
+    if (n == 0) return;
+    PintaFondoPanel(p, ARect(ControlAPixeles(LugarConsejo(n), factores_)), kAzulVentana);
+    // The title, then the lines; the Maestro's own choice, marked "»", in yellow.
+    for (int k = 0; k < n; ++k) {
+        const std::string& linea = c.lineas[static_cast<std::size_t>(k)];
+        PintaTexto(p, linea, ControlAPixeles(LugarLineaConsejo(n, k), factores_),
+                   k == 0 ? 8.4 : 7.2, k == 0, linea.starts_with("»") ? kAmarillo : kBlanco,
+                   k == 0 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     }
 }
 

@@ -101,6 +101,7 @@ class LienzoMesa {
     void PintaBarras(QPainter& p, const MesaDibujada& mesa);
     void PintaPanel(QPainter& p, const MesaDibujada& mesa, const InteraccionMesa& interaccion);
     void PintaPanelSenas(QPainter& p, const InteraccionMesa& interaccion);
+    void PintaConsejo(QPainter& p, const MesaDibujada& mesa, const InteraccionMesa& interaccion);
     void PintaControles(QPainter& p, const MesaDibujada& mesa, const InteraccionMesa& interaccion);
 
     std::string carpeta_;

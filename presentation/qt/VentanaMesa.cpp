@@ -20,6 +20,7 @@ bool DelJuego(ControlMesa::Tipo tipo)
         case ControlMesa::Descarte:
         case ControlMesa::OpcionSena:
         case ControlMesa::BotonSena:
+        case ControlMesa::Consejo:
             return true;
         default:
             return false;
@@ -197,6 +198,9 @@ void VentanaMesa::mousePressEvent(QMouseEvent* evento)
         case ControlMesa::Cerrar:
             tomada = Entrega(e.clicCerrar);
             break;
+        case ControlMesa::Consejo:
+            tomada = Entrega(e.clicConsejo);
+            break;
         case ControlMesa::Ninguno:
             break;
     }
@@ -242,6 +246,9 @@ void VentanaMesa::keyPressEvent(QKeyEvent* evento)
         case Qt::Key_Pause:
             tecla = TeclaMesa::Pausa;
             break;
+        case Qt::Key_F2:
+            tecla = TeclaMesa::Consejo;
+            break;
         default: {
             const QString texto = evento->text();
             if (texto.isEmpty()) return;
@@ -273,6 +280,9 @@ void VentanaMesa::keyPressEvent(QKeyEvent* evento)
             break;
         case AccionTecla::Pausa:
             tomada = Entrega(e.clicPausa);
+            break;
+        case AccionTecla::Consejo:
+            tomada = Entrega(e.clicConsejo);
             break;
         case AccionTecla::Caracter:
             interaccion_.foco = -1;

@@ -2,12 +2,15 @@
 // an X server of this test's own, on virtual time: while the match is paused
 // its keys and clicks play nothing, and the keyboard lifts the pause; the
 // discard's help page, which opens by itself when no card is marked, gives
-// the match and the keyboard back when Escape closes it; and the keys that
-// come just as the signal time of the mus prompt ends answer it.
+// the match and the keyboard back when Escape closes it; the keys that come
+// just as the signal time of the mus prompt ends answer it; and the advice
+// key shows the Maestro's panel beside the person's cards.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -231,7 +234,100 @@ std::function<bool()> JuegaHasta(Pasos& p, std::function<bool()> listo)
     programa.Juega(2, 1, [&p] { p.Paso(); });
 }
 
+bool SeCruzan(const Rectangulo& a, const Rectangulo& b)
+{
+    return a.izquierda < b.Derecha() && b.izquierda < a.Derecha() && a.arriba < b.Abajo() &&
+           b.arriba < a.Abajo();
+}
+
+// Up to the person's first opening (the second option of every prompt before
+// it: no mus, or wanted), then F2 twice and the answer; with BORINDA_CAPTURAS
+// set, the screen with the advice up goes there as mesa_consejo_WxH.png.
+[[noreturn]] void ConsejoAntesDeAbrir(const std::string& informe)
+{
+    ProgramaDePrueba programa;
+    ProgramaQt qt(programa.juego, programa.plataforma);
+    programa.Arranca(qt);
+    Pasos p(programa.plataforma, informe);
+    const MesaDibujada& m = p.Dibujo();
+    std::vector<std::string> historial;
+    programa.juego.registro.espiaHistorial = [&historial](std::string_view l) {
+        historial.emplace_back(l);
+    };
+    const auto pedidos = [&historial] {
+        return std::count_if(historial.begin(), historial.end(), [](const std::string& l) {
+            return l.starts_with("Jug0 pidió consejo:");
+        });
+    };
+    const auto abre = [&m] {
+        return m.panel.visible && !m.panel.rotulos.empty() &&
+               m.panel.rotulos[0].find("Paso") != std::string::npos;
+    };
+    std::vector<std::string> lineas;
+    p.Agrega(
+        "la apertura",
+        [&, vez = -1]() mutable {
+            if (p.Cajas()) return false;
+            if (abre()) return m.consejo.icono;
+            if (m.controlDescarte) {
+                Tecla(p.Mesa(), Qt::Key_1, "1");
+                Tecla(p.Mesa(), Qt::Key_Return);
+                return false;
+            }
+            if (m.pausaVisible || !m.panel.visible || m.panel.rotulos.size() < 2 ||
+                m.panel.vez == vez)
+                return false;
+            vez = m.panel.vez;
+            Tecla(p.Mesa(), Qt::Key_Down);
+            Tecla(p.Mesa(), Qt::Key_Return);
+            return false;
+        },
+        4000);
+    p.Agrega("F2", [&] {
+        Tecla(p.Mesa(), Qt::Key_F2);
+        return true;
+    });
+    p.Agrega("el consejo a la vista", [&] {
+        if (m.consejo.lineas.empty()) return false;
+        lineas = m.consejo.lineas;
+        p.Anota("consejo: " + lineas.back());
+        const FactoresEscala f = p.Mesa().Lienzo().Factores();
+        const Rectangulo panel = ControlAPixeles(LugarConsejo(static_cast<int>(lineas.size())), f);
+        for (const CartaEnMesa& c : m.cartas[0])
+            if (c.Visible() && SeCruzan(panel, APixeles(c.lugar, f))) ::_exit(6);
+        if (SeCruzan(panel, ControlAPixeles(LugarPanel(m.panel), f))) ::_exit(7);
+        if (const char* carpeta = std::getenv("BORINDA_CAPTURAS")) {
+            const QSize t = QGuiApplication::primaryScreen()->size();
+            QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromStdString(
+                std::string(carpeta) + "/mesa_consejo_" + std::to_string(t.width()) + "x" +
+                std::to_string(t.height()) + ".png"));
+        }
+        Tecla(p.Mesa(), Qt::Key_F2);
+        return true;
+    });
+    p.Agrega("otra vez F2, la misma respuesta", [&] {
+        if (m.consejo.lineas != lineas || pedidos() != 1) ::_exit(8);
+        Tecla(p.Mesa(), Qt::Key_Space, " ");
+        return true;
+    });
+    p.Agrega("se va con la decision",
+             [&] { return !m.consejo.icono && m.consejo.lineas.empty() && pedidos() == 1; });
+    p.Agrega("fin", [&]() -> bool { ::_exit(p.Mesa().EntradasPerdidas() == 0 ? 0 : 5); });
+    programa.Juega(2, 1, [&p] { p.Paso(); });
+}
+
 }  // namespace
+
+TEST_F(CasaPropia, LaTeclaDelConsejoMuestraElPanelSinTaparLasCartas)
+{
+    JuegaEnHijo([this] { ConsejoAntesDeAbrir(informe_); });
+    const std::string informe = Informe();
+    SCOPED_TRACE(informe);
+    EXPECT_NE(informe.find("F2\nconsejo: Jugaría: "), std::string::npos);
+    EXPECT_NE(informe.find("el consejo a la vista\notra vez F2, la misma respuesta\n"
+                           "se va con la decision\n"),
+              std::string::npos);
+}
 
 TEST_F(CasaPropia, LasTeclasJustoTrasElTiempoDeSenasContestan)
 {

@@ -17,9 +17,9 @@ TEST(MesaDeJuego, LasMesasQueSeCierranEnCualquierOrdenDejanLasDeLaQueQueda)
         MesaDePrueba m;
         auto debajo = std::make_unique<MesaDeJuego>(m.juego);
         auto encima = std::make_unique<MesaDeJuego>(m.juego);
-        EXPECT_EQ(m.juego.decisiones, &encima->Asientos());
+        EXPECT_EQ(m.juego.decisiones, &encima->DeLaPartida());
         const DecisionesAsientos* queda =
-            primeroLaDeAbajo ? &encima->Asientos() : &debajo->Asientos();
+            primeroLaDeAbajo ? &encima->DeLaPartida() : &debajo->DeLaPartida();
         if (primeroLaDeAbajo) {
             debajo.reset();
         } else {
@@ -28,7 +28,7 @@ TEST(MesaDeJuego, LasMesasQueSeCierranEnCualquierOrdenDejanLasDeLaQueQueda)
         EXPECT_EQ(m.juego.decisiones, queda);
         // A third one set now goes over the one that stands.
         auto otra = std::make_unique<MesaDeJuego>(m.juego);
-        EXPECT_EQ(m.juego.decisiones, &otra->Asientos());
+        EXPECT_EQ(m.juego.decisiones, &otra->DeLaPartida());
         otra.reset();
         EXPECT_EQ(m.juego.decisiones, queda);
         debajo.reset();

@@ -221,7 +221,7 @@ TEST(PantallaOpciones, AbreEnSuOrdenYQuitaElArranque)
                   OpcionPantalla::Duracion, OpcionPantalla::Taberna, OpcionPantalla::Nivel,
                   OpcionPantalla::Piedras, OpcionPantalla::Reyes, OpcionPantalla::Voces,
                   OpcionPantalla::TreintaYUna, OpcionPantalla::CompaneroMaestro,
-                  OpcionPantalla::RivalesMaestros}));
+                  OpcionPantalla::RivalesMaestros, OpcionPantalla::ConsejoMaestro}));
     // The level shows the characters once, then the screen shows them again.
     EXPECT_EQ(p.opciones.llamadas,
               (std::vector<std::string>{"Jugador1", "Jugador2", "Jugador3", "Jugador1", "Jugador2",
@@ -353,3 +353,16 @@ TEST(CajaNombre, UnNombreSinBlancosEsSuPropioNombrePila)
 }
 
 }  // namespace
+
+TEST(AjustesMaestro, ElConsejoQueElFicheroNoNombraQuedaEncendido)
+{
+    // A file written before the advice had its line is still whole.
+    const std::vector<std::string> antiguas = {"RivalesMaestros=Falso",
+                                               "CompaneroMaestro=Verdadero"};
+    EXPECT_TRUE(LeeAjustesMaestro(antiguas).Consejo);
+    EXPECT_TRUE(LecturaAjustesMaestro(antiguas).Entera());
+    AjustesMaestro apagado;
+    apagado.Consejo = false;
+    EXPECT_FALSE(LeeAjustesMaestro(LineasAjustesMaestro(apagado)).Consejo);
+    EXPECT_EQ(LineasAjustesMaestro(apagado).back(), "ConsejoMaestro=Falso");
+}

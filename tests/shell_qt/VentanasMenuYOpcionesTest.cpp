@@ -278,7 +278,8 @@ TEST_F(Ventanas, LaPantallaDeOpcionesMuestraYCambiaCadaOpcionYGuardaAlCerrar)
     // The Maestro's icon toggles it, and its label fits where it stands.
     QTest::mouseClick(opciones.Icono(OpcionPantalla::RivalesMaestros), Qt::LeftButton);
     EXPECT_TRUE(j.maestro.RivalesMaestros);
-    for (OpcionPantalla o : {OpcionPantalla::CompaneroMaestro, OpcionPantalla::RivalesMaestros}) {
+    for (OpcionPantalla o : {OpcionPantalla::CompaneroMaestro, OpcionPantalla::RivalesMaestros,
+                             OpcionPantalla::ConsejoMaestro}) {
         const QPushButton* rotulo = opciones.Rotulo(o);
         EXPECT_LE(rotulo->fontMetrics().horizontalAdvance(rotulo->text()), rotulo->width())
             << rotulo->text().toStdString();
