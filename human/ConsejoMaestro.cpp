@@ -5,9 +5,9 @@
 
 #include "base/Juego.h"
 #include "base/Registro.h"
-#include "human/AsientoPersona.h"
 #include "human/PanelOpciones.h"
 #include "players/ResultadosBusqueda.h"
+#include "rules/Asientos.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ void ConsejoMaestro::Pide(Juego& juego)
 {
     if (!pendiente_ || dado_ || CajaArriba(juego) || PartidaEnPausaAhora(juego)) return;
     dado_ = true;
-    const int asiento = AsientoPersona(juego);
+    const int asiento = AsientoHumano(juego);
     const auto consejo = consejero_.Aconseja(juego, *pendiente_, asiento);
     std::string linea = "Jug" + std::to_string(asiento) + " pidió consejo:";
     std::vector<std::string> panel;
@@ -92,7 +92,7 @@ void ConsejoMaestro::Pide(Juego& juego)
 template <typename F>
 auto AsientosAconsejados::DeLaPersona(Juego& juego, int jugador, TipoDecision tipo, F decide)
 {
-    if (jugador != AsientoPersona(juego)) return decide();
+    if (jugador != AsientoHumano(juego)) return decide();
     consejo_.Abre(juego, tipo);
     // Closed however the decision ends, the match's end included.
     struct Cierre {
@@ -109,10 +109,10 @@ bool AsientosAconsejados::DecideMus(Juego& juego, int jugador)
                        [&] { return mesa_.DecideMus(juego, jugador); });
 }
 
-void AsientosAconsejados::DescarteHumano(Juego& juego)
+void AsientosAconsejados::DescarteHumano(Juego& juego, int jugador)
 {
-    DeLaPersona(juego, AsientoPersona(juego), TipoDecision::Descarte,
-                [&] { mesa_.DescarteHumano(juego); });
+    DeLaPersona(juego, jugador, TipoDecision::Descarte,
+                [&] { mesa_.DescarteHumano(juego, jugador); });
 }
 
 int AsientosAconsejados::EligeApertura(Juego& juego, int lance, int jugador)

@@ -56,7 +56,7 @@ class AsientosAconsejados : public DecisionesAsientos {
     {
         return mesa_.EligeDescarte(juego, jugador);
     }
-    void DescarteHumano(Juego& juego) override;
+    void DescarteHumano(Juego& juego, int jugador) override;
     int EligeApertura(Juego& juego, int lance, int jugador) override;
     int EligeRespuesta(Juego& juego, int lance, int jugador, bool primero) override;
     int EligeRespuestaOrdago(Juego& juego, int lance, int jugador, bool primero) override;
