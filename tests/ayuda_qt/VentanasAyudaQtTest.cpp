@@ -289,6 +289,8 @@ TEST_F(Ventanas, InformacionDelSistemaEnSusColores)
     ventana.Muestra({lineas[0]});
     EXPECT_FALSE(Etiqueta(ventana, "Resolución escasa")->isVisible());
     ventana.Muestra(LineasInformacionSistema(j));
+    // The keys go where the focus is, once the window has it: shown is not yet active.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(copias, 1);

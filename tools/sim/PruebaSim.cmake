@@ -1,19 +1,9 @@
 # Runs borinda-sim in every rule variant, checks that the same seed gives the
 # same signature and a different seed another, and that a bad value, an
 # unknown option, a folder it cannot write or a saved match that is not there
-# is refused with status 2 and a one-line message naming the option.
-function(simula salida)
-    execute_process(COMMAND ${SIM} ${ARGN} RESULT_VARIABLE estado OUTPUT_VARIABLE texto
-                    ERROR_VARIABLE errores)
-    if(NOT estado EQUAL 0)
-        message(FATAL_ERROR "borinda-sim ${ARGN}: estado ${estado}\n${texto}${errores}")
-    endif()
-    string(REGEX MATCH "firma: [0-9a-f]+" firma "${texto}")
-    if(firma STREQUAL "")
-        message(FATAL_ERROR "borinda-sim ${ARGN}: sin firma\n${texto}")
-    endif()
-    set(${salida} "${firma}" PARENT_SCOPE)
-endfunction()
+# is refused with status 2 and a one-line message naming the option. The
+# Maestro's seatings have their own test (PruebaMaestroSentado.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/SimulaFirma.cmake)
 
 foreach(variante "--reyes;4" "--reyes;8" "--piedras;40" "--vacas;0" "--vacas;3"
                  "--treintayuna;no" "--nivel;0" "--nivel;3" "--personajes;10,11,12")
@@ -49,8 +39,7 @@ endif()
 simula(personajes --partidas 30 --semilla 7)
 foreach(mesa "--companero;legal" "--companero;jugador" "--rivales;legal"
              "--humano;jugador;--companero;jugador;--pareja-rival;12"
-             "--nivel;0;--rasgos-nivel;farol,mus" "--nivel;0;--lado-nivel;rivales"
-             "--rivales;maestros;--muestras;16" "--humano;maestro;--companero;maestro;--muestras;16")
+             "--nivel;0;--rasgos-nivel;farol,mus" "--nivel;0;--lado-nivel;rivales")
     simula(primera ${mesa} --partidas 30 --semilla 7)
     simula(segunda ${mesa} --partidas 30 --semilla 7)
     if(NOT primera STREQUAL segunda OR primera STREQUAL personajes)
