@@ -100,8 +100,9 @@ class EntradaAlAzar : public Ruta, public ::testing::WithParamInterface<bool> {
         }
         return delante;
     }
-    // One thing a person does, drawn from `azar`; what it was, counted.
-    void UnGesto(std::mt19937& azar)
+    // One thing a person does, drawn from `azar`; what it was, counted. A
+    // person who has not yet played (aMesa) takes the menu's way to a match.
+    void UnGesto(std::mt19937& azar, bool aMesa)
     {
         static const QStringList teclas = {
             "Escape", "Return", "space", "Tab", "shift+Tab", "Up", "Down", "Left", "Right",
@@ -143,7 +144,8 @@ class EntradaAlAzar : public Ruta, public ::testing::WithParamInterface<bool> {
         const std::string ventana = elegida.toStdString();
         if (gesto < 10 && Xdotool({"getwindowname", elegida}) == kTituloMenu) {
             // The menu's commands, each as likely, its way out among them.
-            const ComandoMenu& c = kComandosMenu[azar() % kComandosMenu.size()];
+            const ComandoMenu& c =
+                aMesa ? kComandosMenu[0] : kComandosMenu[azar() % kComandosMenu.size()];
             Clic(Centro(azar() % 2 != 0 ? c.lugarIcono : c.lugarRotulo));
             ++clics_;
         } else if (gesto < 10) {
@@ -222,7 +224,8 @@ TEST_P(EntradaAlAzar, ClicsYTeclasAlAzarNiLoRompenNiLoDejanSinResponder)
     Reloj::duration masQuieta{};
     // A slow machine (the sanitized build on two busy cores) may take most of
     // the time to reach the table: then the input goes on, up to as long
-    // again, until the human's seat has answered once.
+    // again and starting matches from the menu, until the human's seat has
+    // answered once.
     const auto fin = Reloj::now() + std::chrono::seconds(segundos);
     const auto finSinJugar = fin + std::chrono::seconds(segundos);
     bool jugo = false;
@@ -255,7 +258,7 @@ TEST_P(EntradaAlAzar, ClicsYTeclasAlAzarNiLoRompenNiLoDejanSinResponder)
                 << "la partida se ha quedado parada tras " << clics_ << " clics y " << pulsaciones_
                 << " teclas; ventanas: " << vistas.join(", ").toStdString();
         }
-        UnGesto(azar);
+        UnGesto(azar, Reloj::now() >= fin);
         std::this_thread::sleep_for(std::chrono::milliseconds(40 + azar() % 120));
     }
 
