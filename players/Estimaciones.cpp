@@ -37,10 +37,19 @@ bool Es(int valor, std::initializer_list<int> admitidos)
 // Bonus stones a signal or declaration promises in the Pares.
 int BonoSenaPares(int sena)
 {
-    if (Es(sena, {kSena2Pitos, kSena2Reyes})) return 1;
-    if (Es(sena, {kSenaSolomillo, kSena3Pitos, kSena3Reyes})) return 2;
-    if (sena == kSenaDuples) return 3;
-    return 0;
+    switch (sena) {
+        case kSena2Pitos:
+        case kSena2Reyes:
+            return 1;
+        case kSenaSolomillo:
+        case kSena3Pitos:
+        case kSena3Reyes:
+            return 2;
+        case kSenaDuples:
+            return 3;
+        default:
+            return 0;
+    }
 }
 
 struct Pareja {

@@ -98,20 +98,6 @@ void EvaluaManos(Juego& juego)
     vm.SeJuegaJuego = !vm.AlPunto && juego31[0] && juego31[1];
 }
 
-std::int32_t ValorDeLance(const ValorAsiento& v, int lance)
-{
-    switch (lance) {
-        case kGrande:
-            return v.ValorGrande;
-        case kChica:
-            return v.ValorChica;
-        case kPares:
-            return v.ValorPares;
-        default:
-            return v.ValorJuego;
-    }
-}
-
 namespace {
 
 int TreintaYUnaReal(const Juego& juego)
