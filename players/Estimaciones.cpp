@@ -215,10 +215,14 @@ bool PuedeGanar(Juego& juego, int jugador, int lance)
     return Protegido(
         juego, "GAN",
         [&] {
+            // In turn from the mano, read in place: the rules ask this
+            // millions of times in a search.
+            const OrdenJugadores& o = juego.orden;
+            const auto& asiento = juego.valores.asiento;
             int mejor = -1;
             std::int32_t valorMejor = lance == kJuego ? -100 : 0;
-            for (const int s : TurnoDesdeMano(juego)) {
-                const std::int32_t valor = ValorDeLance(juego.valores.asiento.at(s), lance);
+            for (const int s : {o.Mano, o.Segundo, o.Tercero, o.Postre}) {
+                const std::int32_t valor = ValorDeLance(asiento.at(s), lance);
                 if (valor > valorMejor) {
                     valorMejor = valor;
                     mejor = s;
