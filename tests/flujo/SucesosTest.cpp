@@ -113,7 +113,7 @@ TEST(Sucesos, SinPuertasLaPartidaAcabaSinCajasNiFicheros)
         j.servicios.SalvaPartida = [&](Juego&) { ++guardados; };
         j.servicios.GuardaRecords = [&](Juego&) { ++guardados; };
         j.opciones.VacasPorPartida = 0;
-        j.tanteo.Juegos = {0, salvar ? 0 : 1};
+        j.tanteo.Juegos = {0, static_cast<std::int16_t>(salvar ? 0 : 1)};
         j.partida.SalvarAlTerminar = salvar;
         mesa.plataforma.Traza().BorraLlamadasMesa();
 
