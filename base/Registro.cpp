@@ -46,3 +46,8 @@ void Historial(Juego& juego, std::string_view texto)
     const std::string ruta = RutaRegistro(juego, kFicheroHistorial);
     if (!ruta.empty()) juego.registro.historial.AnadeLinea(ruta, texto);
 }
+
+bool HistorialLeido(const Juego& juego)
+{
+    return juego.registro.historialEnFichero || juego.registro.espiaHistorial;
+}

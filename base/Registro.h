@@ -43,3 +43,6 @@ std::string LineaEventos(double transcurrido, std::string_view texto);
 void RegistroEventos(Juego& juego, std::string_view texto);
 // Appends one line to the history; never fails.
 void Historial(Juego& juego, std::string_view texto);
+// Whether a history line goes anywhere: a table with neither the file nor a
+// spy (a search's playout) need not compose its lines.
+bool HistorialLeido(const Juego& juego);

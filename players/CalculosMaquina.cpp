@@ -176,8 +176,9 @@ int CalculosMaquina(Juego& juego, int jugador, int lance, int modo)
             if (lance == kJuego && vp.ValorJuego < 1 && vj.ValorJuego > 0) ultimo = true;
             const int farol = CalculaFarol(juego, j);
             const int calculo = CalculaEnvite(juego, j, lance);
-            Historial(juego, "Jug" + std::to_string(j) + ": Farol=" + std::to_string(farol) +
-                                 " CalculaEnvite=" + std::to_string(calculo));
+            if (HistorialLeido(juego))
+                Historial(juego, "Jug" + std::to_string(j) + ": Farol=" + std::to_string(farol) +
+                                     " CalculaEnvite=" + std::to_string(calculo));
             if (juego.jugadores.MostrarInfoJugador) {
                 MuestraInfoJugador(
                     juego, j,

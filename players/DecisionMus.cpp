@@ -151,7 +151,8 @@ bool DecideMusMaquina(Juego& juego, int jugador)
                 }
                 if (aplica) break;
             }
-            Historial(juego, "Jug" + std::to_string(j) + kTextosMus[regla - 1]);
+            if (HistorialLeido(juego))
+                Historial(juego, "Jug" + std::to_string(j) + kTextosMus[regla - 1]);
             return regla == 10 || regla == 26;
         },
         true);

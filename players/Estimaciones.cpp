@@ -37,10 +37,19 @@ bool Es(int valor, std::initializer_list<int> admitidos)
 // Bonus stones a signal or declaration promises in the Pares.
 int BonoSenaPares(int sena)
 {
-    if (Es(sena, {kSena2Pitos, kSena2Reyes})) return 1;
-    if (Es(sena, {kSenaSolomillo, kSena3Pitos, kSena3Reyes})) return 2;
-    if (sena == kSenaDuples) return 3;
-    return 0;
+    switch (sena) {
+        case kSena2Pitos:
+        case kSena2Reyes:
+            return 1;
+        case kSenaSolomillo:
+        case kSena3Pitos:
+        case kSena3Reyes:
+            return 2;
+        case kSenaDuples:
+            return 3;
+        default:
+            return 0;
+    }
 }
 
 struct Pareja {
@@ -206,10 +215,14 @@ bool PuedeGanar(Juego& juego, int jugador, int lance)
     return Protegido(
         juego, "GAN",
         [&] {
+            // In turn from the mano, read in place: the rules ask this
+            // millions of times in a search.
+            const OrdenJugadores& o = juego.orden;
+            const auto& asiento = juego.valores.asiento;
             int mejor = -1;
             std::int32_t valorMejor = lance == kJuego ? -100 : 0;
-            for (const int s : TurnoDesdeMano(juego)) {
-                const std::int32_t valor = ValorDeLance(juego.valores.asiento.at(s), lance);
+            for (const int s : {o.Mano, o.Segundo, o.Tercero, o.Postre}) {
+                const std::int32_t valor = ValorDeLance(asiento.at(s), lance);
                 if (valor > valorMejor) {
                     valorMejor = valor;
                     mejor = s;

@@ -26,7 +26,8 @@ void Declara(Juego& juego, bool pares)
         const ValorAsiento& v = juego.valores.asiento[j];
         const bool tiene = pares ? v.TipoPares != 0 : v.ValorJuego >= 1;
         Anuncia(juego, Declaracion{j, pares, tiene});
-        Historial(juego, "   ->Jug" + std::to_string(j) + (tiene ? ": si" : ": no"));
+        if (HistorialLeido(juego))
+            Historial(juego, "   ->Jug" + std::to_string(j) + (tiene ? ": si" : ": no"));
     }
 }
 

@@ -207,7 +207,7 @@ void RepartirCartas(Juego& juego)
         }
         const int humano = AsientoHumano(juego);
         Anuncia(juego, ManoOrdenada{humano}, Conocedores::Asiento(humano));
-        for (int j = 0; j < kNumeroAsientos; ++j) {
+        for (int j = 0; j < kNumeroAsientos && HistorialLeido(juego); ++j) {
             std::string linea = "Jug" + std::to_string(j) + " tiene estas cartas:  ";
             for (int h = 0; h < 4; ++h)
                 linea += " " + LetraCarta(juego, m.CartasJugador[j][h]);
@@ -307,7 +307,8 @@ void DescarteMaquina(Juego& juego, int jugador)
                 m.EstadoCarta[jugador][h] = kCartaMarcada;
         }
         Anuncia(juego, Descarte{jugador, tiradas});
-        Historial(juego, "Jug" + std::to_string(jugador) + ": Se descarta " +
-                             std::to_string(tiradas) + " cartas");
+        if (HistorialLeido(juego))
+            Historial(juego, "Jug" + std::to_string(jugador) + ": Se descarta " +
+                                 std::to_string(tiradas) + " cartas");
     });
 }

@@ -34,7 +34,7 @@ class Cuenta {
     bool Cobra(const Cobro& cobro, const std::string& linea)
     {
         Anuncia(juego_, cobro);
-        Historial(juego_, Jug(cobro.jugador) + linea);
+        if (HistorialLeido(juego_)) Historial(juego_, Jug(cobro.jugador) + linea);
         if (Anota(cobro.jugador, cobro.piedras)) return true;
         Anuncia(juego_, Cobrado{cobro});
         return false;
@@ -78,7 +78,7 @@ class Cuenta {
                                                  ": 3 de duples"};
             if (tipo >= 1 && tipo <= 3) {
                 Anuncia(juego_, Cobro{kPares, false, MotivoCobro::Tenencia, j, tipo});
-                Historial(juego_, Jug(j) + kLinea[tipo]);
+                if (HistorialLeido(juego_)) Historial(juego_, Jug(j) + kLinea[tipo]);
             }
             if (Anota(j, tipo)) return true;
         }

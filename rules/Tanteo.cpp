@@ -46,10 +46,12 @@ void AnotaPiedras(Juego& juego, int indice, int piedras)
         const Tanteo antes = t;
         t.Piedras[p] = static_cast<std::int16_t>(t.Piedras[p] + piedras);
         Anuncia(juego, PiedrasAnotadas{p, piedras, antes});
-        Historial(juego,
-                  "Anota piedras Pareja" + std::to_string(p) + ": + " + std::to_string(piedras));
-        Historial(juego, "Tanteo:  Piedras= " + std::to_string(t.Piedras[0]) + " " +
-                             std::to_string(t.Piedras[1]));
+        if (HistorialLeido(juego)) {
+            Historial(juego, "Anota piedras Pareja" + std::to_string(p) + ": + " +
+                                 std::to_string(piedras));
+            Historial(juego, "Tanteo:  Piedras= " + std::to_string(t.Piedras[0]) + " " +
+                                 std::to_string(t.Piedras[1]));
+        }
         if (t.Piedras[p] < tope) return;
 
         ++t.Juegos[p];

@@ -86,20 +86,6 @@ void EvaluaManos(Juego& juego)
                                juego.opciones.TreintaYUnaReal);
 }
 
-std::int32_t ValorDeLance(const ValorAsiento& v, int lance)
-{
-    switch (lance) {
-        case kGrande:
-            return v.ValorGrande;
-        case kChica:
-            return v.ValorChica;
-        case kPares:
-            return v.ValorPares;
-        default:
-            return v.ValorJuego;
-    }
-}
-
 bool DecideTreintaYUnaReal(const Juego& juego, int lance)
 {
     return DecideTreintaYUnaReal(juego.valores, lance);

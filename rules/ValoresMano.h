@@ -43,6 +43,19 @@ void EvaluaManos(Juego& juego);
 // seat nearer the mano; in the Juego (not the Punto) the 31 real wins.
 int GanadorLance(const Juego& juego, int lance);
 // A seat's value in a lance (Grande, Chica, Pares, else Juego or Punto).
-std::int32_t ValorDeLance(const ValorAsiento& v, int lance);
+// Inline: the characters' rules ask it millions of times in a search.
+inline std::int32_t ValorDeLance(const ValorAsiento& v, int lance)
+{
+    switch (lance) {
+        case kGrande:
+            return v.ValorGrande;
+        case kChica:
+            return v.ValorChica;
+        case kPares:
+            return v.ValorPares;
+        default:
+            return v.ValorJuego;
+    }
+}
 // True when the Juego is decided by a seat's 31 real.
 bool DecideTreintaYUnaReal(const Juego& juego, int lance);
