@@ -126,6 +126,10 @@ TEST_P(EscritorioConPaneles, MenuYMesaCubrenLaPantallaYLaMesaVuelveDeMinimizada)
     };
     const int limite = (Pantalla().width() + Pantalla().height()) / 50;
     EXPECT_TRUE(Espera([&] { return negros() < limite; }, 30)) << "franja sin pintar";
+    if (const char* carpeta = std::getenv("BORINDA_CAPTURAS"))
+        Captura().save(QString::fromStdString(std::string(carpeta) + "/escritorio_mesa_" +
+                                              std::to_string(escritorio_.ancho) + "x" +
+                                              std::to_string(escritorio_.alto) + ".png"));
 
     // The game's own minimise icon: the window manager iconifies it, and the
     // match holds while it stays so. The hold begins at the table's next
