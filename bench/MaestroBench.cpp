@@ -127,7 +127,9 @@ class MaestroCronometrado : public Maestro {
     }
 };
 
-// The choices the Maestro weighs for each kind of question.
+// The choices the Maestro weighs for each kind of question. Kept here rather
+// than taken from players/CandidatosMaestro: bench/ComparaMaestro.sh builds
+// this file against older commits, which do not have it.
 std::vector<Maestro::Candidato> Candidatos(TipoDecision tipo)
 {
     switch (tipo) {
