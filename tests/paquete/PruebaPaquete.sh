@@ -52,18 +52,14 @@ done
 grep -q "systemd-sysusers borinda.conf" "$temporal/control/postinst" ||
     falla "postinst no crea el usuario del servidor"
 grep -q '^User=borinda$' "$raiz/$unidad" || falla "el servicio no corre como borinda"
-if command -v systemd-sysusers >/dev/null; then
-    mkdir -p "$raiz/etc"
-    systemd-sysusers --root="$raiz" >/dev/null 2>&1 || falla "systemd-sysusers no acepta borinda.conf"
-    grep -q '^borinda:x:[0-9]*:[0-9]*:[^:]*:/var/lib/borinda:' "$raiz/etc/passwd" ||
-        falla "no se crea el usuario del sistema borinda"
-fi
+mkdir -p "$raiz/etc"
+systemd-sysusers --root="$raiz" >/dev/null 2>&1 || falla "systemd-sysusers no acepta borinda.conf"
+grep -q '^borinda:x:[0-9]*:[0-9]*:[^:]*:/var/lib/borinda:' "$raiz/etc/passwd" ||
+    falla "no se crea el usuario del sistema borinda"
 grep -q '^StateDirectory=borinda$' "$raiz/$unidad" || falla "el servicio no guarda en /var/lib/borinda"
-if command -v systemd-analyze >/dev/null; then
-    systemd-analyze security --offline=yes --threshold=20 --root="$raiz" "$raiz/$unidad" \
-        >"$temporal/seguridad.txt" 2>&1 || { cat "$temporal/seguridad.txt" >&2; falla "el servicio no está endurecido"; }
-    ! grep -E "Unknown|ignoring|Failed" "$temporal/seguridad.txt" >&2 || falla "systemd no lee bien el servicio"
-fi
+systemd-analyze security --offline=yes --threshold=20 --root="$raiz" "$raiz/$unidad" \
+    >"$temporal/seguridad.txt" 2>&1 || { cat "$temporal/seguridad.txt" >&2; falla "el servicio no está endurecido"; }
+! grep -E "Unknown|ignoring|Failed" "$temporal/seguridad.txt" >&2 || falla "systemd no lee bien el servicio"
 # The installed server answers on the terminal and listens on the loopback,
 # on a port the system chose; it ends by itself and is stopped by its pid.
 "$raiz/usr/bin/borinda-servidor" --help | grep -q "^uso: borinda-servidor" || falla "borinda-servidor --help"
