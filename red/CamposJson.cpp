@@ -290,7 +290,11 @@ bool CamposJson::Cierra()
         if (std::find(leidos_.begin(), leidos_.end(), clave) == leidos_.end()) {
             const std::string enTipo =
                 tipo_.empty() ? "el objeto " + donde_ : "un mensaje «" + tipo_ + "»";
-            return Falla(enTipo + " no lleva el campo " + Comillas(clave));
+            // The name is the client's: shown only when it is a plain name, so
+            // that the answer stays a frame the client can read.
+            const std::string campo =
+                NombreValido(clave) ? "el campo " + Comillas(clave) : std::string("ese campo");
+            return Falla(enTipo + " no lleva " + campo);
         }
     }
     return true;

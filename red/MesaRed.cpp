@@ -79,12 +79,6 @@ bool MesaRed::Expira(std::chrono::seconds espera, Instante ahora)
            }) > 0;
 }
 
-bool MesaRed::AlguienConectado() const
-{
-    return std::any_of(personas_.begin(), personas_.end(),
-                       [](const PersonaEnMesa& p) { return p.conexion.has_value(); });
-}
-
 OcupacionMesa MesaRed::Estado(IdConexion conexion) const
 {
     OcupacionMesa e;

@@ -48,7 +48,6 @@ class MesaRed {
     void Actividad(Instante ahora) { actividad_ = ahora; }
     Instante UltimaActividad() const { return actividad_; }
     bool Vacia() const { return personas_.empty(); }
-    bool AlguienConectado() const;
 
     // What `conexion` is told of the table.
     OcupacionMesa Estado(IdConexion conexion) const;

@@ -68,13 +68,13 @@ class Sala {
     Instante ahora{};
     std::map<IdConexion, std::vector<MensajeServidor>> buzones;
     std::map<IdConexion, int> cerradas;
-    std::vector<std::string> todoLoEnviado;
+    std::vector<Envio> todoLoEnviado;
 
   private:
     void Aplica(const Efectos& efectos)
     {
         for (const Envio& e : efectos.envios) {
-            todoLoEnviado.push_back(e.texto);
+            todoLoEnviado.push_back(e);
             const LecturaServidor l = LeeMensajeServidor(e.texto);
             ASSERT_TRUE(l.mensaje) << e.texto << ": " << l.rechazo.motivo;
             buzones[e.conexion].push_back(*l.mensaje);
@@ -125,10 +125,10 @@ TEST(Salon, SeEntraPorCodigoSeSientaYElAsientoTomadoSeNiega)
     EXPECT_FALSE(vista->asientos[3].persona);
     EXPECT_EQ(sala.Ultimo<OcupacionMesa>(ana)->tuAsiento, 2);
 
-    // No frame to anyone carries a seat's secret but that seat's own.
-    for (const std::string& texto : sala.todoLoEnviado) {
-        const bool llevaFicha = texto.find(sentado->ficha) != std::string::npos;
-        EXPECT_TRUE(!llevaFicha || texto.find("\"sentado\"") != std::string::npos) << texto;
+    // No frame to anyone carries a seat's secret but the one to that seat.
+    for (const Envio& e : sala.todoLoEnviado) {
+        const bool llevaFicha = e.texto.find(sentado->ficha) != std::string::npos;
+        EXPECT_TRUE(!llevaFicha || e.conexion == ana) << e.conexion << ": " << e.texto;
     }
 }
 
@@ -202,8 +202,12 @@ TEST(Salon, LoMalFormadoSeContestaYNoCambiaNada)
     Sala sala;
     const IdConexion ana = sala.Saluda();
     const std::string codigo = sala.Mesa(ana, "Ana");
-    for (const std::string texto : {"{", "[]", "{\"tipo\":\"sienta\",\"asiento\":9}",
-                                    "{\"tipo\":\"sienta\"}", "{\"tipo\":\"baila\"}"}) {
+    // A field name the answer could not carry as it came (a control byte,
+    // a name longer than any frame) is not repeated: Sala reads every answer.
+    for (const std::string& texto : std::vector<std::string>{
+             "{", "[]", "{\"tipo\":\"sienta\",\"asiento\":9}", "{\"tipo\":\"sienta\"}",
+             "{\"tipo\":\"baila\"}", "{\"tipo\":\"sal\",\"\\u0007\":1}",
+             "{\"tipo\":\"sal\",\"" + std::string(4000, 'k') + "\":1}"}) {
         sala.Texto(ana, texto);
         EXPECT_FALSE(sala.UltimoError(ana).motivo.empty()) << texto;
     }
@@ -269,6 +273,29 @@ TEST(Salon, LosLimitesSeCumplen)
     // The other table carries on.
     sala.Manda(b, Sienta{1});
     EXPECT_TRUE(sala.Ultimo<Sentado>(b));
+}
+
+// A flood closes the one who floods; the table and its other people go on.
+TEST(Salon, QuienInundaSeCierraSoloYSuMesaSigue)
+{
+    Sala sala;
+    const IdConexion ana = sala.Saluda(), luis = sala.Saluda();
+    const std::string codigo = sala.Mesa(ana, "Ana");
+    sala.Manda(luis, EntraEnMesa{codigo, "Luis"});
+    sala.Manda(luis, Sienta{1});
+    sala.Manda(ana, Sienta{0});
+    sala.Recibido(ana);
+    for (int i = 0; i < 200 && !sala.Cerrada(luis); ++i)
+        sala.Manda(luis, Mira{-1});
+    EXPECT_TRUE(sala.Cerrada(luis));
+    EXPECT_FALSE(sala.Cerrada(ana));
+    const auto vista = sala.Ultimo<OcupacionMesa>(ana);
+    ASSERT_TRUE(vista);
+    EXPECT_EQ(vista->asientos[1], (AsientoEnMesa{true, "Luis", true}));
+    const IdConexion eva = sala.Saluda();
+    sala.Manda(eva, EntraEnMesa{codigo, "Eva"});
+    sala.Manda(eva, Sienta{2});
+    EXPECT_TRUE(sala.Ultimo<Sentado>(eva));
 }
 
 TEST(Salon, LaMesaOciosaSeCierraYLaQueSeVaciaTambien)

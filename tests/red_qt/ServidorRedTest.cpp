@@ -138,6 +138,8 @@ TEST(ServidorRed, ConCertificadoHablaTlsYSeVerificaContraEl)
     EXPECT_FALSE(claro.Conecta(servidor.Puerto()));
     ClienteDePrueba otro;
     ASSERT_TRUE(otro.Conecta(servidor.Puerto(), &tls));
+    otro.Manda(Hola{});
+    EXPECT_TRUE(otro.Espera<Bienvenida>());
 }
 
 struct Salida {
