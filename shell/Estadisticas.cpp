@@ -26,10 +26,11 @@ double EnEscala(double valor, double fondo)
 
 }  // namespace
 
-std::array<FilaEstadisticas, 6> FilasEstadisticas(const EstadisticasPartida& e)
+std::array<FilaEstadisticas, 6> FilasEstadisticas(const EstadisticasPartida& e, int nosotros)
 {
-    const auto par = [](const std::array<std::int16_t, 2>& v) {
-        return std::array<int, 2>{v[0], v[1]};
+    const auto nos = static_cast<std::size_t>(nosotros);
+    const auto par = [nos](const std::array<std::int16_t, 2>& v) {
+        return std::array<int, 2>{v[nos], v[1 - nos]};
     };
     return {{
         {"Grande (más de 2 reyes sota)", par(e.NumeroGrande)},
@@ -48,13 +49,14 @@ int SuertePareja(const EstadisticasPartida& e, int pareja)
            e.NumeroDuples[p] * 10 + e.Numero31[p] * 12 + e.NumeroJuego[p] * 4;
 }
 
-std::array<std::string, 2> PorcentajesSuerte(const EstadisticasPartida& e)
+std::array<std::string, 2> PorcentajesSuerte(const EstadisticasPartida& e, int nosotros)
 {
     const int total = SuertePareja(e, 0) + SuertePareja(e, 1);
     std::array<std::string, 2> textos;
-    for (int p = 0; p < 2; ++p) {
+    for (int columna = 0; columna < 2; ++columna) {
+        const int p = columna == 0 ? nosotros : 1 - nosotros;
         const long porcentaje = total <= 0 ? 0 : std::lround(SuertePareja(e, p) * 100.0 / total);
-        textos[static_cast<std::size_t>(p)] = std::to_string(porcentaje) + " %";
+        textos[static_cast<std::size_t>(columna)] = std::to_string(porcentaje) + " %";
     }
     return textos;
 }

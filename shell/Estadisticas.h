@@ -12,17 +12,19 @@
 
 struct Juego;
 
-// One row of hand statistics: its caption and the count of each pair.
+// One row of hand statistics: its caption and the count of each pair, the
+// person's pair (`nosotros`) first.
 struct FilaEstadisticas {
     const char* rotulo;
     std::array<int, 2> veces;
 };
-std::array<FilaEstadisticas, 6> FilasEstadisticas(const EstadisticasPartida& e);
+std::array<FilaEstadisticas, 6> FilasEstadisticas(const EstadisticasPartida& e, int nosotros);
 
 // A pair's luck: each kind of hand weighed by how rare it is.
 int SuertePareja(const EstadisticasPartida& e, int pareja);
-// Each pair's share of the luck of both, "75 %"; "0 %" both while there is none.
-std::array<std::string, 2> PorcentajesSuerte(const EstadisticasPartida& e);
+// Each pair's share of the luck of both, "75 %", the person's pair first; "0 %"
+// both while there is none.
+std::array<std::string, 2> PorcentajesSuerte(const EstadisticasPartida& e, int nosotros);
 
 // The points graph's full scale and its four axis labels, bottom to top.
 struct EscalaGrafica {

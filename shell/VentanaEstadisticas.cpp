@@ -5,6 +5,7 @@
 #include "base/Juego.h"
 #include "base/Pausa.h"
 #include "presentation/Efectos.h"
+#include "rules/Asientos.h"
 #include "shell/PausaDeVentana.h"
 #include "storage/Records.h"
 
@@ -19,14 +20,17 @@ void MuestraEstadisticas(Juego& juego, VistaEstadisticas& vista, EstadoEstadisti
         ContenidoEstadisticas c;
         Protegido(juego, "CFE", [&] {
             c.version = TextoVersion(juego);
-            c.filas = FilasEstadisticas(juego.estadisticas);
-            c.suerte = PorcentajesSuerte(juego.estadisticas);
+            // Nosotros is the person's pair, wherever the person sits.
+            const int nosotros = ParejaDe(AsientoHumano(juego));
+            c.filas = FilasEstadisticas(juego.estadisticas, nosotros);
+            c.suerte = PorcentajesSuerte(juego.estadisticas, nosotros);
             c.puntos = std::to_string(CalculaPuntos(juego));
             c.dificultad = juego.records.Dificultad;
             Protegido(juego, "PGFE", [&] {
                 AnotaGrafica(juego);
-                for (int p = 0; p < 2; ++p)
-                    c.piedras[static_cast<std::size_t>(p)] = LineaPiedras(juego.graficas, p);
+                for (int columna = 0; columna < 2; ++columna)
+                    c.piedras[static_cast<std::size_t>(columna)] =
+                        LineaPiedras(juego.graficas, columna == 0 ? nosotros : 1 - nosotros);
                 c.puntosHumano = LineaPuntos(juego.graficas);
             });
             c.opciones = LineasConfiguracion(juego);

@@ -13,12 +13,28 @@ namespace {
 TEST(Estadisticas, PorcentajeDeSuerte)
 {
     EstadisticasPartida e;
-    EXPECT_EQ(PorcentajesSuerte(e), (std::array<std::string, 2>{"0 %", "0 %"}));
+    EXPECT_EQ(PorcentajesSuerte(e, 0), (std::array<std::string, 2>{"0 %", "0 %"}));
     e.NumeroGrande[0] = 1;  // 3 against
     e.NumeroChica[1] = 1;   // 1
-    EXPECT_EQ(PorcentajesSuerte(e), (std::array<std::string, 2>{"75 %", "25 %"}));
+    EXPECT_EQ(PorcentajesSuerte(e, 0), (std::array<std::string, 2>{"75 %", "25 %"}));
     e.Numero31[1] = 1;  // 3 against 13: 18.75 and 81.25 to the nearest
-    EXPECT_EQ(PorcentajesSuerte(e), (std::array<std::string, 2>{"19 %", "81 %"}));
+    EXPECT_EQ(PorcentajesSuerte(e, 0), (std::array<std::string, 2>{"19 %", "81 %"}));
+    // The person in pair 1: its pair's figures come first.
+    EXPECT_EQ(PorcentajesSuerte(e, 1), (std::array<std::string, 2>{"81 %", "19 %"}));
+}
+
+TEST(Estadisticas, LasFilasEmpiezanPorLaParejaDeLaPersona)
+{
+    EstadisticasPartida e;
+    e.NumeroGrande = {2, 5};
+    e.NumeroJuego = {7, 1};
+    for (const int nosotros : {0, 1}) {
+        const auto filas = FilasEstadisticas(e, nosotros);
+        EXPECT_EQ(filas[0].veces,
+                  (std::array<int, 2>{e.NumeroGrande[nosotros], e.NumeroGrande[1 - nosotros]}));
+        EXPECT_EQ(filas[5].veces,
+                  (std::array<int, 2>{e.NumeroJuego[nosotros], e.NumeroJuego[1 - nosotros]}));
+    }
 }
 
 TEST(Estadisticas, EscalaDeLaGraficaDePuntosEnSusLimites)
