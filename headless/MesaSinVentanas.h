@@ -1,6 +1,6 @@
 // The table without a window: what it would show is kept for tests to read
-// (the record, a trace of calls and counters), and seat 0's player, when there is one, sees the
-// panel and the discard and answers through the table's own click and key handlers.
+// (the record, a trace of calls and counters), and the person's seat's player, when there is one,
+// sees the panel and the discard and answers through the table's own click and key handlers.
 #pragma once
 
 #include <array>
@@ -39,7 +39,7 @@ class PoliticaHumano {
 
 class MesaSinVentanas : public VistaMesaDibujada {
   public:
-    // How long seat 0's player holds an option down: the press sounds, the
+    // How long the person's seat's player holds an option down: the press sounds, the
     // release answers. A person's answer takes a moment from the panel's
     // showing, and the matches of the simulator keep theirs.
     static constexpr int kMsPulsacion = 300;
@@ -64,9 +64,9 @@ class MesaSinVentanas : public VistaMesaDibujada {
     void MuestraControlDescarte(bool visible) override;
     void MuestraPieza(PiezaMesa pieza, bool visible) override;
 
-    // Seat 0's player; none: nobody answers the panel.
+    // The person's seat's player; none: nobody answers the panel.
     void PonPoliticaHumano(PoliticaHumano* politica);
-    // Called by the clock while seat 0's player has a panel or a discard to
+    // Called by the clock while the person's seat's player has a panel or a discard to
     // answer and is not answering already (a gesture that waits).
     void PreguntaALaPolitica();
 
@@ -115,7 +115,7 @@ class MesaSinVentanas : public VistaMesaDibujada {
     bool enPolitica_ = false;
 
     std::int64_t Ms() const;
-    // Tells the clock whether seat 0's player has something to answer; the
+    // Tells the clock whether the person's seat's player has something to answer; the
     // clock tests it on every event round, so it keeps its own copy.
     void AvisaAlReloj();
     // A person answering a minimised table has brought it back first: without

@@ -208,7 +208,7 @@ int PreguntaApertura(Juego& juego, int lance)
         const int humano = AsientoHumano(juego);
         const int corta = juego.mus.CortaMus;
         // Who is mano, counted from the person's seat.
-        const int mano = MasAsientos(juego.orden.Mano, kNumeroAsientos - humano);
+        const int mano = LugarDeAsiento(juego, juego.orden.Mano);
         if (lance == kChica) {
             MuestraInformacion(juego,
                                "Es recomendable dejar la CHICA en paso. \r\nYa se tendrá la "

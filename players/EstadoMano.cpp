@@ -84,7 +84,7 @@ struct RegistrosDeJuego {
     decltype(Juego::dibujoCartas) dibujoCartas;
     decltype(Juego::ventanas) ventanas;
     decltype(Juego::escritorio) escritorio;
-    decltype(Juego::panel) panel;  // the table's own: the playout's seat 0 has no panel
+    decltype(Juego::panel) panel;  // the table's own: no panel in a playout
 };
 
 #pragma GCC diagnostic push

@@ -1,6 +1,6 @@
-// Who sits at a match's table and how the match loop reaches them: seat 0
-// answers on the human's panel, seats 1..3 are the computer characters (or
-// whoever is given in their place), the table's clicks and keys go to the
+// Who sits at a match's table and how the match loop reaches them: the
+// person's seat answers on the human's panel, the other three are the
+// computer characters (or whoever is given in their place), the table's clicks and keys go to the
 // panel and the toolbar (its close button to the exit dialog the program
 // registered), the loop calls the file routines, and the characters of the
 // options are seated. With the Maestro settings on, the search decides for
@@ -19,18 +19,18 @@ struct Juego;
 class MesaDeJuego {
   public:
     // Seats the characters the options name, so set the options first.
-    // otros: who decides seats 1..3; none, the computer characters.
+    // otros: who decides the other seats; none, the computer characters.
     explicit MesaDeJuego(Juego& juego, DecisionesAsientos* otros = nullptr);
     ~MesaDeJuego();
     MesaDeJuego(const MesaDeJuego&) = delete;
     MesaDeJuego& operator=(const MesaDeJuego&) = delete;
 
-    // The table's seats: seat 0's panel and seats 1..3.
+    // The table's seats: the person's panel and the other three.
     DecisionesAsientos& Asientos() { return mesa_; }
     // What the match loop asks: the seats, under the log of the hand that
     // the Maestro and the person's advice read, when either is there.
     DecisionesAsientos& DeLaPartida() { return *delaPartida_; }
-    // Seats 1..3 alone.
+    // The other three alone.
     DecisionesAsientos& Otros() { return otros_; }
 
   private:
